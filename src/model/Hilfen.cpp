@@ -1,0 +1,8 @@
+// Rounding and cutting.
+#include "model/Hilfen.h"
+
+#include <cmath>
+
+int32_t Runden(double v) { return static_cast<int32_t>(std::round(v)); }
+
+QString Kuerzen(const QString& text, int n) { return text.left(n); }

@@ -1,0 +1,10 @@
+// The settings file "Kaufrado.cfg": names, seating and the three options.
+#pragma once
+
+// False (after the warning) when the file could not be read; the values then stay as they were.
+bool EinstellungenLesen();
+bool EinstellungenSchreiben();
+// Commands 502..504.
+void OptionUmschalten(bool& Option, int Menuepunkt);
+// Command 501: names and seating, then a new game.
+void MitspielerFestlegen();

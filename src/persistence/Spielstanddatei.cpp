@@ -1,0 +1,5 @@
+// Saved games: not there yet.
+#include "persistence/Spielstanddatei.h"
+
+void SpielLaden() {}
+void SpielSpeichern() {}

@@ -1,0 +1,5 @@
+// Saved games (".ksp").
+#pragma once
+
+void SpielLaden();
+void SpielSpeichern();

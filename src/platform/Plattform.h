@@ -1,0 +1,135 @@
+// The port: everything the game core needs of the world outside it (windows, dialogs, sound, time, chance).
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+enum class Symbol { Information, Frage, Ausruf, Stop };
+enum class Knoepfe { OK, JaNein };
+enum class Antwort { OK, Ja, Nein };
+enum class Ton { Standard, Frage, Einfach };
+// The window that owns a message box.
+enum class Besitzerfenster { Haupt, Kasino };
+
+struct Zeitpunkt {
+    int Jahr = 2000, Monat = 1, Tag = 1, Stunde = 0, Minute = 0;
+};
+
+// Texts of the dialogs, by control id; each dialog's logic stays in the core.
+struct KaufDialogDaten {
+    QString Name, Art, Preis, Erloes; // 121, 122, 123, 124
+};
+enum class KaufWahl { Kaufen, NichtKaufen, Abbrechen };
+
+struct MietDialogDaten {
+    QString Name, Art, Besitzer, Miete, Besucher; // 121, 122, 125, 126, 127
+};
+
+struct GeschaeftsDaten {
+    QString Name, Art;               // 121, 122
+    std::array<QString, 6> Preise;   // 123, 152..156
+    std::array<QString, 6> Erloese;  // 124, 162..166
+};
+struct StatusDialogDaten {
+    GeschaeftsDaten Werte;
+    std::array<QString, 4> Spielernamen; // 172..175
+    int Besitzer = 0;                    // checked: 171 + Besitzer
+    int Stufe = 0;                       // checked: 181 + Stufe
+};
+struct StatusWahl {
+    int Besitzer = 0; // 0 "Keiner", 1..4
+    int Stufe = 0;    // 0 "Keine", 1..5
+};
+
+struct GeldDialogDaten {
+    std::array<QString, 4> Namen; // frames 201..204
+    std::array<QString, 4> Taler; // edits 210..213
+};
+
+struct NamenDialogDaten {
+    std::array<QString, 4> Namen;   // edits 220..223
+    std::array<bool, 3> SpieltMit{}; // 232, 234, 236 (players 2..4)
+    std::array<bool, 3> Automatisch{}; // 233, 235, 237
+};
+
+struct RangZeile {
+    QString Name, Datum, Uhrzeit, Besitz, Vermoegen;
+};
+using RangDaten = std::array<RangZeile, 10>;
+
+enum class DateiErgebnis { Gewaehlt, Abgebrochen, Fehler };
+struct DateiWahl {
+    DateiErgebnis Ergebnis = DateiErgebnis::Abgebrochen;
+    QString Pfad;
+};
+
+enum class KasinoBefehl { Ziehe, Bank, Noch, Beenden, Abbruch };
+
+class Plattform {
+public:
+    virtual ~Plattform() = default;
+
+    // Message boxes and sound.
+    virtual Antwort Meldung(const QString& text, const QString& titel, Symbol symbol, Knoepfe knoepfe,
+                            Besitzerfenster fenster) = 0;
+    virtual void Piepen(Ton ton) = 0;
+
+    // A pause that keeps the windows alive; chance; the clock; the manual.
+    virtual void Warten(int ms) = 0;
+    virtual void ZufallSaeen() = 0;
+    virtual int Zufall(int n) = 0; // uniform 0..n
+    virtual Zeitpunkt Jetzt() = 0;
+    virtual void HilfeZeigen() = 0;
+    virtual void HilfeFreigeben() = 0;
+
+    // Modal dialogs. Buttons that act while the dialog stays open come in as callbacks.
+    virtual KaufWahl KaufDialog(const KaufDialogDaten& daten, const std::function<void()>& genaueres) = 0;
+    virtual void MietDialog(const MietDialogDaten& daten, const std::function<void()>& zahlen) = 0;
+    virtual void GeschaeftInfoDialog(const GeschaeftsDaten& daten) = 0;
+    virtual std::optional<StatusWahl> GeschaeftStatusDialog(const StatusDialogDaten& daten) = 0;
+    virtual std::optional<std::array<QString, 4>> GeldDialog(const GeldDialogDaten& daten) = 0;
+    virtual void JackpotDialog(const QString& inhalt) = 0;
+    virtual std::optional<QString> EinsatzDialog(const QString& vorgabe) = 0;
+    virtual std::optional<QString> AbkaufDialog(const QString& name, const QString& preis) = 0;
+    virtual std::optional<NamenDialogDaten> NamenDialog(const NamenDialogDaten& daten) = 0;
+    virtual void RangDialog(const RangDaten& daten) = 0;
+    virtual DateiWahl DateiDialog(bool laden, const QString& vorgabe) = 0;
+
+    // The casino window; KasinoBefehlHolen runs its message loop until the player acts.
+    virtual void KasinoOeffnen(const QString& titel) = 0;
+    virtual void KasinoSchliessen() = 0;
+    virtual KasinoBefehl KasinoBefehlHolen() = 0;
+    virtual void VerdeckteKartenZeigen() = 0;
+    virtual void KarteAuflegen(int platz, int karte, bool bankReihe) = 0;
+    virtual void AugenAnzeigen(const QString& spieler, const QString& bank) = 0;
+    virtual void SpielKnoepfeZeigen(bool freigegeben, const QString& einsatz, const QString& gesamt) = 0;
+    virtual void ErgebnisAnzeigen(const QString& runde, const QString& gesamt) = 0;
+    virtual void KasinoAufraeumen() = 0;
+
+    // The board view; it reads the game state itself.
+    virtual void FigurVersetzen(int p, int von, int nach) = 0;
+    virtual void StartfigurenZeigen() = 0;
+    virtual void MarkierungZeichnen(int f) = 0; // inverts the mark rectangle
+    virtual void BesitzerAnzeigen(int f, bool loeschen) = 0;
+    virtual void AusbauAnzeigen(int k, int f) = 0;
+    virtual void StatusAnzeigen() = 0;
+    virtual void NamenAnzeigen() = 0;
+    virtual void AmZugAnzeigen() = 0;
+    virtual void WuerfelZeigen(int a, int b) = 0;
+    virtual void UrlaubsbildZeigen(int p) = 0;
+    virtual void UrlaubsbildEntfernen(int p) = 0;
+    virtual void VerliererZeigen(int p) = 0;
+    virtual void SpielfeldNeuZeichnen() = 0; // the clean board, pieces, names, money, turn mark
+    virtual void FensterAuffrischen() = 0;
+
+    // The main window's own controls.
+    virtual void WuerfelKnopfSetzen(bool freigegeben) = 0;
+    virtual void MenueHaekchen(int befehl, bool an) = 0;
+    virtual void HauptfensterSchliessen() = 0;
+};
+
+// Set by main or by a test fixture; the core reaches the world only through it.
+extern Plattform* AktivePlattform;

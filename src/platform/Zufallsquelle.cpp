@@ -1,0 +1,30 @@
+// Seeding and uniform draws.
+#include "platform/Zufallsquelle.h"
+
+#include <chrono>
+
+namespace {
+// SplitMix64's finaliser: nearby inputs give unrelated seeds.
+uint64_t Mischen(uint64_t x) {
+    x += 0x9e3779b97f4a7c15ull;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+    return x ^ (x >> 31);
+}
+} // namespace
+
+void Zufallsquelle::Saeen() {
+    const auto ns = std::chrono::steady_clock::now().time_since_epoch().count();
+    SaeenMit(static_cast<uint64_t>(ns));
+}
+
+void Zufallsquelle::SaeenMit(uint64_t zeit) {
+    ++Zaehler;
+    // The old state takes part, so a reseed adds entropy instead of replacing the sequence.
+    Generator.seed(Mischen(zeit ^ Mischen(Zaehler)) ^ Generator());
+}
+
+int Zufallsquelle::Ziehen(int n) {
+    std::uniform_int_distribution<int> v(0, n);
+    return v(Generator);
+}

@@ -1,0 +1,64 @@
+// Landing on a shop, the KaufDialog and the purchase under the credit rule.
+#include "shops/Kauf.h"
+
+#include "computer/Computer.h"
+#include "model/Hilfen.h"
+#include "model/Spielstand.h"
+#include "platform/Port.h"
+#include "shops/Geschaeftsdaten.h"
+#include "shops/Miete.h"
+
+namespace {
+void KaufDialogZeigen() {
+    const int f = Aktiver().Position;
+    Spiel.GewaehltesFeld = static_cast<uint8_t>(f);
+    const Feld& feld = Spiel.Feld[f];
+    const KaufDialogDaten daten{feld.Name, ArtName(f), Zahl(feld.Preis) + QStringLiteral(" Taler"),
+                                Zahl(feld.Erloes) + QStringLiteral(" Taler")};
+    const KaufWahl wahl = P().KaufDialog(daten, [] { GeschaeftsdatenZeigen(); });
+    if (wahl == KaufWahl::Kaufen && !GeschaeftKaufen()) KreditlimitMeldung();
+}
+} // namespace
+
+int32_t LimitAnteil(int f) { return Runden(Spiel.Feld[f].Preis * 0.7); }
+
+void GeschaeftBetreten(int f) {
+    const Feld& feld = Spiel.Feld[f];
+    const Spieler& s = Aktiver();
+    if (feld.Besitzer == 0) {
+        if (s.Automatisch)
+            ComputerKauft();
+        else
+            KaufDialogZeigen();
+    } else if (feld.Besitzer != Spiel.AmZug) {
+        if (s.Automatisch)
+            MieteZahlen();
+        else if (!Spiel.Spieler[feld.Besitzer].ImUrlaub || Spiel.GeldImUrlaub)
+            MietDialogZeigen();
+    }
+    P().FensterAuffrischen();
+}
+
+bool GeschaeftKaufen() {
+    Spieler& s = Aktiver();
+    const int f = s.Position;
+    Feld& feld = Spiel.Feld[f];
+    if (static_cast<int64_t>(feld.Preis) > static_cast<int64_t>(s.Taler) + s.Limit) return false;
+    feld.Besitzer = Spiel.AmZug;
+    s.Taler -= feld.Preis;
+    s.Limit += LimitAnteil(f);
+    BesitzerAnzeigen(f);
+    StatusAnzeigen();
+    return true;
+}
+
+void KreditlimitMeldung() {
+    Meldung(AktiverName() +
+                QString::fromUtf8(", tut mir leid, aber für diesen Kauf reicht Ihr Kreditlimit nicht aus !"),
+            Spiel.Feld[Aktiver().Position].Name, Symbol::Stop);
+}
+
+void LeeresGeschaeftKaufen() {
+    const int f = Aktiver().Position;
+    if (f != 0 && Spiel.Feld[f].Besitzer == 0) GeschaeftBetreten(f);
+}

@@ -1,0 +1,5 @@
+// Selling: not possible yet.
+#include "shops/Verkauf.h"
+
+void GeschaeftVerkaufen() {}
+void AusbauVerkaufen(int) {}

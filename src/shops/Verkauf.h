@@ -1,0 +1,5 @@
+// Selling shops and levels back to the bank.
+#pragma once
+
+void GeschaeftVerkaufen();
+void AusbauVerkaufen(int k);

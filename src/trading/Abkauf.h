@@ -1,0 +1,4 @@
+// Buying a marked shop from another player.
+#pragma once
+
+void GeschaeftAbkaufen();

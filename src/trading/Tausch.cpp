@@ -1,0 +1,4 @@
+// Swapping: not there yet.
+#include "trading/Tausch.h"
+
+void GeschaeftTauschen() {}

@@ -1,0 +1,4 @@
+// Swapping two marked shops between players.
+#pragma once
+
+void GeschaeftTauschen();

@@ -1,0 +1,31 @@
+// Shared fixture of the core tests: a reset game on the scripted platform, and scripts played inline.
+#pragma once
+
+#include "model/Spielstand.h"
+#include "skript/Drehbuch.h"
+#include "skript/SkriptPlattform.h"
+
+#include <gtest/gtest.h>
+
+class KernTest : public testing::Test {
+protected:
+    SkriptPlattform Plattform;
+    QStringList Transkript;
+
+    void SetUp() override {
+        Plattform.Ausgabe = [this](const QString& z) { Transkript << z; };
+        AktivePlattform = &Plattform;
+        Massstab = 1.2;
+        SpielZuruecksetzen(true);
+        SpielfeldAufbauen();
+    }
+    void TearDown() override { AktivePlattform = nullptr; }
+};
+
+// Plays a script from its start-up on; returns the transcript (the runner's own output).
+inline QStringList Abspielen(const QString& skript, int* status = nullptr) {
+    QStringList aus;
+    const int s = DrehbuchAbspielen(skript.split(QLatin1Char('\n')), [&aus](const QString& z) { aus << z; });
+    if (status) *status = s;
+    return aus;
+}

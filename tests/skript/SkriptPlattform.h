@@ -1,0 +1,101 @@
+// The scripted platform: answers from queues (or at random), records everything shown as transcript lines.
+#pragma once
+
+#include "platform/Plattform.h"
+
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <map>
+#include <random>
+#include <stdexcept>
+
+// The script cannot go on: malformed, or the game asked for what the script did not provide.
+struct DrehbuchFehler : std::runtime_error {
+    explicit DrehbuchFehler(const QString& text) : std::runtime_error(text.toStdString()) {}
+};
+
+class SkriptPlattform : public Plattform {
+public:
+    // Transcript lines go here; null discards them.
+    std::function<void(const QString&)> Ausgabe;
+    std::deque<int> Zufallszahlen;
+    std::deque<bool> Antworten;
+    std::map<QString, std::deque<QStringList>> Dialoge;
+    Zeitpunkt Uhr{2026, 1, 1, 12, 0};
+    bool WuerfelKnopfFrei = false;
+    bool Geschlossen = false;
+    // When set, whatever the queues lack is answered at random from it (the soak test).
+    std::mt19937_64* Zufallsantworten = nullptr;
+    // Called after every redraw of the status panel and of the turn mark.
+    std::function<void()> NachAnzeige;
+
+    Antwort Meldung(const QString& text, const QString& titel, Symbol symbol, Knoepfe knoepfe,
+                    Besitzerfenster fenster) override;
+    void Piepen(Ton ton) override;
+    void Warten(int) override {}
+    void ZufallSaeen() override {}
+    int Zufall(int n) override;
+    Zeitpunkt Jetzt() override { return Uhr; }
+    void HilfeZeigen() override;
+    void HilfeFreigeben() override {}
+
+    KaufWahl KaufDialog(const KaufDialogDaten& daten, const std::function<void()>& genaueres) override;
+    void MietDialog(const MietDialogDaten& daten, const std::function<void()>& zahlen) override;
+    void GeschaeftInfoDialog(const GeschaeftsDaten& daten) override;
+    std::optional<StatusWahl> GeschaeftStatusDialog(const StatusDialogDaten& daten) override;
+    std::optional<std::array<QString, 4>> GeldDialog(const GeldDialogDaten& daten) override;
+    void JackpotDialog(const QString& inhalt) override;
+    std::optional<QString> EinsatzDialog(const QString& vorgabe) override;
+    std::optional<QString> AbkaufDialog(const QString& name, const QString& preis) override;
+    std::optional<NamenDialogDaten> NamenDialog(const NamenDialogDaten& daten) override;
+    void RangDialog(const RangDaten& daten) override;
+    DateiWahl DateiDialog(bool laden, const QString& vorgabe) override;
+
+    void KasinoOeffnen(const QString& titel) override;
+    void KasinoSchliessen() override {}
+    KasinoBefehl KasinoBefehlHolen() override;
+    void VerdeckteKartenZeigen() override {}
+    void KarteAuflegen(int, int, bool) override {}
+    void AugenAnzeigen(const QString&, const QString&) override {}
+    void SpielKnoepfeZeigen(bool, const QString&, const QString&) override {}
+    void ErgebnisAnzeigen(const QString&, const QString&) override {}
+    void KasinoAufraeumen() override {}
+
+    void FigurVersetzen(int, int, int) override {}
+    void StartfigurenZeigen() override {}
+    void MarkierungZeichnen(int) override {}
+    void BesitzerAnzeigen(int, bool) override {}
+    void AusbauAnzeigen(int, int) override {}
+    void StatusAnzeigen() override { Angezeigt(); }
+    void NamenAnzeigen() override {}
+    void AmZugAnzeigen() override { Angezeigt(); }
+    void WuerfelZeigen(int, int) override {}
+    void UrlaubsbildZeigen(int) override {}
+    void UrlaubsbildEntfernen(int) override {}
+    void VerliererZeigen(int) override {}
+    void SpielfeldNeuZeichnen() override {}
+    void FensterAuffrischen() override {}
+
+    void WuerfelKnopfSetzen(bool freigegeben) override { WuerfelKnopfFrei = freigegeben; }
+    void MenueHaekchen(int, bool) override {}
+    void HauptfensterSchliessen() override { Geschlossen = true; }
+
+    void Zeile(const QString& zeile) const;
+
+private:
+    void Angezeigt() const;
+    // The next queued operation of a dialog; std::nullopt when nothing is queued.
+    std::optional<QStringList> Bedienung(const QString& dialog);
+    QStringList BedienungOderFehler(const QString& dialog);
+    int Wuerfeln(int n);
+};
+
+// A dialog's opening line: "DIALOG NAME id=«TEXT» ... id=an ...".
+class DialogZeile {
+public:
+    explicit DialogZeile(const QString& name) : Text(QStringLiteral("DIALOG ") + name) {}
+    DialogZeile& Feld(int id, const QString& inhalt);
+    DialogZeile& An(int id, bool an = true);
+    QString Text;
+};

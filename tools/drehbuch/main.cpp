@@ -1,0 +1,36 @@
+// kaufrado-drehbuch: plays a script against the game and prints the transcript.
+#include "skript/Drehbuch.h"
+
+#include <QFile>
+#include <cstdio>
+#include <exception>
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fputs("Aufruf: kaufrado-drehbuch SKRIPT | -\n", stderr);
+        return 2;
+    }
+    QFile datei;
+    const bool eingabe = QByteArray(argv[1]) == "-";
+    const bool offen = eingabe ? datei.open(stdin, QIODevice::ReadOnly)
+                               : (datei.setFileName(QString::fromLocal8Bit(argv[1])), datei.open(QIODevice::ReadOnly));
+    if (!offen) {
+        std::fprintf(stdout, "FEHLER Skript %s lässt sich nicht lesen\n", argv[1]);
+        return 2;
+    }
+    QString text = QString::fromUtf8(datei.readAll());
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QStringList zeilen = text.split(QLatin1Char('\n'));
+    try {
+        const int status = DrehbuchAbspielen(zeilen, [](const QString& zeile) {
+            const QByteArray utf8 = zeile.toUtf8();
+            std::fwrite(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), stdout);
+            std::fputc('\n', stdout);
+        });
+        std::fflush(stdout);
+        return status;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "interner Fehler: %s\n", e.what());
+        return 1;
+    }
+}
