@@ -3,6 +3,10 @@
 
 #include <cmath>
 
-int32_t Runden(double v) { return static_cast<int32_t>(std::round(v)); }
+int32_t Runden(double v) {
+    return static_cast<int32_t>(std::round(v));
+}
 
-QString Kuerzen(const QString& text, int n) { return text.left(n); }
+QString Kuerzen(const QString& text, int n) {
+    return text.left(n);
+}

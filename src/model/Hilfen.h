@@ -11,4 +11,6 @@ int32_t Runden(double v);
 QString Kuerzen(const QString& text, int n);
 
 // Plain decimal, minus sign when negative, no grouping.
-inline QString Zahl(int64_t v) { return QString::number(v); }
+inline QString Zahl(int64_t v) {
+    return QString::number(v);
+}

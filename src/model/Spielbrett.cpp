@@ -2,7 +2,9 @@
 #include "model/Spielbrett.h"
 
 namespace {
-constexpr FeldVorlage Aktion(const char* name) { return {name, Aktionsfeld, 0, 0, 0, {}, {}}; }
+constexpr FeldVorlage Aktion(const char* name) {
+    return {name, Aktionsfeld, 0, 0, 0, {}, {}};
+}
 } // namespace
 
 const std::array<FeldVorlage, AnzahlFelder> Spielbrett = {{
@@ -24,7 +26,13 @@ const std::array<FeldVorlage, AnzahlFelder> Spielbrett = {{
     {"Universitätsklinik", 2, 3, 7000, 1200, {1900, 2200, 2700, 3300, 9000}, {620, 700, 880, 950, 7800}},
     {"KFZ-Crashmann", 8, 9, 3500, 500, {1900, 2200, 2400, 2800, 4800}, {750, 890, 1000, 1100, 2700}},
     {"KFZ - Düsentrieb", 8, 9, 3500, 400, {900, 1200, 1700, 2300, 4000}, {350, 450, 640, 950, 2800}},
-    {"Protzki - Edelautos", 8, 9, 10000, 1500, {6000, 7800, 8000, 10000, 13000}, {2350, 3300, 4200, 5150, 7800}},
+    {"Protzki - Edelautos",
+     8,
+     9,
+     10000,
+     1500,
+     {6000, 7800, 8000, 10000, 13000},
+     {2350, 3300, 4200, 5150, 7800}},
     Aktion("Unwissenheitsfeld"),
     {"Hifi-Dröhnkopp", 10, 11, 5000, 650, {1600, 1800, 2200, 2600, 4000}, {350, 390, 450, 650, 2800}},
     Aktion("Geheimnsifeld"),

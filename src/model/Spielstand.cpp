@@ -8,10 +8,11 @@ double Massstab = 1.0;
 
 namespace {
 constexpr std::array<const char*, 12> ArtNamen = {
-    "Apotheke",    "Sportartikel", "Krankenhaus",  "Werkzeugladen",    "Tierhandlung", "Reisebüro",
-    "Musikladen",  "Hardware-Shop", "Autoverkauf", "Software-Schmiede", "Videoladen",  "Aktionsfeld"};
+    "Apotheke",   "Sportartikel",  "Krankenhaus", "Werkzeugladen",     "Tierhandlung", "Reisebüro",
+    "Musikladen", "Hardware-Shop", "Autoverkauf", "Software-Schmiede", "Videoladen",   "Aktionsfeld"};
 
-constexpr std::array<Punkt, AnzahlSpieler + 1> StartplatzBasis = {{{0, 0}, {171, 151}, {318, 151}, {172, 313}, {318, 312}}};
+constexpr std::array<Punkt, AnzahlSpieler + 1> StartplatzBasis = {
+    {{0, 0}, {171, 151}, {318, 151}, {172, 313}, {318, 312}}};
 } // namespace
 
 void SpielfeldAufbauen() {
@@ -82,7 +83,9 @@ QString ArtName(int i) {
     return QString::fromUtf8(ArtNamen[static_cast<std::size_t>(art <= 10 ? art : 11)]);
 }
 
-bool IstGeschaeft(int i) { return i >= 1 && i <= AnzahlFelder && Spiel.Feld[i].Art != Aktionsfeld; }
+bool IstGeschaeft(int i) {
+    return i >= 1 && i <= AnzahlFelder && Spiel.Feld[i].Art != Aktionsfeld;
+}
 
 bool KetteKomplett(int i, int p) {
     bool komplett = true;
@@ -113,8 +116,12 @@ void AusbauSetzen(int i, int h) {
     for (int k = 1; k <= AnzahlStufen; ++k) Spiel.Feld[i].Ausbau[k] = k <= h;
 }
 
-Spieler& Aktiver() { return Spiel.Spieler[Spiel.AmZug]; }
-const QString& AktiverName() { return Spiel.Spielername[Spiel.AmZug]; }
+Spieler& Aktiver() {
+    return Spiel.Spieler[Spiel.AmZug];
+}
+const QString& AktiverName() {
+    return Spiel.Spielername[Spiel.AmZug];
+}
 
 QString SpielstandFehler() {
     if (Spiel.AmZug < 1 || Spiel.AmZug > AnzahlSpieler) return QStringLiteral("AmZug ausserhalb 1..4");
@@ -132,12 +139,14 @@ QString SpielstandFehler() {
         if (f.Besitzer == 0 && f.Ausbau[1]) return wo + QStringLiteral("freies Geschäft mit Stufen");
         if (f.Besitzer != 0 && Spiel.Spieler[f.Besitzer].Verloren)
             return wo + QStringLiteral("gehört einem ausgeschiedenen Spieler");
-        if (f.Aufschlag % 5 != 0 || f.Aufschlag > 50) return wo + QStringLiteral("Aufschlag kein Vielfaches von 5 bis 50");
+        if (f.Aufschlag % 5 != 0 || f.Aufschlag > 50)
+            return wo + QStringLiteral("Aufschlag kein Vielfaches von 5 bis 50");
     }
     for (int p = 1; p <= AnzahlSpieler; ++p) {
         const Spieler& s = Spiel.Spieler[p];
         if (s.Position > AnzahlFelder) return QStringLiteral("Spieler %1: Position ausserhalb 0..38").arg(p);
-        if (s.Verloren && s.SpieltMit) return QStringLiteral("Spieler %1: ausgeschieden und spielt mit").arg(p);
+        if (s.Verloren && s.SpieltMit)
+            return QStringLiteral("Spieler %1: ausgeschieden und spielt mit").arg(p);
     }
     if (!Spiel.Spieler[1].SpieltMit && !Spiel.Spieler[1].Verloren)
         return QStringLiteral("Spieler 1 spielt nicht mit");

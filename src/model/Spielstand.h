@@ -82,4 +82,6 @@ const QString& AktiverName();
 
 // The invariants every landing must keep; empty when all hold, else what is broken.
 QString SpielstandFehler();
-inline bool SpielstandIstOk() { return SpielstandFehler().isEmpty(); }
+inline bool SpielstandIstOk() {
+    return SpielstandFehler().isEmpty();
+}

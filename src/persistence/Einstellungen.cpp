@@ -49,9 +49,10 @@ bool EinstellungenLesen() {
     const auto werte = zeilen ? Auswerten(*zeilen) : std::nullopt;
     if (!werte) {
         Piepen(Ton::Einfach);
-        Meldung(QString::fromUtf8("Die Einstellungen konnten nicht geladen werden. Überprüfen Sie bitte, ob der "
-                                  "Datenträger in Ordnung ist."),
-                QStringLiteral("Problem"), Symbol::Ausruf);
+        Meldung(
+            QString::fromUtf8("Die Einstellungen konnten nicht geladen werden. Überprüfen Sie bitte, ob der "
+                              "Datenträger in Ordnung ist."),
+            QStringLiteral("Problem"), Symbol::Ausruf);
         return false;
     }
     for (int p = 1; p <= AnzahlSpieler; ++p) {
@@ -71,11 +72,13 @@ bool EinstellungenSchreiben() {
         z << Spiel.Spielername[p] << FlaggeText(Spiel.Spieler[p].SpieltMit)
           << FlaggeText(Spiel.Spieler[p].Automatisch);
     }
-    z << FlaggeText(Spiel.GeldImUrlaub) << FlaggeText(Spiel.FragenStellen) << FlaggeText(Spiel.AutodialogeZeigen);
+    z << FlaggeText(Spiel.GeldImUrlaub) << FlaggeText(Spiel.FragenStellen)
+      << FlaggeText(Spiel.AutodialogeZeigen);
     if (TextdateiSchreiben(Dateiname, z)) return true;
-    Meldung(QString::fromUtf8("Die Einstellungen konnten nicht gespeichert werden. Überprüfen Sie bitte, ob der "
-                              "Datenträger beschreibbar ist."),
-            QStringLiteral("Problem"), Symbol::Ausruf);
+    Meldung(
+        QString::fromUtf8("Die Einstellungen konnten nicht gespeichert werden. Überprüfen Sie bitte, ob der "
+                          "Datenträger beschreibbar ist."),
+        QStringLiteral("Problem"), Symbol::Ausruf);
     return false;
 }
 

@@ -29,9 +29,9 @@ struct MietDialogDaten {
 };
 
 struct GeschaeftsDaten {
-    QString Name, Art;               // 121, 122
-    std::array<QString, 6> Preise;   // 123, 152..156
-    std::array<QString, 6> Erloese;  // 124, 162..166
+    QString Name, Art;              // 121, 122
+    std::array<QString, 6> Preise;  // 123, 152..156
+    std::array<QString, 6> Erloese; // 124, 162..166
 };
 struct StatusDialogDaten {
     GeschaeftsDaten Werte;
@@ -50,8 +50,8 @@ struct GeldDialogDaten {
 };
 
 struct NamenDialogDaten {
-    std::array<QString, 4> Namen;   // edits 220..223
-    std::array<bool, 3> SpieltMit{}; // 232, 234, 236 (players 2..4)
+    std::array<QString, 4> Namen;      // edits 220..223
+    std::array<bool, 3> SpieltMit{};   // 232, 234, 236 (players 2..4)
     std::array<bool, 3> Automatisch{}; // 233, 235, 237
 };
 

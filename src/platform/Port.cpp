@@ -13,8 +13,12 @@ bool FrageJaNein(const QString& text, const QString& titel) {
     return P().Meldung(text, titel, Symbol::Frage, Knoepfe::JaNein, Besitzerfenster::Haupt) == Antwort::Ja;
 }
 
-void Piepen(Ton ton) { P().Piepen(ton); }
-void Warten(int ms) { P().Warten(ms); }
+void Piepen(Ton ton) {
+    P().Piepen(ton);
+}
+void Warten(int ms) {
+    P().Warten(ms);
+}
 
 int ZufallGesaet(int n) {
     P().ZufallSaeen();
@@ -27,9 +31,15 @@ int ZufallAb(int lo, int n) {
     return z;
 }
 
-void StatusAnzeigen() { P().StatusAnzeigen(); }
-void BesitzerAnzeigen(int f, bool loeschen) { P().BesitzerAnzeigen(f, loeschen); }
-void AusbauAnzeigen(int k, int f) { P().AusbauAnzeigen(k, f); }
+void StatusAnzeigen() {
+    P().StatusAnzeigen();
+}
+void BesitzerAnzeigen(int f, bool loeschen) {
+    P().BesitzerAnzeigen(f, loeschen);
+}
+void AusbauAnzeigen(int k, int f) {
+    P().AusbauAnzeigen(k, f);
+}
 
 void MarkierungUmschalten(int f) {
     P().MarkierungZeichnen(f);

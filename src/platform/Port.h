@@ -3,7 +3,9 @@
 
 #include "platform/Plattform.h"
 
-inline Plattform& P() { return *AktivePlattform; }
+inline Plattform& P() {
+    return *AktivePlattform;
+}
 
 // An OK box owned by the main window (or the casino window).
 void Meldung(const QString& text, const QString& titel, Symbol symbol,

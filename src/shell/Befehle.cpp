@@ -5,11 +5,11 @@
 #include "model/Spielstand.h"
 #include "persistence/Einstellungen.h"
 #include "persistence/Rangliste.h"
-#include "platform/Port.h"
-#include "shops/Kauf.h"
 #include "persistence/Spielstanddatei.h"
+#include "platform/Port.h"
 #include "shops/Ausbau.h"
 #include "shops/Editor.h"
+#include "shops/Kauf.h"
 #include "shops/Verkauf.h"
 #include "trading/Abkauf.h"
 #include "trading/Tausch.h"
@@ -39,7 +39,9 @@ void MenueZustand::BereichSetzen(int von, int bis, bool frei) {
     for (int b = von; b <= bis; ++b) Setzen(b, frei);
 }
 
-double MassstabFuer(int bildschirmBreite) { return bildschirmBreite > 640 ? 1.2 : 1.0; }
+double MassstabFuer(int bildschirmBreite) {
+    return bildschirmBreite > 640 ? 1.2 : 1.0;
+}
 
 void ProgrammStarten(int bildschirmBreite) {
     Massstab = MassstabFuer(bildschirmBreite);
@@ -75,7 +77,8 @@ MenueZustand MenueAnpassen() {
         z.BereichSetzen(201, 206, frei);
         z.BereichSetzen(301, 306, frei);
     };
-    if (p == 0 || !IstGeschaeft(p) || (Spiel.Feld[p].Besitzer != 0 && Spiel.Feld[p].Besitzer != Spiel.AmZug)) {
+    if (p == 0 || !IstGeschaeft(p) ||
+        (Spiel.Feld[p].Besitzer != 0 && Spiel.Feld[p].Besitzer != Spiel.AmZug)) {
         alleKaufVerkauf(false);
         return z;
     }
@@ -97,30 +100,77 @@ MenueZustand MenueAnpassen() {
     return z;
 }
 
-MenueZustand MenueOeffnen() { return SpielBeschaeftigt() ? MenueSperren(true) : MenueAnpassen(); }
+MenueZustand MenueOeffnen() {
+    return SpielBeschaeftigt() ? MenueSperren(true) : MenueAnpassen();
+}
 
-bool SpielBeschaeftigt() { return Spiel.FigurUnterwegs || Spiel.KasinoOffen; }
+bool SpielBeschaeftigt() {
+    return Spiel.FigurUnterwegs || Spiel.KasinoOffen;
+}
 
 void MenueBefehl(int befehl) {
     switch (befehl) {
-    case 101: SpielLaden(); break;
-    case 102: SpielSpeichern(); break;
-    case 103: NeuesSpiel(); break;
-    case 104: BeendenFragen(); break;
-    case 201: LeeresGeschaeftKaufen(); break;
-    case 202: case 203: case 204: case 205: case 206: AusbauKaufen(befehl - 201); break;
-    case 301: GeschaeftVerkaufen(); break;
-    case 302: case 303: case 304: case 305: case 306: AusbauVerkaufen(befehl - 301); break;
-    case 400: SpielzugAusfuehren(); break;
-    case 401: GeschaeftTauschen(); break;
-    case 402: GeschaeftAbkaufen(); break;
-    case 501: MitspielerFestlegen(); break;
-    case 502: OptionUmschalten(Spiel.FragenStellen, befehl); break;
-    case 503: OptionUmschalten(Spiel.GeldImUrlaub, befehl); break;
-    case 504: OptionUmschalten(Spiel.AutodialogeZeigen, befehl); break;
-    case 505: RanglisteZeigen(false); break;
-    case 601: P().HilfeZeigen(); break;
-    default: break;
+    case 101:
+        SpielLaden();
+        break;
+    case 102:
+        SpielSpeichern();
+        break;
+    case 103:
+        NeuesSpiel();
+        break;
+    case 104:
+        BeendenFragen();
+        break;
+    case 201:
+        LeeresGeschaeftKaufen();
+        break;
+    case 202:
+    case 203:
+    case 204:
+    case 205:
+    case 206:
+        AusbauKaufen(befehl - 201);
+        break;
+    case 301:
+        GeschaeftVerkaufen();
+        break;
+    case 302:
+    case 303:
+    case 304:
+    case 305:
+    case 306:
+        AusbauVerkaufen(befehl - 301);
+        break;
+    case 400:
+        SpielzugAusfuehren();
+        break;
+    case 401:
+        GeschaeftTauschen();
+        break;
+    case 402:
+        GeschaeftAbkaufen();
+        break;
+    case 501:
+        MitspielerFestlegen();
+        break;
+    case 502:
+        OptionUmschalten(Spiel.FragenStellen, befehl);
+        break;
+    case 503:
+        OptionUmschalten(Spiel.GeldImUrlaub, befehl);
+        break;
+    case 504:
+        OptionUmschalten(Spiel.AutodialogeZeigen, befehl);
+        break;
+    case 505:
+        RanglisteZeigen(false);
+        break;
+    case 601:
+        P().HilfeZeigen();
+        break;
+    default:
+        break;
     }
 }
 
@@ -131,7 +181,9 @@ void Beschleuniger(int befehl) {
         P().HilfeZeigen();
 }
 
-void WuerfelKnopfGeklickt() { SpielzugAusfuehren(); }
+void WuerfelKnopfGeklickt() {
+    SpielzugAusfuehren();
+}
 
 void Doppelklick(int feld) {
     Spiel.GewaehltesFeld = static_cast<uint8_t>(feld);
@@ -154,9 +206,12 @@ void Schliessanfrage() {
 
 void BeendenFragen() {
     Piepen(Ton::Standard);
-    if (!FrageJaNein(QString::fromUtf8("Möchten Sie wirklich schon\raufhören ?"), QStringLiteral("Beenden"))) return;
+    if (!FrageJaNein(QString::fromUtf8("Möchten Sie wirklich schon\raufhören ?"), QStringLiteral("Beenden")))
+        return;
     Spiel.SpielEnde = true;
     P().HauptfensterSchliessen();
 }
 
-void ProgrammBeenden() { P().HilfeFreigeben(); }
+void ProgrammBeenden() {
+    P().HilfeFreigeben();
+}

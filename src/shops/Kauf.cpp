@@ -20,7 +20,9 @@ void KaufDialogZeigen() {
 }
 } // namespace
 
-int32_t LimitAnteil(int f) { return Runden(Spiel.Feld[f].Preis * 0.7); }
+int32_t LimitAnteil(int f) {
+    return Runden(Spiel.Feld[f].Preis * 0.7);
+}
 
 void GeschaeftBetreten(int f) {
     const Feld& feld = Spiel.Feld[f];

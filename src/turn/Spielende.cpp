@@ -12,9 +12,9 @@ namespace {
 QString AusscheidenText(int Grund, const QString& n) {
     switch (Grund) {
     case 1:
-        return n + QString::fromUtf8(" mußte leider die Runde der Spielenden verlassen...") + QStringLiteral("\r") +
-               QString::fromUtf8("Und das nur wegen dieser blöden Rechnung,") + QStringLiteral("\r") +
-               QString::fromUtf8("die nicht bezahlt werden konnte.");
+        return n + QString::fromUtf8(" mußte leider die Runde der Spielenden verlassen...") +
+               QStringLiteral("\r") + QString::fromUtf8("Und das nur wegen dieser blöden Rechnung,") +
+               QStringLiteral("\r") + QString::fromUtf8("die nicht bezahlt werden konnte.");
     case 2:
         return n + QString::fromUtf8(" hatte das Pech, im falschen Moment ") +
                QString::fromUtf8("auf dem falschen Feld mit dem falschen Text zu landen ") +
@@ -84,20 +84,22 @@ void SpielBeenden(bool MitSieger) {
         if (Spiel.Spieler[p].SpieltMit) sieger = p;
     QString text;
     if (MitSieger && sieger != 0) {
-        text = Kuerzen(Spiel.Spielername[sieger] + QString::fromUtf8(" ist mal wieder am besten, schönsten, ") +
-                           QString::fromUtf8("glücklichsten und gerissensten und damit ") +
-                           QString::fromUtf8("GEWINNER dieses Spieles. Aber ob dieser Sieg ") +
-                           QString::fromUtf8("auch für einen Platz in der umworbensten ") +
-                           QString::fromUtf8("Rangliste von ganz Kaufradien reicht ? Mal ") +
-                           QString::fromUtf8("schauen..."),
-                       240);
+        text =
+            Kuerzen(Spiel.Spielername[sieger] + QString::fromUtf8(" ist mal wieder am besten, schönsten, ") +
+                        QString::fromUtf8("glücklichsten und gerissensten und damit ") +
+                        QString::fromUtf8("GEWINNER dieses Spieles. Aber ob dieser Sieg ") +
+                        QString::fromUtf8("auch für einen Platz in der umworbensten ") +
+                        QString::fromUtf8("Rangliste von ganz Kaufradien reicht ? Mal ") +
+                        QString::fromUtf8("schauen..."),
+                    240);
     } else if (MitSieger) {
         // The only seat has left: nobody can be named, and no computer has won either.
         text = QString::fromUtf8("Dieses Spiel endet ohne Gewinner.");
     } else {
-        text = QString::fromUtf8("Es hat sich auch diesmal wieder eindeutig bestätigt: Computer sind einfach "
-                                 "die besseren Kaufrado-Spieler ??! Oder wie erklären Sie sonst Ihre peinliche "
-                                 "Niederlage ???");
+        text =
+            QString::fromUtf8("Es hat sich auch diesmal wieder eindeutig bestätigt: Computer sind einfach "
+                              "die besseren Kaufrado-Spieler ??! Oder wie erklären Sie sonst Ihre peinliche "
+                              "Niederlage ???");
     }
     Meldung(text, QStringLiteral("Ende dieses Spiels"), Symbol::Information);
     RanglisteZeigen(true);
@@ -107,7 +109,8 @@ void SpielBeenden(bool MitSieger) {
 void NeuesSpiel() {
     if (!Spiel.SpielEnde && Spiel.Spieler[1].Position != 0) {
         Piepen(Ton::Frage);
-        if (!FrageJaNein(QStringLiteral("Aktuelles Spiel abbrechen ?"), QStringLiteral("Neues Spiel starten")))
+        if (!FrageJaNein(QStringLiteral("Aktuelles Spiel abbrechen ?"),
+                         QStringLiteral("Neues Spiel starten")))
             return;
     }
     SpielZuruecksetzen(false);

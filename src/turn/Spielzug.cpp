@@ -12,7 +12,9 @@
 namespace {
 constexpr int SchrittPause = 400;
 
-int NaechstesFeld(int f) { return f >= AnzahlFelder ? 1 : f + 1; }
+int NaechstesFeld(int f) {
+    return f >= AnzahlFelder ? 1 : f + 1;
+}
 } // namespace
 
 void SpielzugAusfuehren() {
@@ -138,15 +140,26 @@ void StartPraemie(bool GenauAufStart) {
 void AktionsfeldAusfuehren(int f) {
     switch (f) {
     case 3:
-    case 22: FrageFeld(); break;
+    case 22:
+        FrageFeld();
+        break;
     case 8:
         if (PostFeld()) Ausscheiden(2);
         break;
-    case 11: WertsteigerungsFeld(); break;
-    case 20: JackpotFeld(); break;
-    case 30: UrlaubAntreten(false); break;
-    case 35: KasinoFeld(); break;
-    default: break; // field 1: the premium was paid during the move
+    case 11:
+        WertsteigerungsFeld();
+        break;
+    case 20:
+        JackpotFeld();
+        break;
+    case 30:
+        UrlaubAntreten(false);
+        break;
+    case 35:
+        KasinoFeld();
+        break;
+    default:
+        break; // field 1: the premium was paid during the move
     }
 }
 
@@ -163,4 +176,6 @@ void NaechsterSpieler() {
     WuerfelKnopfSetzen(true);
 }
 
-void WuerfelKnopfSetzen(bool Freigeben) { P().WuerfelKnopfSetzen(Freigeben && !Aktiver().Automatisch); }
+void WuerfelKnopfSetzen(bool Freigeben) {
+    P().WuerfelKnopfSetzen(Freigeben && !Aktiver().Automatisch);
+}

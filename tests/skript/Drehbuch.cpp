@@ -20,7 +20,9 @@ int Ganzzahl(const QString& wort, int von, int bis) {
 constexpr int MinTaler = -2147483647 - 1;
 constexpr int MaxTaler = 2147483647;
 
-bool Flagge01(const QString& wort) { return Ganzzahl(wort, 0, 1) == 1; }
+bool Flagge01(const QString& wort) {
+    return Ganzzahl(wort, 0, 1) == 1;
+}
 
 class Skriptlauf {
 public:
@@ -103,9 +105,9 @@ private:
         const QString& was = w.value(1);
         auto zahl = [&w](int k, int von, int bis) { return Ganzzahl(w.value(k), von, bis); };
         static const QStringList spielerWerte = {
-            QStringLiteral("Taler"),    QStringLiteral("Limit"),     QStringLiteral("Position"),
-            QStringLiteral("Zaehler"),  QStringLiteral("SpieltMit"), QStringLiteral("Verloren"),
-            QStringLiteral("Automatisch"), QStringLiteral("ImUrlaub"), QStringLiteral("Spielername")};
+            QStringLiteral("Taler"),       QStringLiteral("Limit"),     QStringLiteral("Position"),
+            QStringLiteral("Zaehler"),     QStringLiteral("SpieltMit"), QStringLiteral("Verloren"),
+            QStringLiteral("Automatisch"), QStringLiteral("ImUrlaub"),  QStringLiteral("Spielername")};
         static const QStringList feldWerte = {QStringLiteral("Besitzer"), QStringLiteral("Ausbau"),
                                               QStringLiteral("Aufschlag"), QStringLiteral("Markiert"),
                                               QStringLiteral("AnfrageErlaubt")};
@@ -117,35 +119,55 @@ private:
                 return;
             }
             if (w.size() != 4) throw DrehbuchFehler(QStringLiteral("setze %1 erwartet P N").arg(was));
-            if (was == QStringLiteral("Taler")) s.Taler = zahl(3, MinTaler, MaxTaler);
-            else if (was == QStringLiteral("Limit")) s.Limit = zahl(3, MinTaler, MaxTaler);
-            else if (was == QStringLiteral("Position")) s.Position = static_cast<uint8_t>(zahl(3, 0, AnzahlFelder));
-            else if (was == QStringLiteral("Zaehler")) s.Zaehler = static_cast<uint8_t>(zahl(3, 0, 255));
-            else if (was == QStringLiteral("SpieltMit")) s.SpieltMit = Flagge01(w[3]);
-            else if (was == QStringLiteral("Verloren")) s.Verloren = Flagge01(w[3]);
-            else if (was == QStringLiteral("Automatisch")) s.Automatisch = Flagge01(w[3]);
-            else s.ImUrlaub = Flagge01(w[3]);
+            if (was == QStringLiteral("Taler"))
+                s.Taler = zahl(3, MinTaler, MaxTaler);
+            else if (was == QStringLiteral("Limit"))
+                s.Limit = zahl(3, MinTaler, MaxTaler);
+            else if (was == QStringLiteral("Position"))
+                s.Position = static_cast<uint8_t>(zahl(3, 0, AnzahlFelder));
+            else if (was == QStringLiteral("Zaehler"))
+                s.Zaehler = static_cast<uint8_t>(zahl(3, 0, 255));
+            else if (was == QStringLiteral("SpieltMit"))
+                s.SpieltMit = Flagge01(w[3]);
+            else if (was == QStringLiteral("Verloren"))
+                s.Verloren = Flagge01(w[3]);
+            else if (was == QStringLiteral("Automatisch"))
+                s.Automatisch = Flagge01(w[3]);
+            else
+                s.ImUrlaub = Flagge01(w[3]);
             return;
         }
         if (feldWerte.contains(was)) {
             if (w.size() != 4) throw DrehbuchFehler(QStringLiteral("setze %1 erwartet F N").arg(was));
             const int f = zahl(2, 1, AnzahlFelder);
             Feld& feld = Spiel.Feld[f];
-            if (was == QStringLiteral("Besitzer")) feld.Besitzer = static_cast<uint8_t>(zahl(3, 0, AnzahlSpieler));
-            else if (was == QStringLiteral("Ausbau")) AusbauSetzen(f, zahl(3, 0, AnzahlStufen));
-            else if (was == QStringLiteral("Aufschlag")) feld.Aufschlag = static_cast<uint8_t>(zahl(3, 0, 255));
-            else if (was == QStringLiteral("Markiert")) feld.Markiert = Flagge01(w[3]);
-            else feld.AnfrageErlaubt = Flagge01(w[3]);
+            if (was == QStringLiteral("Besitzer"))
+                feld.Besitzer = static_cast<uint8_t>(zahl(3, 0, AnzahlSpieler));
+            else if (was == QStringLiteral("Ausbau"))
+                AusbauSetzen(f, zahl(3, 0, AnzahlStufen));
+            else if (was == QStringLiteral("Aufschlag"))
+                feld.Aufschlag = static_cast<uint8_t>(zahl(3, 0, 255));
+            else if (was == QStringLiteral("Markiert"))
+                feld.Markiert = Flagge01(w[3]);
+            else
+                feld.AnfrageErlaubt = Flagge01(w[3]);
             return;
         }
         if (w.size() != 3) throw DrehbuchFehler(QStringLiteral("setze %1: falsche Zahl von Werten").arg(was));
-        if (was == QStringLiteral("AmZug")) Spiel.AmZug = static_cast<uint8_t>(zahl(2, 1, AnzahlSpieler));
-        else if (was == QStringLiteral("Jackpot")) Spiel.Jackpot = zahl(2, MinTaler, MaxTaler);
-        else if (was == QStringLiteral("Handelspreis")) Spiel.Handelspreis = zahl(2, MinTaler, MaxTaler);
-        else if (was == QStringLiteral("FragenStellen")) Spiel.FragenStellen = Flagge01(w[2]);
-        else if (was == QStringLiteral("GeldImUrlaub")) Spiel.GeldImUrlaub = Flagge01(w[2]);
-        else if (was == QStringLiteral("AutodialogeZeigen")) Spiel.AutodialogeZeigen = Flagge01(w[2]);
-        else throw DrehbuchFehler(QStringLiteral("setze kennt «%1» nicht").arg(was));
+        if (was == QStringLiteral("AmZug"))
+            Spiel.AmZug = static_cast<uint8_t>(zahl(2, 1, AnzahlSpieler));
+        else if (was == QStringLiteral("Jackpot"))
+            Spiel.Jackpot = zahl(2, MinTaler, MaxTaler);
+        else if (was == QStringLiteral("Handelspreis"))
+            Spiel.Handelspreis = zahl(2, MinTaler, MaxTaler);
+        else if (was == QStringLiteral("FragenStellen"))
+            Spiel.FragenStellen = Flagge01(w[2]);
+        else if (was == QStringLiteral("GeldImUrlaub"))
+            Spiel.GeldImUrlaub = Flagge01(w[2]);
+        else if (was == QStringLiteral("AutodialogeZeigen"))
+            Spiel.AutodialogeZeigen = Flagge01(w[2]);
+        else
+            throw DrehbuchFehler(QStringLiteral("setze kennt «%1» nicht").arg(was));
     }
 
     void Uhr(const QStringList& w) {
@@ -155,60 +177,78 @@ private:
         const auto z = zeit.match(w.value(2));
         if (w.size() != 3 || !d.hasMatch() || !z.hasMatch())
             throw DrehbuchFehler(QStringLiteral("uhr erwartet JJJJ-MM-TT HH:MM"));
-        Plattform.Uhr = {d.captured(1).toInt(), Ganzzahl(d.captured(2), 1, 12), Ganzzahl(d.captured(3), 1, 31),
-                         Ganzzahl(z.captured(1), 0, 23), Ganzzahl(z.captured(2), 0, 59)};
+        Plattform.Uhr = {d.captured(1).toInt(), Ganzzahl(d.captured(2), 1, 12),
+                         Ganzzahl(d.captured(3), 1, 31), Ganzzahl(z.captured(1), 0, 23),
+                         Ganzzahl(z.captured(2), 0, 59)};
     }
 
     void MenueZeigen() {
         const MenueZustand z = MenueOeffnen();
         QString zeile = QStringLiteral("MENUE");
-        for (int b : MenueBefehle) zeile += QStringLiteral(" %1%2").arg(b).arg(z.IstFrei(b) ? u'+' : u'-');
+        for (int b : MenueBefehle)
+            zeile += QStringLiteral(" %1%2").arg(b).arg(z.IstFrei(b) ? QLatin1Char('+') : QLatin1Char('-'));
         Plattform.Zeile(zeile);
     }
 
     int Befehlsnummer(const QString& wort) {
         const int n = Ganzzahl(wort, 0, 999);
-        if (n != BefehlWuerfeln && std::find(MenueBefehle.begin(), MenueBefehle.end(), n) == MenueBefehle.end())
+        if (n != BefehlWuerfeln &&
+            std::find(MenueBefehle.begin(), MenueBefehle.end(), n) == MenueBefehle.end())
             throw DrehbuchFehler(QStringLiteral("%1 ist kein Befehl des Menüs").arg(n));
         return n;
     }
 
     void Befehl(const QStringList& w, const QString& zeile) {
         const QString& b = w[0];
-        if (b == QStringLiteral("setze")) Setze(w, zeile);
-        else if (b == QStringLiteral("uhr")) Uhr(w);
-        else if (b == QStringLiteral("datei-roh")) RohdateiAnlegen(zeile);
+        if (b == QStringLiteral("setze"))
+            Setze(w, zeile);
+        else if (b == QStringLiteral("uhr"))
+            Uhr(w);
+        else if (b == QStringLiteral("datei-roh"))
+            RohdateiAnlegen(zeile);
         else if (b == QStringLiteral("zufall") || b == QStringLiteral("wuerfel")) {
             if (w.size() < 2) throw DrehbuchFehler(QStringLiteral("%1 ohne Zahlen").arg(b));
-            if (b == QStringLiteral("wuerfel") && w.size() != 3) throw DrehbuchFehler(QStringLiteral("wuerfel erwartet A B"));
-            for (qsizetype k = 1; k < w.size(); ++k) Plattform.Zufallszahlen.push_back(Ganzzahl(w[k], 0, MaxTaler));
+            if (b == QStringLiteral("wuerfel") && w.size() != 3)
+                throw DrehbuchFehler(QStringLiteral("wuerfel erwartet A B"));
+            for (qsizetype k = 1; k < w.size(); ++k)
+                Plattform.Zufallszahlen.push_back(Ganzzahl(w[k], 0, MaxTaler));
         } else if (b == QStringLiteral("antwort")) {
             if (w.size() != 2 || (w[1] != QStringLiteral("Ja") && w[1] != QStringLiteral("Nein")))
                 throw DrehbuchFehler(QStringLiteral("antwort erwartet Ja oder Nein"));
             Plattform.Antworten.push_back(w[1] == QStringLiteral("Ja"));
         } else if (b == QStringLiteral("dialog")) {
             static const QStringList namen = {
-                QStringLiteral("KaufDialog"),   QStringLiteral("MietDialog"),    QStringLiteral("GeschaeftInfoDialog"),
-                QStringLiteral("GeschaeftStatusDialog"), QStringLiteral("GeldDialog"), QStringLiteral("JackpotDialog"),
-                QStringLiteral("RangDialog"),   QStringLiteral("EinsatzDialog"), QStringLiteral("AbkaufDialog"),
-                QStringLiteral("NamenDialog"),  QStringLiteral("DateiDialog"),   QStringLiteral("Kasino")};
-            if (!namen.contains(w.value(1))) throw DrehbuchFehler(QStringLiteral("unbekannter Dialog «%1»").arg(w.value(1)));
+                QStringLiteral("KaufDialog"),          QStringLiteral("MietDialog"),
+                QStringLiteral("GeschaeftInfoDialog"), QStringLiteral("GeschaeftStatusDialog"),
+                QStringLiteral("GeldDialog"),          QStringLiteral("JackpotDialog"),
+                QStringLiteral("RangDialog"),          QStringLiteral("EinsatzDialog"),
+                QStringLiteral("AbkaufDialog"),        QStringLiteral("NamenDialog"),
+                QStringLiteral("DateiDialog"),         QStringLiteral("Kasino")};
+            if (!namen.contains(w.value(1)))
+                throw DrehbuchFehler(QStringLiteral("unbekannter Dialog «%1»").arg(w.value(1)));
             QStringList worte = w.mid(2);
             // Paths are the rest of the line.
             if (w[1] == QStringLiteral("DateiDialog") && worte.value(0) == QStringLiteral("Datei"))
                 worte = QStringList{QStringLiteral("Datei"), Rest(zeile, 3)};
             Plattform.Dialoge[w[1]].push_back(worte);
         } else if (b == QStringLiteral("taste")) {
-            if (w.value(1) == QStringLiteral("Leertaste") || w.value(1) == QStringLiteral("AltW")) Beschleuniger(BefehlWuerfeln);
-            else if (w.value(1) == QStringLiteral("F1")) Beschleuniger(BefehlHilfe);
-            else throw DrehbuchFehler(QStringLiteral("unbekannte Taste «%1»").arg(w.value(1)));
+            if (w.value(1) == QStringLiteral("Leertaste") || w.value(1) == QStringLiteral("AltW"))
+                Beschleuniger(BefehlWuerfeln);
+            else if (w.value(1) == QStringLiteral("F1"))
+                Beschleuniger(BefehlHilfe);
+            else
+                throw DrehbuchFehler(QStringLiteral("unbekannte Taste «%1»").arg(w.value(1)));
         } else if (b == QStringLiteral("knopf")) {
-            if (Plattform.WuerfelKnopfFrei) WuerfelKnopfGeklickt();
-            else Plattform.Zeile(QStringLiteral("GESPERRT knopf"));
+            if (Plattform.WuerfelKnopfFrei)
+                WuerfelKnopfGeklickt();
+            else
+                Plattform.Zeile(QStringLiteral("GESPERRT knopf"));
         } else if (b == QStringLiteral("menue")) {
             const int n = Befehlsnummer(w.value(1));
-            if (MenueOeffnen().IstFrei(n)) MenueBefehl(n);
-            else Plattform.Zeile(QStringLiteral("GESPERRT %1").arg(n));
+            if (MenueOeffnen().IstFrei(n))
+                MenueBefehl(n);
+            else
+                Plattform.Zeile(QStringLiteral("GESPERRT %1").arg(n));
         } else if (b == QStringLiteral("befehl")) {
             MenueBefehl(Befehlsnummer(w.value(1)));
         } else if (b == QStringLiteral("doppelklick")) {
@@ -231,19 +271,34 @@ private:
 QStringList ZustandZeilen() {
     QStringList z;
     z << QStringLiteral("ZUSTAND AmZug=%1 Jackpot=%2 SpielEnde=%3 GewaehltesFeld=%4 Handelspreis=%5")
-             .arg(Spiel.AmZug).arg(Spiel.Jackpot).arg(int(Spiel.SpielEnde)).arg(Spiel.GewaehltesFeld).arg(Spiel.Handelspreis);
+             .arg(Spiel.AmZug)
+             .arg(Spiel.Jackpot)
+             .arg(int(Spiel.SpielEnde))
+             .arg(Spiel.GewaehltesFeld)
+             .arg(Spiel.Handelspreis);
     for (int p = 1; p <= AnzahlSpieler; ++p) {
         const Spieler& s = Spiel.Spieler[p];
         z << QStringLiteral("SPIELER %1 Taler=%2 Limit=%3 Position=%4 Zaehler=%5 SpieltMit=%6 Verloren=%7 "
                             "Automatisch=%8 ImUrlaub=%9 Name=")
-                     .arg(p).arg(s.Taler).arg(s.Limit).arg(s.Position).arg(s.Zaehler).arg(int(s.SpieltMit))
-                     .arg(int(s.Verloren)).arg(int(s.Automatisch)).arg(int(s.ImUrlaub)) +
+                     .arg(p)
+                     .arg(s.Taler)
+                     .arg(s.Limit)
+                     .arg(s.Position)
+                     .arg(s.Zaehler)
+                     .arg(int(s.SpieltMit))
+                     .arg(int(s.Verloren))
+                     .arg(int(s.Automatisch))
+                     .arg(int(s.ImUrlaub)) +
                  Spiel.Spielername[p];
     }
     for (int f = 1; f <= AnzahlFelder; ++f) {
         const Feld& feld = Spiel.Feld[f];
         z << QStringLiteral("FELD %1 Besitzer=%2 Ausbau=%3 Aufschlag=%4 Markiert=%5 AnfrageErlaubt=%6")
-                 .arg(f).arg(feld.Besitzer).arg(HoechsteStufe(f)).arg(feld.Aufschlag).arg(int(feld.Markiert))
+                 .arg(f)
+                 .arg(feld.Besitzer)
+                 .arg(HoechsteStufe(f))
+                 .arg(feld.Aufschlag)
+                 .arg(int(feld.Markiert))
                  .arg(int(feld.AnfrageErlaubt));
     }
     return z;
