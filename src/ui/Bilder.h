@@ -1,0 +1,30 @@
+// The game's pictures, drawn by code and addressed by their resource names, and the board's colours.
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+#include <QRgb>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+// "Spielfeld", "Spielfeld2", "Wuerfelfeld", "Statusfeld", "Urlaub", "Figur1".."Figur4",
+// "Verlierer1".."Verlierer4", "Wuerfel0".."Wuerfel6", "Kaufrado"; a null picture for any other name.
+QImage Bild(const QString& name);
+// The same picture drawn afresh at another size, so that a shrunk piece or an enlarged die stays sharp.
+// The boards, the dice panel and the legend keep their own size.
+QImage Bild(const QString& name, QSize groesse);
+// The program icon in the sizes a window system asks for.
+QIcon Programmsymbol();
+
+// The lines in which a shop's name is written on the board at scale m; empty if it does not fit.
+QStringList Feldnamenzeilen(int f, double m);
+
+constexpr QRgb Schwarz = qRgb(0, 0, 0);
+constexpr QRgb Hellgrau = qRgb(192, 192, 192);
+constexpr QRgb Tuerkis = qRgb(0, 128, 128);
+constexpr QRgb Fenstergruen = qRgb(0, 128, 0);
+// Player 1..4; 0 (no owner) teal.
+QRgb Besitzerfarbe(int p);
+// By the highest level present, 0..5; 0 light grey.
+QRgb Stufenfarbe(int k);
