@@ -1,6 +1,7 @@
 // Shared fixture of the core tests: a reset game on the scripted platform, and scripts played inline.
 #pragma once
 
+#include "fields/Aktionsfelder.h"
 #include "model/Spielstand.h"
 #include "skript/Drehbuch.h"
 #include "skript/SkriptPlattform.h"
@@ -18,6 +19,7 @@ protected:
         Massstab = 1.2;
         SpielZuruecksetzen(true);
         SpielfeldAufbauen();
+        BriefeFuellen();
     }
     void TearDown() override { AktivePlattform = nullptr; }
 };

@@ -258,12 +258,13 @@ std::optional<NamenDialogDaten> SkriptPlattform::NamenDialog(const NamenDialogDa
     if (w.size() == 11 && w[0] == QStringLiteral("OK")) {
         NamenDialogDaten n;
         for (int p = 0; p < 4; ++p) n.Namen[static_cast<std::size_t>(p)] = Getippt(w[1 + p]);
+        bool ok = true;
         for (int p = 0; p < 3; ++p) {
-            if (!IstZahl(w[5 + 2 * p], 0, 1) || !IstZahl(w[6 + 2 * p], 0, 1)) break;
+            ok = ok && IstZahl(w[5 + 2 * p], 0, 1) && IstZahl(w[6 + 2 * p], 0, 1);
             n.SpieltMit[static_cast<std::size_t>(p)] = w[5 + 2 * p] == QStringLiteral("1");
             n.Automatisch[static_cast<std::size_t>(p)] = w[6 + 2 * p] == QStringLiteral("1");
         }
-        return n;
+        if (ok) return n;
     }
     throw DrehbuchFehler(QStringLiteral("NamenDialog erwartet «OK N1 N2 N3 N4 M2 A2 M3 A3 M4 A4» oder «Abbrechen»"));
 }
@@ -280,9 +281,12 @@ void SkriptPlattform::RangDialog(const RangDaten& d) {
         throw DrehbuchFehler(QStringLiteral("RangDialog kennt nur «OK»"));
 }
 
-DateiWahl SkriptPlattform::DateiDialog(bool laden, const QString&) {
+DateiWahl SkriptPlattform::DateiDialog(bool laden, const QString& vorgabe) {
     const QString name = QStringLiteral("DateiDialog");
-    Zeile(QStringLiteral("DIALOG DateiDialog ") + (laden ? QStringLiteral("Laden") : QStringLiteral("Speichern")));
+    // The direction, then the file name field (1152 in the common dialogs) when it opens with a path.
+    DialogZeile z(name + (laden ? QStringLiteral(" Laden") : QStringLiteral(" Speichern")));
+    if (!vorgabe.isEmpty()) z.Feld(1152, vorgabe);
+    Zeile(z.Text);
     if (Dialoge[name].empty() && Zufallsantworten)
         return Wuerfeln(1) == 0 ? DateiWahl{} : DateiWahl{DateiErgebnis::Gewaehlt, QStringLiteral("zufall.ksp")};
     const QStringList w = BedienungOderFehler(name);
@@ -293,8 +297,9 @@ DateiWahl SkriptPlattform::DateiDialog(bool laden, const QString&) {
     throw DrehbuchFehler(QStringLiteral("DateiDialog erwartet «Datei PATH», «Abbrechen» oder «Fehler»"));
 }
 
+// The window has no control ids: its line names it by its caption.
 void SkriptPlattform::KasinoOeffnen(const QString& titel) {
-    Zeile(DialogZeile(QStringLiteral("Kasino")).Feld(0, titel).Text);
+    Zeile(QStringLiteral("DIALOG Kasino «%1»").arg(Sichtbar(titel)));
 }
 
 KasinoBefehl SkriptPlattform::KasinoBefehlHolen() {

@@ -1,0 +1,16 @@
+// The casino's blackjack against the bank: the cards' values, the rounds and the visit's result.
+#pragma once
+
+#include "casino/Karten.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+constexpr int AnzahlKarten = AnzahlKartenbilder - 1; // without the back
+// The value of each card, by its index in the deck; 0 for the back.
+extern const std::array<uint8_t, AnzahlKartenbilder> KartenAugen;
+
+// Opens the casino window and plays rounds for the stake until the player leaves or aborts; returns the
+// visit's sum (positive: the player has won).
+int32_t KasinoSpiel(const QString& Spielername, int32_t Einsatz);
