@@ -1,5 +1,81 @@
-// The shop editor and the money dialog: not there yet.
+// The shop editor (owner and levels without payment) and the money dialog.
 #include "shops/Editor.h"
 
-void GeschaeftStatusZeigen() {}
-void GeldDialogZeigen() {}
+#include "model/Hilfen.h"
+#include "model/Spielstand.h"
+#include "platform/Port.h"
+#include "shops/Eingabe.h"
+#include "shops/Geschaeftsdaten.h"
+#include "shops/Kauf.h"
+
+namespace {
+constexpr int TalerZeichen = 5;
+
+std::size_t Stelle(int p) {
+    return static_cast<std::size_t>(p - 1);
+}
+
+void BesitzerEinstellen(int f, int b) {
+    Feld& feld = Spiel.Feld[f];
+    // While the chain carries levels its owners stay.
+    if (KetteAusgebaut(f) || b == feld.Besitzer) return;
+    if (b == 0) {
+        feld.Besitzer = 0; // the former owner keeps its credit share
+        return;
+    }
+    const Spieler& s = Spiel.Spieler[b];
+    // Seat 1 always plays; an eliminated seat is out for this game, seat 1 included.
+    if ((b != 1 && !s.SpieltMit) || s.Verloren) return;
+    feld.Besitzer = static_cast<uint8_t>(b);
+    Spiel.Spieler[b].Limit += LimitAnteil(f);
+}
+
+void StufeEinstellen(int f, int k) {
+    if (k != 0 && !KetteKomplett(f, Spiel.Feld[f].Besitzer)) return;
+    AusbauSetzen(f, k);
+    AusbauAnzeigen(k, f);
+}
+} // namespace
+
+StatusDialogDaten GeschaeftsStatus(int f) {
+    StatusDialogDaten d;
+    d.Werte = GeschaeftsWerte(f);
+    for (int p = 1; p <= AnzahlSpieler; ++p) d.Spielernamen[Stelle(p)] = Spiel.Spielername[p];
+    d.Besitzer = Spiel.Feld[f].Besitzer;
+    d.Stufe = HoechsteStufe(f);
+    return d;
+}
+
+void GeschaeftStatusZeigen() {
+    const int f = Spiel.GewaehltesFeld;
+    if (!IstGeschaeft(f)) return;
+    if (const auto wahl = P().GeschaeftStatusDialog(GeschaeftsStatus(f))) GeschaeftEinstellen(*wahl);
+}
+
+void GeschaeftEinstellen(const StatusWahl& wahl) {
+    const int f = Spiel.GewaehltesFeld;
+    BesitzerEinstellen(f, wahl.Besitzer);
+    StufeEinstellen(f, wahl.Stufe);
+    BesitzerAnzeigen(f);
+    StatusAnzeigen();
+}
+
+void GeldDialogZeigen() {
+    GeldDialogDaten d;
+    for (int p = 1; p <= AnzahlSpieler; ++p) {
+        d.Namen[Stelle(p)] = Spiel.Spielername[p];
+        d.Taler[Stelle(p)] = Zahl(Spiel.Spieler[p].Taler);
+    }
+    if (const auto texte = P().GeldDialog(d)) GelderFestlegen(*texte);
+}
+
+void GelderFestlegen(const std::array<QString, 4>& texte) {
+    for (int p = 1; p <= AnzahlSpieler; ++p) {
+        Spieler& s = Spiel.Spieler[p];
+        const std::optional<int32_t> v = EingabeZahl(texte[Stelle(p)], TalerZeichen);
+        if (!v) continue;
+        if (*v < 0 && -static_cast<int64_t>(*v) > s.Limit) continue; // no cash below minus the limit
+        s.Taler = *v;
+    }
+    StatusAnzeigen();
+}

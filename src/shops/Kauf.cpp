@@ -62,5 +62,5 @@ void KreditlimitMeldung() {
 
 void LeeresGeschaeftKaufen() {
     const int f = Aktiver().Position;
-    if (f != 0 && Spiel.Feld[f].Besitzer == 0) GeschaeftBetreten(f);
+    if (IstGeschaeft(f) && Spiel.Feld[f].Besitzer == 0) GeschaeftBetreten(f);
 }
