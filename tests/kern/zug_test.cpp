@@ -1,6 +1,7 @@
 // The turn engine's corners that scripts cannot reach: termination of the seat choice, display-only throws.
 #include "Kern.h"
 
+#include "shops/Kauf.h"
 #include "shops/Miete.h"
 #include "turn/Spielzug.h"
 
@@ -63,4 +64,16 @@ TEST_F(ZugTest, MieteFormel) {
         EXPECT_EQ(Miete(f.Feld), f.Erwartet) << "Feld " << f.Feld << " Stufe " << f.Stufe << " Aufschlag "
                                              << f.Aufschlag << (f.GanzeKette ? " ganze Kette" : "");
     }
+}
+
+TEST_F(ZugTest, Befehl201NurAufFreiemGeschaeft) {
+    for (int f : {0, 3, 30}) {
+        Spiel.Spieler[1].Position = static_cast<uint8_t>(f);
+        EXPECT_NO_THROW(LeeresGeschaeftKaufen()) << "no KaufDialog on field " << f;
+        EXPECT_TRUE(Transkript.isEmpty());
+    }
+    Spiel.Spieler[1].Position = 2;
+    Plattform.Dialoge[QStringLiteral("KaufDialog")].push_back({QStringLiteral("Kaufen")});
+    LeeresGeschaeftKaufen();
+    EXPECT_EQ(Spiel.Feld[2].Besitzer, 1);
 }
