@@ -1,13 +1,17 @@
-// Reading and writing the 15 lines of the settings file.
+// The settings file "Kaufrado.cfg" with its 15 lines, the option toggles and the player setup.
 #include "persistence/Einstellungen.h"
 
+#include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "persistence/Textdatei.h"
 #include "platform/Port.h"
+#include "turn/Spielende.h"
+
+#include <algorithm>
 
 namespace {
 const QString Dateiname = QStringLiteral("Kaufrado.cfg");
-constexpr int AnzahlZeilen = 15;
+constexpr int AnzahlZeilen = 3 * AnzahlSpieler + 3;
 
 struct Einstellungswerte {
     Reihe<QString, AnzahlSpieler> Namen;
@@ -18,29 +22,59 @@ struct Einstellungswerte {
 // Everything is parsed first, so that a damaged file leaves no half-read values behind.
 std::optional<Einstellungswerte> Auswerten(const QStringList& z) {
     if (z.size() < AnzahlZeilen) return std::nullopt;
+    qsizetype i = 0;
+    bool ok = true;
+    auto flagge = [&z, &i, &ok] {
+        const auto v = ZahlLesen(z[i++]);
+        ok = ok && v;
+        return v && Flagge(*v);
+    };
     Einstellungswerte w;
-    std::array<bool, 3 * AnzahlSpieler + 3> flaggen{};
-    std::size_t k = 0;
-    for (int zeile = 0; zeile < AnzahlZeilen; ++zeile) {
-        if (zeile < 12 && zeile % 3 == 0) {
-            w.Namen[zeile / 3 + 1] = z[zeile].left(MaxNamenLaenge);
-            continue;
-        }
-        const auto v = ZahlLesen(z[zeile]);
-        if (!v) return std::nullopt;
-        flaggen[k++] = Flagge(*v);
-    }
     for (int p = 1; p <= AnzahlSpieler; ++p) {
-        w.SpieltMit[p] = flaggen[static_cast<std::size_t>(2 * (p - 1))];
-        w.Automatisch[p] = flaggen[static_cast<std::size_t>(2 * (p - 1) + 1)];
+        w.Namen[p] = Kuerzen(z[i++], MaxNamenLaenge);
+        w.SpieltMit[p] = flagge();
+        w.Automatisch[p] = flagge();
     }
-    w.GeldImUrlaub = flaggen[8];
-    w.FragenStellen = flaggen[9];
-    w.AutodialogeZeigen = flaggen[10];
-    // Seat 1 is always a person who takes part, or a game could have no seat at all.
+    w.GeldImUrlaub = flagge();
+    w.FragenStellen = flagge();
+    w.AutodialogeZeigen = flagge();
+    if (!ok) return std::nullopt;
+    // Seat 1 is always a person who takes part, whatever a hand-edited file says.
     w.SpieltMit[1] = true;
     w.Automatisch[1] = false;
     return w;
+}
+
+// The seating beyond the running game: a seat that is out only because it was eliminated comes back in
+// the next game, so it is shown and stored as taking part.
+bool Sitzt(int p) {
+    return Spiel.Spieler[p].SpieltMit || Spiel.Spieler[p].Verloren;
+}
+
+// An eliminated seat never returns to the running game; with its box cleared it stays out of the next one.
+void SitzSetzen(int p, bool mit) {
+    Spieler& s = Spiel.Spieler[p];
+    if (!s.Verloren)
+        s.SpieltMit = mit;
+    else if (!mit)
+        s.Verloren = false;
+}
+
+void NamenDialogZeigen() {
+    NamenDialogDaten d;
+    for (int p = 1; p <= AnzahlSpieler; ++p) d.Namen[static_cast<std::size_t>(p - 1)] = Spiel.Spielername[p];
+    for (int p = 2; p <= AnzahlSpieler; ++p) {
+        d.SpieltMit[static_cast<std::size_t>(p - 2)] = Sitzt(p);
+        d.Automatisch[static_cast<std::size_t>(p - 2)] = Spiel.Spieler[p].Automatisch;
+    }
+    const std::optional<NamenDialogDaten> w = P().NamenDialog(d);
+    if (!w) return;
+    for (int p = 1; p <= AnzahlSpieler; ++p)
+        Spiel.Spielername[p] = Kuerzen(w->Namen[static_cast<std::size_t>(p - 1)], MaxNamenLaenge);
+    for (int p = 2; p <= AnzahlSpieler; ++p) {
+        SitzSetzen(p, w->SpieltMit[static_cast<std::size_t>(p - 2)]);
+        Spiel.Spieler[p].Automatisch = w->Automatisch[static_cast<std::size_t>(p - 2)];
+    }
 }
 } // namespace
 
@@ -69,8 +103,9 @@ bool EinstellungenLesen() {
 bool EinstellungenSchreiben() {
     QStringList z;
     for (int p = 1; p <= AnzahlSpieler; ++p) {
-        z << Spiel.Spielername[p] << FlaggeText(Spiel.Spieler[p].SpieltMit)
-          << FlaggeText(Spiel.Spieler[p].Automatisch);
+        // Seat 1 offers no choice: a person who takes part.
+        z << Spiel.Spielername[p] << FlaggeText(p == 1 || Sitzt(p))
+          << FlaggeText(p != 1 && Spiel.Spieler[p].Automatisch);
     }
     z << FlaggeText(Spiel.GeldImUrlaub) << FlaggeText(Spiel.FragenStellen)
       << FlaggeText(Spiel.AutodialogeZeigen);
@@ -88,4 +123,21 @@ void OptionUmschalten(bool& Option, int Menuepunkt) {
     EinstellungenSchreiben();
 }
 
-void MitspielerFestlegen() {}
+void MitspielerFestlegen() {
+    bool festlegen = true;
+    if (Spiel.Spieler[1].Position != 0) {
+        Piepen(Ton::Einfach);
+        festlegen = FrageJaNein(QStringLiteral("Diese Funktion beendet das laufende Spiel. Fortfahren ?"),
+                                QStringLiteral("Mitspieler festlegen"));
+    }
+    if (festlegen) {
+        NamenDialogZeigen();
+        EinstellungenSchreiben();
+    }
+    // A game without a person in it has ended (the computers alone would play on for ever): the new game
+    // then starts without the question.
+    const bool person = std::any_of(Spiel.Spieler.begin(), Spiel.Spieler.end(),
+                                    [](const Spieler& s) { return s.SpieltMit && !s.Automatisch; });
+    if (!person) Spiel.SpielEnde = true;
+    NeuesSpiel();
+}

@@ -3,6 +3,7 @@
 
 // False (after the warning) when the file could not be read; the values then stay as they were.
 bool EinstellungenLesen();
+// False (after the warning) when the file could not be replaced; the old one then stays as it was.
 bool EinstellungenSchreiben();
 // Commands 502..504.
 void OptionUmschalten(bool& Option, int Menuepunkt);

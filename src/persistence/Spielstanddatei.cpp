@@ -1,5 +1,214 @@
-// Saved games: not there yet.
+// Saved games: writing and checking the 304 lines, the two commands and the redraw of a loaded game.
 #include "persistence/Spielstanddatei.h"
 
-void SpielLaden() {}
-void SpielSpeichern() {}
+#include "model/Hilfen.h"
+#include "model/Spielstand.h"
+#include "persistence/Textdatei.h"
+#include "platform/Port.h"
+#include "turn/Spielende.h"
+
+#include <algorithm>
+#include <cassert>
+#include <limits>
+
+QString Dateiname;
+
+namespace {
+constexpr int ZeilenJeSpieler = 9;
+constexpr int ZeilenJeFeld = 2 + AnzahlStufen;
+constexpr int AnzahlZeilen = AnzahlSpieler * ZeilenJeSpieler + 1 + AnzahlFelder * ZeilenJeFeld + 1;
+static_assert(AnzahlZeilen == 304);
+
+constexpr int MaxAufschlag = 50;
+constexpr int AufschlagSchritt = 5;
+
+// What a file holds, kept apart from the game until all of it has been checked.
+struct Spielerdaten {
+    QString Name;
+    ::Spieler Werte;
+};
+struct Felddaten {
+    uint8_t Besitzer = 0, Aufschlag = 0;
+    Reihe<bool, AnzahlStufen> Ausbau;
+};
+struct Spielstanddaten {
+    Reihe<Spielerdaten, AnzahlSpieler> Spieler;
+    uint8_t AmZug = 1;
+    Reihe<Felddaten, AnzahlFelder> Feld;
+    int32_t Jackpot = 0;
+};
+
+void DateiFehler(bool Laden) {
+    Piepen(Ton::Einfach);
+    Meldung(Laden ? QStringLiteral("Sorry, da ist was beim Laden schief gegangen.")
+                  : QStringLiteral("Sorry, da ist was beim Speichern schief gegangen."),
+            QStringLiteral("Fehler"), Symbol::Stop);
+}
+
+// Takes the lines in order; a missing line or one without its number spoils the whole file.
+class Leser {
+public:
+    explicit Leser(const QStringList& zeilen) : Zeilen(zeilen) {}
+    bool Ok = true;
+
+    QString Name() { return Kuerzen(Naechste(), MaxNamenLaenge); }
+    int32_t Ganzzahl() {
+        const auto v = Zahl();
+        if (v && *v >= std::numeric_limits<int32_t>::min() && *v <= std::numeric_limits<int32_t>::max())
+            return static_cast<int32_t>(*v);
+        Ok = false;
+        return 0;
+    }
+    // The low 8 bits of the number, as the one-byte values are read back.
+    uint8_t Byte() { return static_cast<uint8_t>(Zahl().value_or(0)); }
+    bool Flag() { return Flagge(Zahl().value_or(0)); }
+
+private:
+    const QStringList& Zeilen;
+    qsizetype Stelle = 0;
+
+    QString Naechste() {
+        if (Stelle >= Zeilen.size()) {
+            Ok = false;
+            return {};
+        }
+        return Zeilen[Stelle++];
+    }
+    std::optional<int64_t> Zahl() {
+        const auto v = ZahlLesen(Naechste());
+        if (!v) Ok = false;
+        return v;
+    }
+};
+
+std::optional<Spielstanddaten> Lesen(const QStringList& zeilen) {
+    Leser l(zeilen);
+    Spielstanddaten d;
+    for (Spielerdaten& sd : d.Spieler) {
+        sd.Name = l.Name();
+        ::Spieler& s = sd.Werte;
+        s.Taler = l.Ganzzahl();
+        s.Limit = l.Ganzzahl();
+        s.Position = l.Byte();
+        s.Zaehler = l.Byte();
+        s.SpieltMit = l.Flag();
+        s.Verloren = l.Flag();
+        s.Automatisch = l.Flag();
+        s.ImUrlaub = l.Flag();
+    }
+    d.AmZug = l.Byte();
+    for (Felddaten& f : d.Feld) {
+        f.Besitzer = l.Byte();
+        f.Aufschlag = l.Byte();
+        for (bool& a : f.Ausbau) a = l.Flag();
+    }
+    d.Jackpot = l.Ganzzahl();
+    if (!l.Ok) return std::nullopt;
+    return d;
+}
+
+// The ranges and rules of the game's state that a file could break.
+bool Stimmig(const Spielstanddaten& d) {
+    if (d.AmZug < 1 || d.AmZug > AnzahlSpieler) return false;
+    for (const Spielerdaten& sd : d.Spieler)
+        if (sd.Werte.Position > AnzahlFelder || (sd.Werte.SpieltMit && sd.Werte.Verloren)) return false;
+    // Seat 1 is a person, in the game or eliminated from it; and a game without a person in it has ended.
+    const ::Spieler& erster = d.Spieler[1].Werte;
+    if (erster.Automatisch || !(erster.SpieltMit || erster.Verloren)) return false;
+    if (std::none_of(d.Spieler.begin(), d.Spieler.end(),
+                     [](const Spielerdaten& sd) { return sd.Werte.SpieltMit && !sd.Werte.Automatisch; }))
+        return false;
+    for (int i = 1; i <= AnzahlFelder; ++i) {
+        const Felddaten& f = d.Feld[i];
+        for (int k = 2; k <= AnzahlStufen; ++k)
+            if (f.Ausbau[k] && !f.Ausbau[k - 1]) return false;
+        if (f.Besitzer > AnzahlSpieler || f.Aufschlag % AufschlagSchritt != 0 || f.Aufschlag > MaxAufschlag)
+            return false;
+        if (!IstGeschaeft(i) && (f.Besitzer != 0 || f.Ausbau[1] || f.Aufschlag != 0)) return false;
+        if (f.Besitzer == 0 && f.Ausbau[1]) return false;
+        if (f.Besitzer != 0 && d.Spieler[f.Besitzer].Werte.Verloren) return false;
+    }
+    return true;
+}
+
+void Uebernehmen(const Spielstanddaten& d) {
+    for (int p = 1; p <= AnzahlSpieler; ++p) {
+        Spiel.Spielername[p] = d.Spieler[p].Name;
+        Spiel.Spieler[p] = d.Spieler[p].Werte;
+    }
+    Spiel.AmZug = d.AmZug;
+    for (int i = 1; i <= AnzahlFelder; ++i) {
+        Spiel.Feld[i].Besitzer = d.Feld[i].Besitzer;
+        Spiel.Feld[i].Aufschlag = d.Feld[i].Aufschlag;
+        Spiel.Feld[i].Ausbau = d.Feld[i].Ausbau;
+    }
+    Spiel.Jackpot = d.Jackpot;
+}
+
+QStringList Zeilen() {
+    QStringList z;
+    for (int p = 1; p <= AnzahlSpieler; ++p) {
+        const Spieler& s = Spiel.Spieler[p];
+        z << Spiel.Spielername[p] << Zahl(s.Taler) << Zahl(s.Limit) << Zahl(s.Position) << Zahl(s.Zaehler)
+          << FlaggeText(s.SpieltMit) << FlaggeText(s.Verloren) << FlaggeText(s.Automatisch)
+          << FlaggeText(s.ImUrlaub);
+    }
+    z << Zahl(Spiel.AmZug);
+    for (const Feld& f : Spiel.Feld) {
+        z << Zahl(f.Besitzer) << Zahl(f.Aufschlag);
+        for (bool a : f.Ausbau) z << FlaggeText(a);
+    }
+    z << Zahl(Spiel.Jackpot);
+    return z;
+}
+
+// What the clean board of a new game lacks: owner and level spots, vacation and loser pictures.
+void GeladenesSpielZeichnen() {
+    SpielfeldNeuZeichnen();
+    for (int i = 1; i <= AnzahlFelder; ++i) {
+        if (Spiel.Feld[i].Besitzer != 0) BesitzerAnzeigen(i);
+        if (Spiel.Feld[i].Ausbau[1]) AusbauAnzeigen(HoechsteStufe(i), i);
+    }
+    for (int p = 1; p <= AnzahlSpieler; ++p) {
+        if (Spiel.Spieler[p].ImUrlaub) P().UrlaubsbildZeigen(p);
+        if (Spiel.Spieler[p].Verloren) P().VerliererZeigen(p);
+    }
+    P().FensterAuffrischen();
+}
+} // namespace
+
+bool DateiDialog(bool Laden) {
+    const DateiWahl wahl = P().DateiDialog(Laden, Dateiname);
+    if (wahl.Ergebnis == DateiErgebnis::Abgebrochen) return false;
+    if (wahl.Ergebnis == DateiErgebnis::Gewaehlt && !wahl.Pfad.isEmpty()) {
+        Dateiname = wahl.Pfad;
+        return true;
+    }
+    DateiFehler(Laden);
+    return false;
+}
+
+void SpielSpeichern() {
+    if (!DateiDialog(false)) return;
+    if (!TextdateiSchreiben(Dateiname, Zeilen())) DateiFehler(false);
+}
+
+void SpielLaden() {
+    if (Spiel.Spieler[1].Position != 0) {
+        Piepen(Ton::Frage);
+        if (!FrageJaNein(QStringLiteral("Aktuelles Spiel abbrechen ?"), QStringLiteral("Spiel laden")))
+            return;
+    }
+    if (!DateiDialog(true)) return;
+    const auto zeilen = TextdateiLesen(Dateiname);
+    const auto daten = zeilen ? Lesen(*zeilen) : std::nullopt;
+    if (!daten || !Stimmig(*daten)) {
+        DateiFehler(true);
+        return;
+    }
+    // The reset waits until the whole file has passed, so that a damaged file leaves the game as it was.
+    SpielZuruecksetzen(false);
+    Uebernehmen(*daten);
+    assert(SpielstandIstOk());
+    GeladenesSpielZeichnen();
+}

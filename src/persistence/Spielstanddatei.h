@@ -1,5 +1,15 @@
-// Saved games (".ksp").
+// Saved games (".ksp"): the file dialogs, the 304 lines, loading with its checks and the redraw after it.
 #pragma once
 
+#include <QString>
+
+// The path last chosen in a file dialog, offered by the next one; empty until the first choice.
+extern QString Dateiname;
+
+// True when the user chose a file, whose path is then in Dateiname; a failing dialog is reported here.
+bool DateiDialog(bool Laden);
+// Command 101. A file that cannot be read, or holds values the game never has, is refused with the
+// loading error and leaves the running game as it was.
 void SpielLaden();
+// Command 102.
 void SpielSpeichern();

@@ -34,6 +34,8 @@ QByteArray InAnsi(const QString& text) {
         char b = '?';
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
             b = static_cast<char>(u);
+        } else if (u <= 0x9F && Sonderzeichen[u - 0x80] == 0) {
+            b = static_cast<char>(u); // the five unassigned bytes were read as these characters
         } else {
             for (std::size_t i = 0; i < Sonderzeichen.size(); ++i)
                 if (Sonderzeichen[i] == u) b = static_cast<char>(0x80 + i);
@@ -64,16 +66,27 @@ QStringList ZeilenLesen(const QByteArray& bytes) {
     return zeilen;
 }
 
-std::optional<QStringList> TextdateiLesen(const QString& pfad) {
+std::optional<QByteArray> DateiLesen(const QString& pfad, qint64 hoechstens) {
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly)) return std::nullopt;
-    return ZeilenLesen(datei.readAll());
+    if (datei.size() > hoechstens) return std::nullopt;
+    QByteArray bytes = datei.readAll();
+    // The file may have grown since its size was taken.
+    if (bytes.size() > hoechstens || datei.error() != QFileDevice::NoError) return std::nullopt;
+    return bytes;
+}
+
+std::optional<QStringList> TextdateiLesen(const QString& pfad) {
+    const auto bytes = DateiLesen(pfad, MaxTextdateiGroesse);
+    if (!bytes) return std::nullopt;
+    return ZeilenLesen(*bytes);
 }
 
 bool DateiSchreiben(const QString& pfad, const QByteArray& inhalt) {
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly)) return false;
-    if (datei.write(inhalt) != inhalt.size()) {
+    // Qt 6.4 commits a file whose buffered bytes the disk refused: check that all of them arrived first.
+    if (datei.write(inhalt) != inhalt.size() || !datei.flush() || datei.size() != inhalt.size()) {
         datei.cancelWriting();
         return false;
     }
@@ -82,7 +95,13 @@ bool DateiSchreiben(const QString& pfad, const QByteArray& inhalt) {
 
 bool TextdateiSchreiben(const QString& pfad, const QStringList& zeilen) {
     QByteArray inhalt;
-    for (const QString& z : zeilen) inhalt += InAnsi(z) + "\r\n";
+    for (const QString& z : zeilen) {
+        QByteArray zeile = InAnsi(z);
+        // A line end or Ctrl-Z inside a value would shift every later line when the file is read back.
+        for (char& c : zeile)
+            if (c == '\r' || c == '\n' || c == '\x1a') c = '?';
+        inhalt += zeile + "\r\n";
+    }
     return DateiSchreiben(pfad, inhalt);
 }
 

@@ -72,6 +72,7 @@ private:
     std::deque<QString> Verlauf;
     Ergebnis Erg;
     Reihe<int32_t, AnzahlSpieler> TalerVorher;
+    bool Laden = false;
 
     int Zahl(int n) { return std::uniform_int_distribution<int>(0, n)(Rng); }
 
@@ -101,7 +102,11 @@ private:
         case 0: {
             const MenueZustand z = MenueOeffnen();
             const int befehl = MenueBefehle[static_cast<std::size_t>(Zahl(MenueBefehle.size() - 1))];
+            // A loaded game brings its own cash: that is no payment.
+            Laden = befehl == 101;
             if (z.IstFrei(befehl)) MenueBefehl(befehl);
+            Laden = false;
+            Merken();
             break;
         }
         case 1:
@@ -126,7 +131,7 @@ private:
         for (int p = 1; p <= AnzahlSpieler && Erg.Fehler.isEmpty(); ++p) {
             const Spieler& s = Spiel.Spieler[p];
             // No payment may take cash below minus the credit limit.
-            if (s.Taler < TalerVorher[p] && static_cast<int64_t>(s.Taler) + s.Limit < 0)
+            if (!Laden && s.Taler < TalerVorher[p] && static_cast<int64_t>(s.Taler) + s.Limit < 0)
                 Erg.Fehler = QStringLiteral("Spieler %1 zahlte unter das Kreditlimit: Taler %2, Limit %3")
                                  .arg(p)
                                  .arg(s.Taler)

@@ -266,7 +266,8 @@ std::optional<NamenDialogDaten> SkriptPlattform::NamenDialog(const NamenDialogDa
         }
         if (ok) return n;
     }
-    throw DrehbuchFehler(QStringLiteral("NamenDialog erwartet «OK N1 N2 N3 N4 M2 A2 M3 A3 M4 A4» oder «Abbrechen»"));
+    throw DrehbuchFehler(
+        QStringLiteral("NamenDialog erwartet «OK N1 N2 N3 N4 M2 A2 M3 A3 M4 A4» oder «Abbrechen»"));
 }
 
 void SkriptPlattform::RangDialog(const RangDaten& d) {
@@ -288,7 +289,8 @@ DateiWahl SkriptPlattform::DateiDialog(bool laden, const QString& vorgabe) {
     if (!vorgabe.isEmpty()) z.Feld(1152, vorgabe);
     Zeile(z.Text);
     if (Dialoge[name].empty() && Zufallsantworten)
-        return Wuerfeln(1) == 0 ? DateiWahl{} : DateiWahl{DateiErgebnis::Gewaehlt, QStringLiteral("zufall.ksp")};
+        return Wuerfeln(1) == 0 ? DateiWahl{}
+                                : DateiWahl{DateiErgebnis::Gewaehlt, QStringLiteral("zufall.ksp")};
     const QStringList w = BedienungOderFehler(name);
     if (w.value(0) == QStringLiteral("Abbrechen")) return {};
     if (w.value(0) == QStringLiteral("Fehler")) return {DateiErgebnis::Fehler, {}};
