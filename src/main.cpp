@@ -1,7 +1,9 @@
 // The program's entry.
-#include <cstdio>
+#include "ui/Anwendung.h"
 
-int main() {
-    std::puts("Kaufrado: das Hauptfenster ist noch im Bau.");
-    return 0;
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    return KaufradoAusfuehren();
 }

@@ -1,0 +1,251 @@
+// The board view's surfaces and drawing operations.
+#include "ui/Brettansicht.h"
+
+#include "model/Spielstand.h"
+#include "shell/Geometrie.h"
+#include "ui/Bilder.h"
+#include "ui/Fuellen.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+constexpr int Zeilenlaenge = 17;
+constexpr int Schriftpixel = 12; // at scale 1.0; the areas' text lines are 15 to 20 pixels apart
+
+QPoint Q(Punkt p) {
+    return {p.x, p.y};
+}
+QPoint S(Punkt p) {
+    return Q(Skaliert(p));
+}
+
+QImage AlsRgb32(const QImage& bild) {
+    return bild.convertToFormat(QImage::Format_RGB32);
+}
+} // namespace
+
+QString Geldzeile(const QString& anfang, int32_t betrag) {
+    return (anfang + QString::number(betrag))
+        .left(Zeilenlaenge)
+        .leftJustified(Zeilenlaenge, QLatin1Char(' '));
+}
+
+QFont Brettansicht::Schrift() const {
+    QFont f = QApplication::font();
+    f.setPixelSize(Skaliert(Schriftpixel));
+    return f;
+}
+
+void Brettansicht::Spaeter(const QRect& r) {
+    if (SpaeterZeichnen) SpaeterZeichnen(r);
+}
+
+void Brettansicht::Sofort() {
+    if (SofortZeichnen) SofortZeichnen();
+}
+
+QRect Brettansicht::FigurFeld(QPoint ort) const {
+    // The two corners the board view marks: the piece and one pixel beyond it.
+    return QRect(ort + QPoint(BrettUrsprung, BrettUrsprung), QSize(FigurGroesse + 1, FigurGroesse + 1));
+}
+
+void Brettansicht::Zeichnen(QImage& ziel, QPoint ort, const QImage& bild) {
+    if (bild.isNull()) return;
+    QPainter maler(&ziel);
+    maler.drawImage(ort, bild);
+}
+
+void Brettansicht::SpielfeldErzeugen(QSize bildschirm) {
+    Rueck = QImage(bildschirm, QImage::Format_RGB32);
+    Rueck.fill(Fenstergruen);
+    for (int i = 0; i <= 6; ++i)
+        Wuerfel[static_cast<std::size_t>(i)] =
+            Bild(QStringLiteral("Wuerfel%1").arg(i), QSize(WuerfelAnzeige, WuerfelAnzeige));
+    const QSize bildgroesse(Skaliert(BildBreite), Skaliert(BildHoehe));
+    for (int p = 1; p <= AnzahlSpieler; ++p) {
+        Spielerbild[p].Figur = Bild(QStringLiteral("Figur%1").arg(p), QSize(FigurGroesse, FigurGroesse));
+        Spielerbild[p].Verlierer = Bild(QStringLiteral("Verlierer%1").arg(p), bildgroesse);
+        Spielerbild[p].Unterlage = QImage();
+        Spielerbild[p].Bereich = QImage();
+    }
+    BrettBild = AlsRgb32(Bild(Massstab > 1.0 ? QStringLiteral("Spielfeld2") : QStringLiteral("Spielfeld")));
+    Sauber = BrettBild.copy();
+    WuerfelBild = AlsRgb32(Bild(QStringLiteral("Wuerfelfeld")));
+    LegendeBild = AlsRgb32(Bild(QStringLiteral("Statusfeld")));
+    UrlaubBild = Bild(QStringLiteral("Urlaub"), bildgroesse);
+    Textflaechen.clear();
+    StartfigurenZeigen();
+    NamenAnzeigen();
+    AmZugAnzeigen();
+    StatusAnzeigen();
+}
+
+void Brettansicht::SpielfeldFreigeben() {
+    Rueck = BrettBild = Sauber = WuerfelBild = LegendeBild = UrlaubBild = QImage();
+    for (QImage& w : Wuerfel) w = QImage();
+    for (Bilder& b : Spielerbild) b = Bilder();
+    Textflaechen.clear();
+}
+
+void Brettansicht::SpielfeldZusammensetzen() {
+    if (!Erzeugt()) return;
+    QPainter maler(&Rueck);
+    maler.drawImage(QPoint(BrettUrsprung, BrettUrsprung), BrettBild);
+    maler.drawImage(S(LegendeLage), LegendeBild);
+    maler.drawImage(S(WuerfelfeldLage), WuerfelBild);
+}
+
+void Brettansicht::Bereitstellen(int p, QPoint ort) {
+    Spielerbild[p].Unterlage = BrettBild.copy(QRect(ort, QSize(FigurGroesse, FigurGroesse)));
+    Zeichnen(BrettBild, ort, Spielerbild[p].Figur);
+}
+
+void Brettansicht::FigurVersetzen(int p, int von, int nach) {
+    if (!Erzeugt()) return;
+    const QPoint a = von == 0 ? Q(Spiel.Startplatz[p]) : Q(FigurPlatz(p, von));
+    const QPoint b = Q(FigurPlatz(p, nach));
+    Zeichnen(BrettBild, a, Spielerbild[p].Unterlage);
+    Spaeter(FigurFeld(a));
+    Bereitstellen(p, b);
+    Spaeter(FigurFeld(b));
+}
+
+void Brettansicht::StartfigurenZeigen() {
+    if (!Erzeugt()) return;
+    for (int p = 1; p <= AnzahlSpieler; ++p)
+        if (Spiel.Spieler[p].Position == 0) Bereitstellen(p, Q(Spiel.Startplatz[p]));
+}
+
+void Brettansicht::MarkierungZeichnen(int f) {
+    if (!Erzeugt()) return;
+    if (LageVon(f).HatMarkierung) {
+        const Rechteck r = MarkierungsRechteck(f);
+        for (int y = std::max(0, r.Oben); y <= std::min(r.Unten, BrettBild.height() - 1); ++y) {
+            auto* zeile = reinterpret_cast<QRgb*>(BrettBild.scanLine(y));
+            for (int x = std::max(0, r.Links); x <= std::min(r.Rechts, BrettBild.width() - 1); ++x)
+                zeile[x] ^= 0x00ffffffu;
+        }
+    }
+    Spaeter();
+}
+
+void Brettansicht::BesitzerAnzeigen(int f, bool loeschen) {
+    // The spots beside the action fields are never filled.
+    if (!Erzeugt() || !IstGeschaeft(f)) return;
+    const int b = Spiel.Feld[f].Besitzer;
+    Fuellen(BrettBild, Q(BesitzerPunkt(f)), loeschen || b == 0 ? Tuerkis : Besitzerfarbe(b));
+    Sofort();
+}
+
+void Brettansicht::AusbauAnzeigen(int k, int f) {
+    if (!Erzeugt() || !IstGeschaeft(f)) return;
+    Fuellen(BrettBild, Q(AusbauPunkt(f)), Stufenfarbe(std::clamp(k, 0, AnzahlStufen)));
+    Sofort();
+}
+
+void Brettansicht::TextSchreiben(QPoint ort, const QString& text, QRgb hintergrund) {
+    const QFont schrift = Schrift();
+    const QFontMetrics fm(schrift);
+    const QPoint grundlinie = ort + QPoint(0, fm.ascent());
+    // The cell of the text and its ink, which may reach a pixel beyond the cell; drawn twice, an edge left
+    // outside the background would darken.
+    const QRect zelle = QRect(ort, QSize(fm.horizontalAdvance(text), fm.height()))
+                            .united(fm.boundingRect(text).translated(grundlinie).adjusted(-1, -1, 1, 1));
+    QRect& flaeche = Textflaechen[{ort.x(), ort.y()}];
+    flaeche = flaeche.isNull() ? zelle : flaeche.united(zelle);
+    QPainter maler(&BrettBild);
+    maler.fillRect(flaeche, QColor::fromRgb(hintergrund));
+    maler.setFont(schrift);
+    maler.setPen(Qt::black);
+    maler.drawText(grundlinie, text);
+}
+
+void Brettansicht::StatusAnzeigen() {
+    if (!Erzeugt()) return;
+    for (int p = 1; p <= AnzahlSpieler; ++p) {
+        const Spieler& s = Spiel.Spieler[p];
+        const SpielerLage& l = SpielerbereichLage(p);
+        if (s.SpieltMit && !s.ImUrlaub) {
+            TextSchreiben(S(l.Taler), Geldzeile(QStringLiteral("Taler: "), s.Taler), Hellgrau);
+            TextSchreiben(S(l.Limit), Geldzeile(QStringLiteral("Limit: "), s.Limit), Hellgrau);
+        } else if (!s.Verloren && !s.ImUrlaub) {
+            TextSchreiben(S(l.SpieltNichtMit), QStringLiteral("spielt nicht mit"), Hellgrau);
+        }
+    }
+    Sofort();
+}
+
+void Brettansicht::NamenAnzeigen() {
+    if (!Erzeugt()) return;
+    for (int p = 1; p <= AnzahlSpieler; ++p) {
+        const Spieler& s = Spiel.Spieler[p];
+        if (s.Verloren) continue;
+        const SpielerLage& l = SpielerbereichLage(p);
+        TextSchreiben(S(l.Name), Spiel.Spielername[p], Hellgrau);
+        if (s.Automatisch) TextSchreiben(S(l.Rechner), QStringLiteral("(Rechner)"), Hellgrau);
+    }
+}
+
+void Brettansicht::AmZugAnzeigen() {
+    if (!Erzeugt()) return;
+    for (int p = 1; p <= AnzahlSpieler; ++p)
+        TextSchreiben(S(SpielerbereichLage(p).AmZug),
+                      p == Spiel.AmZug ? QStringLiteral("An der Reihe") : QString(22, QLatin1Char(' ')),
+                      Tuerkis);
+    Spaeter();
+}
+
+void Brettansicht::WuerfelZeigen(int a, int b) {
+    if (!Erzeugt()) return;
+    Zeichnen(WuerfelBild, Q(WuerfelImFeld[0]), Wuerfel[static_cast<std::size_t>(std::clamp(a, 0, 6))]);
+    Zeichnen(WuerfelBild, Q(WuerfelImFeld[1]), Wuerfel[static_cast<std::size_t>(std::clamp(b, 0, 6))]);
+    Spaeter(QRect(S(WuerfelNeuzeichnenLage), QSize(WuerfelNeuzeichnenBreite, WuerfelNeuzeichnenHoehe)));
+}
+
+void Brettansicht::UrlaubsbildZeigen(int p) {
+    if (!Erzeugt()) return;
+    const QPoint ort = S(SpielerbereichLage(p).Bildplatz);
+    Spielerbild[p].Bereich =
+        BrettBild.copy(QRect(ort, QSize(Skaliert(SicherungBreite), Skaliert(SicherungHoehe))));
+    Zeichnen(BrettBild, ort, UrlaubBild);
+    Spaeter();
+}
+
+void Brettansicht::UrlaubsbildEntfernen(int p) {
+    if (!Erzeugt()) return;
+    Zeichnen(BrettBild, S(SpielerbereichLage(p).Bildplatz), Spielerbild[p].Bereich);
+    Spaeter();
+}
+
+void Brettansicht::VerliererZeigen(int p) {
+    if (!Erzeugt()) return;
+    const int f = Spiel.Spieler[p].Position;
+    Zeichnen(BrettBild, f == 0 ? Q(Spiel.Startplatz[p]) : Q(FigurPlatz(p, f)), Spielerbild[p].Unterlage);
+    Zeichnen(BrettBild, S(SpielerbereichLage(p).Bildplatz), Spielerbild[p].Verlierer);
+    Spaeter();
+}
+
+void Brettansicht::SpielfeldNeuZeichnen() {
+    if (!Erzeugt()) return;
+    BrettBild = Sauber.copy();
+    Textflaechen.clear();
+    Spaeter();
+    for (int p = 1; p <= AnzahlSpieler; ++p) {
+        const Spieler& s = Spiel.Spieler[p];
+        if (s.Position != 0) {
+            const QPoint ort = Q(FigurPlatz(p, s.Position));
+            Spielerbild[p].Unterlage = BrettBild.copy(QRect(ort, QSize(FigurGroesse, FigurGroesse)));
+            if (!s.Verloren) Zeichnen(BrettBild, ort, Spielerbild[p].Figur);
+        } else if (s.Verloren) {
+            Zeichnen(BrettBild, S(SpielerbereichLage(p).Bildplatz), Spielerbild[p].Verlierer);
+        } else {
+            Bereitstellen(p, Q(Spiel.Startplatz[p]));
+        }
+    }
+    NamenAnzeigen();
+    StatusAnzeigen();
+    AmZugAnzeigen();
+}

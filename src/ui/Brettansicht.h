@@ -1,0 +1,76 @@
+// The board view: every surface of the main window drawn on QImage, and the operations the game calls on it.
+#pragma once
+
+#include "model/Reihe.h"
+#include "model/Spielbrett.h"
+
+#include <QFont>
+#include <QImage>
+#include <QMap>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+// "Taler: " or "Limit: " and the amount, cut and padded to exactly 17 characters.
+QString Geldzeile(const QString& anfang, int32_t betrag);
+
+class Brettansicht {
+public:
+    // Repaint requests to the window: an area (client coordinates; a null rectangle for the whole window) to
+    // be painted later, and the whole window composed and painted at once.
+    std::function<void(const QRect&)> SpaeterZeichnen;
+    std::function<void()> SofortZeichnen;
+
+    // Creates every surface for a screen of this size and draws the start state; reads Spiel and Massstab.
+    void SpielfeldErzeugen(QSize bildschirm);
+    void SpielfeldFreigeben();
+    bool Erzeugt() const { return !Rueck.isNull(); }
+
+    // Board, legend and dice panel into the back buffer.
+    void SpielfeldZusammensetzen();
+
+    void FigurVersetzen(int p, int von, int nach);
+    void StartfigurenZeigen();
+    void MarkierungZeichnen(int f);
+    void BesitzerAnzeigen(int f, bool loeschen);
+    void AusbauAnzeigen(int k, int f);
+    void StatusAnzeigen();
+    void NamenAnzeigen();
+    void AmZugAnzeigen();
+    void WuerfelZeigen(int a, int b);
+    void UrlaubsbildZeigen(int p);
+    void UrlaubsbildEntfernen(int p);
+    void VerliererZeigen(int p);
+    void SpielfeldNeuZeichnen();
+
+    const QImage& Rueckpuffer() const { return Rueck; }
+    const QImage& Brett() const { return BrettBild; }
+    const QImage& SauberesBrett() const { return Sauber; }
+    const QImage& Wuerfelfeld() const { return WuerfelBild; }
+    // The 17 × 17 piece as it is drawn on the board.
+    const QImage& Figur(int p) const { return Spielerbild[p].Figur; }
+    // The texts' font: the platform's standard family at a size that fits the player areas at each scale.
+    QFont Schrift() const;
+
+private:
+    struct Bilder {
+        QImage Figur, Verlierer, Unterlage, Bereich;
+    };
+    void Zeichnen(QImage& ziel, QPoint ort, const QImage& bild);
+    // Writes a text with its top left corner at ort on a background; the background also covers what an
+    // earlier, wider text left at the same place.
+    void TextSchreiben(QPoint ort, const QString& text, QRgb hintergrund);
+    void Bereitstellen(int p, QPoint ort); // the board under a piece into its store, then the piece
+    void Spaeter(const QRect& r = QRect());
+    void Sofort();
+    QRect FigurFeld(QPoint ort) const; // a piece's place in window coordinates
+
+    QImage Rueck, BrettBild, Sauber, WuerfelBild, LegendeBild, UrlaubBild;
+    std::array<QImage, 7> Wuerfel;
+    Reihe<Bilder, AnzahlSpieler> Spielerbild;
+    QMap<std::pair<int, int>, QRect> Textflaechen; // by text point: the background drawn there so far
+};

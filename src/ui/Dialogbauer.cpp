@@ -1,0 +1,318 @@
+// Parsing the dialog tables and building the dialogs from them.
+#include "ui/Dialogbauer.h"
+
+#include "ui/Pause.h"
+#include "ui/Ressourcen.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <cmath>
+
+namespace {
+const QMap<QString, Steuerelementart>& Arten() {
+    static const QMap<QString, Steuerelementart> arten = {
+        {QStringLiteral("Text"), Steuerelementart::Text},
+        {QStringLiteral("TextRechts"), Steuerelementart::TextRechts},
+        {QStringLiteral("Schlicht"), Steuerelementart::Schlicht},
+        {QStringLiteral("Rahmen"), Steuerelementart::Rahmen},
+        {QStringLiteral("Linie"), Steuerelementart::Linie},
+        {QStringLiteral("Knopf"), Steuerelementart::Knopf},
+        {QStringLiteral("OK"), Steuerelementart::OK},
+        {QStringLiteral("Abbrechen"), Steuerelementart::Abbrechen},
+        {QStringLiteral("Radio"), Steuerelementart::Radio},
+        {QStringLiteral("Auswahl"), Steuerelementart::Auswahl},
+        {QStringLiteral("Eingabe"), Steuerelementart::Eingabe},
+    };
+    return arten;
+}
+
+bool IstGanzzahl(const QJsonValue& v) {
+    return v.isDouble() && v.toDouble() == std::floor(v.toDouble());
+}
+
+// Four whole numbers from a row, starting at index ab.
+bool Rechteck(const QJsonArray& a, int ab, int& x, int& y, int& b, int& h) {
+    for (int i = ab; i < ab + 4; ++i)
+        if (!IstGanzzahl(a[i])) return false;
+    x = a[ab].toInt();
+    y = a[ab + 1].toInt();
+    b = a[ab + 2].toInt();
+    h = a[ab + 3].toInt();
+    return b >= 0 && h >= 0;
+}
+
+// The standard texts of the confirm and cancel buttons, in the loaded translation.
+QString StandardText(QDialogButtonBox::StandardButton k) {
+    QDialogButtonBox kasten(k);
+    return kasten.button(k)->text();
+}
+
+QPoint Clientursprung(const QWidget* besitzer) {
+    if (!besitzer) return {0, 0};
+    if (const auto* haupt = qobject_cast<const QMainWindow*>(besitzer); haupt && haupt->centralWidget())
+        return haupt->centralWidget()->mapToGlobal(QPoint(0, 0));
+    return besitzer->mapToGlobal(QPoint(0, 0));
+}
+} // namespace
+
+std::optional<Dialogvorlage> DialogvorlageLesen(const QString& name, const QByteArray& json,
+                                                QString* fehler) {
+    auto falsch = [fehler](const QString& warum) {
+        if (fehler) *fehler = warum;
+        return std::nullopt;
+    };
+    QJsonParseError pf;
+    const QJsonDocument dok = QJsonDocument::fromJson(json, &pf);
+    if (dok.isNull()) return falsch(pf.errorString());
+    if (!dok.isObject()) return falsch(QStringLiteral("kein Objekt"));
+    const QJsonObject o = dok.object();
+    Dialogvorlage v;
+    v.Name = name;
+    if (!o.value(QStringLiteral("Titel")).isString()) return falsch(QStringLiteral("Titel fehlt"));
+    v.Titel = o.value(QStringLiteral("Titel")).toString();
+    const QJsonArray lage = o.value(QStringLiteral("Lage")).toArray();
+    if (lage.size() != 4 || !Rechteck(lage, 0, v.X, v.Y, v.Breite, v.Hoehe))
+        return falsch(QStringLiteral("Lage braucht vier ganze Zahlen"));
+    const QJsonValue esc = o.value(QStringLiteral("Escape"));
+    if (!esc.isUndefined() && !esc.isBool()) return falsch(QStringLiteral("Escape ist kein Wahrheitswert"));
+    v.EscapeSchliesst = esc.toBool(true);
+    const QJsonValue elemente = o.value(QStringLiteral("Steuerelemente"));
+    if (!elemente.isArray()) return falsch(QStringLiteral("Steuerelemente fehlen"));
+    int zeile = 0;
+    for (const QJsonValue& z : elemente.toArray()) {
+        ++zeile;
+        const QString wo = QStringLiteral("Zeile %1: ").arg(zeile);
+        const QJsonArray a = z.toArray();
+        if (!z.isArray() || a.size() < 7 || a.size() > 8)
+            return falsch(wo + QStringLiteral("7 oder 8 Werte"));
+        Steuerelementvorlage e;
+        const auto art = Arten().constFind(a[0].toString());
+        if (art == Arten().constEnd())
+            return falsch(wo + QStringLiteral("unbekannte Art ") + a[0].toString());
+        e.Art = *art;
+        if (!IstGanzzahl(a[1]) || !a[2].isString()) return falsch(wo + QStringLiteral("Id oder Text"));
+        e.Id = a[1].toInt();
+        e.Text = a[2].toString();
+        if (!Rechteck(a, 3, e.X, e.Y, e.Breite, e.Hoehe))
+            return falsch(wo + QStringLiteral("Lage und Größe"));
+        if (a.size() == 8) {
+            if (!a[7].isString()) return falsch(wo + QStringLiteral("Optionen"));
+            e.Optionen = a[7].toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            for (const QString& opt : e.Optionen)
+                if (opt != QStringLiteral("Standard") && opt != QStringLiteral("Gruppe"))
+                    return falsch(wo + QStringLiteral("unbekannte Option ") + opt);
+        }
+        v.Elemente.push_back(e);
+    }
+    return v;
+}
+
+const Dialogvorlage& DialogvorlageVon(const QString& name) {
+    static QMap<QString, Dialogvorlage> geladen;
+    if (auto it = geladen.constFind(name); it != geladen.constEnd()) return *it;
+    QString fehler;
+    const std::optional<Dialogvorlage> v = DialogvorlageLesen(name, OberflaechenTabelle(name), &fehler);
+    if (!v) TabellenFehler(name, fehler);
+    return *geladen.insert(name, *v);
+}
+
+double Zeichenbreite(const QFont& schrift) {
+    // As the window system of the game counts it: the mean advance of the 52 Latin letters. The font's own
+    // average (QFontMetrics::averageCharWidth) is narrower for most fonts here and clips the tables' texts.
+    static const QString buchstaben = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    return QFontMetricsF(schrift).horizontalAdvance(buchstaben) / 52.0;
+}
+
+int DialogeinheitenX(const QFont& schrift, int x) {
+    return static_cast<int>(std::lround(x * Zeichenbreite(schrift) / 4.0));
+}
+
+int DialogeinheitenY(const QFont& schrift, int y) {
+    return static_cast<int>(std::lround(y * QFontMetrics(schrift).height() / 8.0));
+}
+
+Spieldialog::Spieldialog(const Dialogvorlage& vorlage, QWidget* besitzer)
+    : QDialog(besitzer, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), Bauplan(vorlage) {
+    setObjectName(vorlage.Name);
+    setWindowTitle(vorlage.Titel);
+    setModal(true);
+    const QFont& f = font();
+    auto px = [&f](int x, int y, int b, int h) {
+        return QRect(DialogeinheitenX(f, x), DialogeinheitenY(f, y), DialogeinheitenX(f, b),
+                     DialogeinheitenY(f, h));
+    };
+    setFixedSize(px(0, 0, vorlage.Breite, vorlage.Hoehe).size());
+    QButtonGroup* gruppe = nullptr;
+    std::vector<QWidget*> hinten;
+    for (const Steuerelementvorlage& e : vorlage.Elemente) {
+        QWidget* w = nullptr;
+        switch (e.Art) {
+        case Steuerelementart::Text:
+        case Steuerelementart::TextRechts:
+        case Steuerelementart::Schlicht: {
+            auto* l = new QLabel(e.Text, this);
+            l->setTextFormat(Qt::PlainText);
+            l->setAlignment((e.Art == Steuerelementart::TextRechts ? Qt::AlignRight : Qt::AlignLeft) |
+                            Qt::AlignTop);
+            w = l;
+            break;
+        }
+        case Steuerelementart::Rahmen:
+            if (e.Text.isEmpty()) {
+                auto* r = new QFrame(this);
+                r->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+                w = r;
+            } else {
+                w = new QGroupBox(e.Text, this);
+            }
+            hinten.push_back(w);
+            break;
+        case Steuerelementart::Linie: {
+            auto* r = new QFrame(this);
+            r->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+            w = r;
+            hinten.push_back(w);
+            break;
+        }
+        case Steuerelementart::Knopf:
+        case Steuerelementart::OK:
+        case Steuerelementart::Abbrechen: {
+            auto* k = new QPushButton(this);
+            if (e.Art == Steuerelementart::Knopf) {
+                k->setText(e.Text);
+            } else {
+                const bool ok = e.Art == Steuerelementart::OK;
+                k->setText(StandardText(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel));
+                k->setIcon(
+                    style()->standardIcon(ok ? QStyle::SP_DialogOkButton : QStyle::SP_DialogCancelButton));
+            }
+            // Only the marked button is the default; Enter elsewhere presses the focused one.
+            k->setAutoDefault(false);
+            if (e.Optionen.contains(QStringLiteral("Standard"))) k->setDefault(true);
+            connect(k, &QPushButton::clicked, this, [this, id = e.Id] { Knopfgedrueckt(id); });
+            w = k;
+            break;
+        }
+        case Steuerelementart::Radio: {
+            auto* r = new QRadioButton(e.Text, this);
+            if (!gruppe || e.Optionen.contains(QStringLiteral("Gruppe"))) gruppe = new QButtonGroup(this);
+            gruppe->addButton(r);
+            w = r;
+            break;
+        }
+        case Steuerelementart::Auswahl:
+            w = new QCheckBox(e.Text, this);
+            break;
+        case Steuerelementart::Eingabe: {
+            auto* ed = new QLineEdit(e.Text, this);
+            w = ed;
+            break;
+        }
+        }
+        w->setGeometry(px(e.X, e.Y, e.Breite, e.Hoehe));
+        if (e.Id != -1) w->setObjectName(QStringLiteral("id%1").arg(e.Id));
+        Steuerelemente.emplace_back(e.Id, w);
+    }
+    // Frames and lines lie behind the controls they enclose, whatever the order of the table.
+    for (auto it = hinten.rbegin(); it != hinten.rend(); ++it) (*it)->lower();
+}
+
+QWidget* Spieldialog::Element(int id) const {
+    return Element<QWidget>(id);
+}
+
+namespace {
+bool Beschriftet(const QWidget* w) {
+    return qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+           qobject_cast<const QGroupBox*>(w) || qobject_cast<const QLineEdit*>(w);
+}
+} // namespace
+
+QWidget* Spieldialog::Beschriftbar(int id) const {
+    for (const auto& [i, w] : Steuerelemente)
+        if (i == id && Beschriftet(w)) return w;
+    return nullptr;
+}
+
+void Spieldialog::TextSetzen(int id, const QString& text) {
+    QWidget* w = Beschriftbar(id);
+    if (auto* l = qobject_cast<QLabel*>(w))
+        l->setText(text);
+    else if (auto* k = qobject_cast<QAbstractButton*>(w))
+        k->setText(text);
+    else if (auto* g = qobject_cast<QGroupBox*>(w))
+        g->setTitle(text);
+    else if (auto* ed = qobject_cast<QLineEdit*>(w))
+        ed->setText(text);
+}
+
+QString Spieldialog::Text(int id) const {
+    QWidget* w = Beschriftbar(id);
+    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+    if (auto* k = qobject_cast<QAbstractButton*>(w)) return k->text();
+    if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
+    if (auto* ed = qobject_cast<QLineEdit*>(w)) return ed->text();
+    return {};
+}
+
+void Spieldialog::Markieren(int id, bool an) {
+    if (auto* k = Element<QAbstractButton>(id)) k->setChecked(an);
+}
+
+bool Spieldialog::IstMarkiert(int id) const {
+    const auto* k = Element<QAbstractButton>(id);
+    return k && k->isChecked();
+}
+
+void Spieldialog::Knopfgedrueckt(int id) {
+    if (Befehl)
+        Befehl(id);
+    else if (id == 1 || id == 2)
+        done(id);
+}
+
+void Spieldialog::reject() {
+    if (ProgrammEndet())
+        done(BeimEnde);
+    else if (Bauplan.EscapeSchliesst)
+        done(EscapeErgebnis);
+}
+
+void Spieldialog::Platzieren() {
+    const QFont& f = font();
+    QPoint ort = Clientursprung(parentWidget()) +
+                 QPoint(DialogeinheitenX(f, Bauplan.X), DialogeinheitenY(f, Bauplan.Y));
+    // Kept on the screen, so that a dialog owned by another dialog never opens out of reach.
+    if (const QScreen* s = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen()) {
+        const QRect frei = s->availableGeometry();
+        ort.setX(std::max(frei.left(), std::min(ort.x(), frei.right() + 1 - width())));
+        ort.setY(std::max(frei.top(), std::min(ort.y(), frei.bottom() + 1 - height())));
+    }
+    move(ort);
+}
+
+int Spieldialog::Ausfuehren() {
+    if (ProgrammEndet()) return BeimEnde;
+    Platzieren();
+    const int r = exec();
+    hide();
+    // Every button closes with a nonzero id: 0 means the application's loops were told to end.
+    if (r == BeimEnde) ProgrammEndeEinleiten();
+    return ProgrammEndet() ? BeimEnde : r;
+}

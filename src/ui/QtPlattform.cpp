@@ -1,0 +1,251 @@
+// The Qt side of the port.
+#include "ui/QtPlattform.h"
+
+#include "ui/Dialogbauer.h"
+#include "ui/Hauptfenster.h"
+#include "ui/Pause.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QLabel>
+#include <QMessageBox>
+#include <QVBoxLayout>
+
+namespace {
+QMessageBox::Icon Bildzeichen(Symbol s) {
+    switch (s) {
+    case Symbol::Information:
+        return QMessageBox::Information;
+    case Symbol::Frage:
+        return QMessageBox::Question;
+    case Symbol::Ausruf:
+        return QMessageBox::Warning;
+    case Symbol::Stop:
+        return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+} // namespace
+
+// ---- Message boxes, sound, pause, chance, clock, help.
+
+Antwort QtPlattform::Meldung(const QString& text, const QString& titel, Symbol symbol, Knoepfe knoepfe,
+                             Besitzerfenster) {
+    const bool frage = knoepfe == Knoepfe::JaNein;
+    // While the program ends every box answers at once, and a question is answered No.
+    if (ProgrammEndet()) return frage ? Antwort::Nein : Antwort::OK;
+    // "\r" is the game's line break. The casino window is not there yet: its boxes belong to the main window.
+    QMessageBox box(Bildzeichen(symbol), titel, QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')),
+                    frage ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, Fenster);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setDefaultButton(frage ? QMessageBox::Yes : QMessageBox::Ok);
+    const int r = box.exec();
+    if (ProgrammEndet()) return frage ? Antwort::Nein : Antwort::OK;
+    if (!frage) return Antwort::OK;
+    return r == QMessageBox::Yes ? Antwort::Ja : Antwort::Nein;
+}
+
+void QtPlattform::Piepen(Ton) {
+    // Qt knows one beep; the three tones of the game all sound as the desktop's bell.
+    QApplication::beep();
+}
+
+void QtPlattform::Warten(int ms) {
+    WartenImEreignisloop(ms);
+}
+void QtPlattform::ZufallSaeen() {
+    Quelle.Saeen();
+}
+int QtPlattform::Zufall(int n) {
+    return Quelle.Ziehen(n);
+}
+
+Zeitpunkt QtPlattform::Jetzt() {
+    const QDateTime t = QDateTime::currentDateTime();
+    return {t.date().year(), t.date().month(), t.date().day(), t.time().hour(), t.time().minute()};
+}
+
+void QtPlattform::HilfeZeigen() {
+    if (ProgrammEndet()) return;
+    if (!Hilfe) {
+        // A stand-in for the help viewer until the manual exists.
+        auto* w = new QWidget(nullptr, Qt::Window);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->setAttribute(Qt::WA_QuitOnClose, false);
+        w->setObjectName(QStringLiteral("Hilfe"));
+        w->setWindowTitle(QStringLiteral("Kaufrado - Hilfe"));
+        auto* l = new QVBoxLayout(w);
+        auto* text = new QLabel(QString::fromUtf8("Inhalt der Hilfedatei \"Kaufrado.hlp\"\n\n"
+                                                  "Das Handbuch ist in dieser Fassung noch nicht enthalten."),
+                                w);
+        text->setTextFormat(Qt::PlainText);
+        l->addWidget(text);
+        w->resize(360, 140);
+        Hilfe = w;
+    }
+    Hilfe->show();
+    Hilfe->raise();
+    Hilfe->activateWindow();
+}
+
+void QtPlattform::HilfeFreigeben() {
+    if (Hilfe) Hilfe->close();
+}
+
+// ---- The game's dialogs built from their tables.
+
+QWidget* QtPlattform::Dialogbesitzer() const {
+    if (!OffeneDialoge.empty()) return OffeneDialoge.back();
+    return Fenster;
+}
+
+int QtPlattform::Oeffnen(Spieldialog& d) {
+    OffeneDialoge.push_back(&d);
+    const int r = d.Ausfuehren();
+    OffeneDialoge.pop_back();
+    return r;
+}
+
+KaufWahl QtPlattform::KaufDialog(const KaufDialogDaten& daten, const std::function<void()>& genaueres) {
+    Spieldialog d(DialogvorlageVon(QStringLiteral("KaufDialog")), Dialogbesitzer());
+    d.TextSetzen(121, daten.Name);
+    d.TextSetzen(122, daten.Art);
+    d.TextSetzen(123, daten.Preis);
+    d.TextSetzen(124, daten.Erloes);
+    d.Befehl = [&d, &genaueres](int id) {
+        if (id == 113)
+            genaueres(); // the information opens on top; the offer stays open
+        else if (id == 110 || id == 111)
+            d.done(id);
+    };
+    switch (Oeffnen(d)) {
+    case 110:
+        return KaufWahl::Kaufen;
+    case 111:
+        return KaufWahl::NichtKaufen;
+    default:
+        return KaufWahl::Abbrechen;
+    }
+}
+
+void QtPlattform::MietDialog(const MietDialogDaten& daten, const std::function<void()>& zahlen) {
+    Spieldialog d(DialogvorlageVon(QStringLiteral("MietDialog")), Dialogbesitzer());
+    d.TextSetzen(121, daten.Name);
+    d.TextSetzen(122, daten.Art);
+    d.TextSetzen(125, daten.Besitzer);
+    d.TextSetzen(126, daten.Miete);
+    d.TextSetzen(127, daten.Besucher);
+    // Only the button pays; the frame shares its id but sends nothing.
+    d.Befehl = [&d, &zahlen](int id) {
+        if (id != 112) return;
+        zahlen();
+        d.done(id);
+    };
+    Oeffnen(d);
+}
+
+void QtPlattform::GeschaeftInfoDialog(const GeschaeftsDaten& daten) {
+    Spieldialog d(DialogvorlageVon(QStringLiteral("GeschaeftInfoDialog")), Dialogbesitzer());
+    d.TextSetzen(121, daten.Name);
+    d.TextSetzen(122, daten.Art);
+    for (int k = 0; k <= 5; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        d.TextSetzen(k == 0 ? 123 : 151 + k, daten.Preise[i]);
+        d.TextSetzen(k == 0 ? 124 : 161 + k, daten.Erloese[i]);
+    }
+    Oeffnen(d);
+}
+
+// ---- Dialogs whose windows come with later work: they answer as if the user cancelled.
+
+std::optional<StatusWahl> QtPlattform::GeschaeftStatusDialog(const StatusDialogDaten&) {
+    return std::nullopt;
+}
+std::optional<std::array<QString, 4>> QtPlattform::GeldDialog(const GeldDialogDaten&) {
+    return std::nullopt;
+}
+void QtPlattform::JackpotDialog(const QString&) {}
+std::optional<QString> QtPlattform::EinsatzDialog(const QString&) {
+    return std::nullopt;
+}
+std::optional<QString> QtPlattform::AbkaufDialog(const QString&, const QString&) {
+    return std::nullopt;
+}
+std::optional<NamenDialogDaten> QtPlattform::NamenDialog(const NamenDialogDaten&) {
+    return std::nullopt;
+}
+void QtPlattform::RangDialog(const RangDaten&) {}
+DateiWahl QtPlattform::DateiDialog(bool, const QString&) {
+    return {DateiErgebnis::Abgebrochen, {}};
+}
+
+void QtPlattform::KasinoOeffnen(const QString&) {}
+void QtPlattform::KasinoSchliessen() {}
+KasinoBefehl QtPlattform::KasinoBefehlHolen() {
+    return KasinoBefehl::Beenden;
+}
+void QtPlattform::VerdeckteKartenZeigen() {}
+void QtPlattform::KarteAuflegen(int, int, bool) {}
+void QtPlattform::AugenAnzeigen(const QString&, const QString&) {}
+void QtPlattform::SpielKnoepfeZeigen(bool, const QString&, const QString&) {}
+void QtPlattform::ErgebnisAnzeigen(const QString&, const QString&) {}
+void QtPlattform::KasinoAufraeumen() {}
+
+// ---- The board view of the main window.
+
+void QtPlattform::FigurVersetzen(int p, int von, int nach) {
+    if (Fenster) Fenster->Ansicht().FigurVersetzen(p, von, nach);
+}
+void QtPlattform::StartfigurenZeigen() {
+    if (Fenster) Fenster->Ansicht().StartfigurenZeigen();
+}
+void QtPlattform::MarkierungZeichnen(int f) {
+    if (Fenster) Fenster->Ansicht().MarkierungZeichnen(f);
+}
+void QtPlattform::BesitzerAnzeigen(int f, bool loeschen) {
+    if (Fenster) Fenster->Ansicht().BesitzerAnzeigen(f, loeschen);
+}
+void QtPlattform::AusbauAnzeigen(int k, int f) {
+    if (Fenster) Fenster->Ansicht().AusbauAnzeigen(k, f);
+}
+void QtPlattform::StatusAnzeigen() {
+    if (Fenster) Fenster->Ansicht().StatusAnzeigen();
+}
+void QtPlattform::NamenAnzeigen() {
+    if (Fenster) Fenster->Ansicht().NamenAnzeigen();
+}
+void QtPlattform::AmZugAnzeigen() {
+    if (Fenster) Fenster->Ansicht().AmZugAnzeigen();
+}
+void QtPlattform::WuerfelZeigen(int a, int b) {
+    if (Fenster) Fenster->Ansicht().WuerfelZeigen(a, b);
+}
+void QtPlattform::UrlaubsbildZeigen(int p) {
+    if (Fenster) Fenster->Ansicht().UrlaubsbildZeigen(p);
+}
+void QtPlattform::UrlaubsbildEntfernen(int p) {
+    if (Fenster) Fenster->Ansicht().UrlaubsbildEntfernen(p);
+}
+void QtPlattform::VerliererZeigen(int p) {
+    if (Fenster) Fenster->Ansicht().VerliererZeigen(p);
+}
+void QtPlattform::SpielfeldNeuZeichnen() {
+    if (Fenster) Fenster->Ansicht().SpielfeldNeuZeichnen();
+}
+void QtPlattform::FensterAuffrischen() {
+    if (Fenster) Fenster->FensterAuffrischen();
+}
+
+void QtPlattform::WuerfelKnopfSetzen(bool freigegeben) {
+    if (Fenster) Fenster->WuerfelKnopfSetzen(freigegeben);
+}
+void QtPlattform::MenueHaekchen(int befehl, bool an) {
+    if (Fenster) Fenster->MenueHaekchen(befehl, an);
+}
+void QtPlattform::HauptfensterSchliessen() {
+    if (Fenster)
+        Fenster->Schliessen();
+    else
+        ProgrammEndeEinleiten();
+}

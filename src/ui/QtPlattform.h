@@ -1,0 +1,86 @@
+// The port bound to Qt: message boxes, beeps, the pause, chance, the clock, the help, the dialogs and the
+// board view.
+#pragma once
+
+#include "platform/Plattform.h"
+#include "platform/Zufallsquelle.h"
+
+#include <QPointer>
+#include <vector>
+
+class Hauptfenster;
+class QDialog;
+class QWidget;
+class Spieldialog;
+
+class QtPlattform : public Plattform {
+public:
+    // The window that owns boxes and dialogs and shows the board; until it exists, boxes have no owner.
+    void FensterSetzen(Hauptfenster* fenster) { Fenster = fenster; }
+    Hauptfenster* Hauptfensterzeiger() const { return Fenster; }
+    // The stub of the help viewer, while it is open.
+    QWidget* Hilfefenster() const { return Hilfe; }
+
+    Antwort Meldung(const QString& text, const QString& titel, Symbol symbol, Knoepfe knoepfe,
+                    Besitzerfenster fenster) override;
+    void Piepen(Ton ton) override;
+
+    void Warten(int ms) override;
+    void ZufallSaeen() override;
+    int Zufall(int n) override;
+    Zeitpunkt Jetzt() override;
+    void HilfeZeigen() override;
+    void HilfeFreigeben() override;
+
+    KaufWahl KaufDialog(const KaufDialogDaten& daten, const std::function<void()>& genaueres) override;
+    void MietDialog(const MietDialogDaten& daten, const std::function<void()>& zahlen) override;
+    void GeschaeftInfoDialog(const GeschaeftsDaten& daten) override;
+    std::optional<StatusWahl> GeschaeftStatusDialog(const StatusDialogDaten& daten) override;
+    std::optional<std::array<QString, 4>> GeldDialog(const GeldDialogDaten& daten) override;
+    void JackpotDialog(const QString& inhalt) override;
+    std::optional<QString> EinsatzDialog(const QString& vorgabe) override;
+    std::optional<QString> AbkaufDialog(const QString& name, const QString& preis) override;
+    std::optional<NamenDialogDaten> NamenDialog(const NamenDialogDaten& daten) override;
+    void RangDialog(const RangDaten& daten) override;
+    DateiWahl DateiDialog(bool laden, const QString& vorgabe) override;
+
+    void KasinoOeffnen(const QString& titel) override;
+    void KasinoSchliessen() override;
+    KasinoBefehl KasinoBefehlHolen() override;
+    void VerdeckteKartenZeigen() override;
+    void KarteAuflegen(int platz, int karte, bool bankReihe) override;
+    void AugenAnzeigen(const QString& spieler, const QString& bank) override;
+    void SpielKnoepfeZeigen(bool freigegeben, const QString& einsatz, const QString& gesamt) override;
+    void ErgebnisAnzeigen(const QString& runde, const QString& gesamt) override;
+    void KasinoAufraeumen() override;
+
+    void FigurVersetzen(int p, int von, int nach) override;
+    void StartfigurenZeigen() override;
+    void MarkierungZeichnen(int f) override;
+    void BesitzerAnzeigen(int f, bool loeschen) override;
+    void AusbauAnzeigen(int k, int f) override;
+    void StatusAnzeigen() override;
+    void NamenAnzeigen() override;
+    void AmZugAnzeigen() override;
+    void WuerfelZeigen(int a, int b) override;
+    void UrlaubsbildZeigen(int p) override;
+    void UrlaubsbildEntfernen(int p) override;
+    void VerliererZeigen(int p) override;
+    void SpielfeldNeuZeichnen() override;
+    void FensterAuffrischen() override;
+
+    void WuerfelKnopfSetzen(bool freigegeben) override;
+    void MenueHaekchen(int befehl, bool an) override;
+    void HauptfensterSchliessen() override;
+
+private:
+    // The owner of a new dialog: the innermost game dialog that is open, else the main window.
+    QWidget* Dialogbesitzer() const;
+    int Oeffnen(Spieldialog& d);
+
+    Hauptfenster* Fenster = nullptr;
+    Zufallsquelle Quelle;
+    std::vector<QDialog*> OffeneDialoge;
+    int KasinoZuege = 0;
+    QPointer<QWidget> Hilfe;
+};
