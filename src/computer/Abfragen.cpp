@@ -1,0 +1,76 @@
+// The computer players' board queries.
+#include "computer/Abfragen.h"
+
+#include "model/Spielstand.h"
+#include "shops/Miete.h"
+
+#include <algorithm>
+
+int64_t Kredit(int p) {
+    return static_cast<int64_t>(Spiel.Spieler[p].Taler) + Spiel.Spieler[p].Limit;
+}
+
+int32_t HoechsteFremdeMiete() {
+    int32_t m = 0;
+    for (int i = 1; i <= AnzahlFelder; ++i)
+        if (Spiel.Feld[i].Besitzer != Spiel.AmZug) m = std::max(m, Miete(i));
+    return m;
+}
+
+int SchwaechstesKettenfeld() {
+    const int p = Aktiver().Position;
+    if (p == 0) return 0;
+    const int kette = Spiel.Feld[p].Kette;
+    int g = 0;
+    int stufe = AnzahlStufen;
+    for (int i = 1; i <= AnzahlFelder; ++i) {
+        if (Spiel.Feld[i].Kette != kette) continue;
+        const int h = HoechsteStufe(i);
+        if (h < stufe) {
+            g = i;
+            stufe = h;
+        }
+    }
+    return g;
+}
+
+bool KetteBlockiert(int i) {
+    const int kette = Spiel.Feld[i].Kette;
+    int felder = 0;
+    Reihe<bool, AnzahlSpieler> fremd{};
+    for (const Feld& f : Spiel.Feld) {
+        if (f.Kette != kette) continue;
+        ++felder;
+        if (f.Besitzer != 0 && f.Besitzer != Spiel.AmZug) fremd[f.Besitzer] = true;
+    }
+    return felder >= 3 && std::count(fremd.begin(), fremd.end(), true) >= 2;
+}
+
+bool KetteFastKomplett(int i, int p) {
+    const int kette = Spiel.Feld[i].Kette;
+    int andere = 0;
+    for (const Feld& f : Spiel.Feld)
+        if (f.Kette == kette && f.Besitzer != p) ++andere;
+    return andere == 1;
+}
+
+int KettenAnteil(int i, int p) {
+    const int kette = Spiel.Feld[i].Kette;
+    int n = 0;
+    for (const Feld& f : Spiel.Feld)
+        if (f.Kette == kette && f.Besitzer == p) ++n;
+    return n;
+}
+
+int32_t Ausbauwert(int i) {
+    int32_t w = 0;
+    for (int k = 1; k <= AnzahlStufen; ++k) w += Spiel.Feld[i].AusbauErloes[k];
+    return w;
+}
+
+int FreieGeschaefte() {
+    int n = 0;
+    for (const Feld& f : Spiel.Feld)
+        if (f.Art != Aktionsfeld && f.Besitzer == 0) ++n;
+    return n;
+}

@@ -1,0 +1,23 @@
+// The board queries the computer players' rules share; all pure, all for the player AmZug unless given one.
+#pragma once
+
+#include <cstdint>
+
+// Taler + Limit of player p, wide enough that no sum or multiple of it overflows.
+int64_t Kredit(int p);
+
+// The largest takings of any field that is not AmZug's; 0 if none is larger.
+int32_t HoechsteFremdeMiete();
+// The field of the chain under AmZug's piece with the fewest levels below 5 (lowest number on ties);
+// 0 when every field of that chain has all five levels or the piece is not on the board.
+int SchwaechstesKettenfeld();
+// The chain of field i has at least 3 fields and shops of at least 2 players other than AmZug.
+bool KetteBlockiert(int i);
+// Exactly one field of the chain of i does not belong to p (a free field counts as not p's).
+bool KetteFastKomplett(int i, int p);
+// How many fields of the chain of i belong to p.
+int KettenAnteil(int i, int p);
+// The takings of all five levels of i, present or not: the measure of a shop in trades.
+int32_t Ausbauwert(int i);
+// Shops without owner.
+int FreieGeschaefte();

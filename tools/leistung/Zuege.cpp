@@ -1,0 +1,145 @@
+// Timing loop of the engine: whole turns of one scripted person and three computer seats, and the cost of
+// one ComputerZugBeginn on a crowded board. A plain program, not a test.
+#include "computer/Computer.h"
+#include "model/Spielstand.h"
+#include "shell/Befehle.h"
+#include "skript/SkriptPlattform.h"
+#include "turn/Spielende.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+using Uhr = std::chrono::steady_clock;
+
+// Counts the throws (a display of two real faces) and nothing else.
+class Zaehlplattform : public SkriptPlattform {
+public:
+    long Wuerfe = 0;
+    void WuerfelZeigen(int a, int) override { Wuerfe += a != 0 ? 1 : 0; }
+};
+
+// Games are cut off after this many throws, as the soak test does, so that no rich game runs forever.
+constexpr long WuerfeProPartie = 600;
+
+void Sitzordnung() {
+    for (int p = 1; p <= AnzahlSpieler; ++p) {
+        Spiel.Spieler[p].SpieltMit = true;
+        Spiel.Spieler[p].Automatisch = p != 1;
+    }
+    Spiel.FragenStellen = false; // the quiz would read its catalogue file at every question
+}
+
+void GanzeZuege(Zaehlplattform& plattform, double sekunden) {
+    bool beendet = false;
+    plattform.Ausgabe = [&beendet](const QString& z) {
+        if (z.startsWith(QStringLiteral("MELDUNG «Ende dieses Spiels»"))) beendet = true;
+    };
+    ProgrammStarten(800);
+    Sitzordnung();
+    HauptfensterErzeugt();
+    long befehle = 0, seitPartie = 0, abgebrochen = 0;
+    std::vector<long> laengen; // throws of each game that ended by the rules
+    const auto start = Uhr::now();
+    const auto ende = start + std::chrono::duration<double>(sekunden);
+    const long wuerfeVorher = plattform.Wuerfe;
+    while (Uhr::now() < ende) {
+        for (int i = 0; i < 100; ++i) {
+            const long vorher = plattform.Wuerfe;
+            Beschleuniger(BefehlWuerfeln);
+            ++befehle;
+            seitPartie += plattform.Wuerfe - vorher;
+            if (beendet) {
+                laengen.push_back(seitPartie);
+                beendet = false;
+                seitPartie = 0;
+                Sitzordnung();
+            } else if (seitPartie >= WuerfeProPartie) {
+                ++abgebrochen;
+                Spiel.SpielEnde = true;
+                NeuesSpiel();
+                Sitzordnung();
+                seitPartie = 0;
+            }
+        }
+    }
+    const double s = std::chrono::duration<double>(Uhr::now() - start).count();
+    const long wuerfe = plattform.Wuerfe - wuerfeVorher;
+    std::printf(
+        "Ganze Züge: %ld Würfe (Züge eines Sitzes) in %.2f s = %.0f Züge/s; %ld Befehle 400 = %.0f/s\n",
+        wuerfe, s, wuerfe / s, befehle, befehle / s);
+    std::sort(laengen.begin(), laengen.end());
+    const long partien = static_cast<long>(laengen.size()) + abgebrochen;
+    std::printf(
+        "Partien 1 Person gegen 3 Computer: %ld, davon %.1f %% vor %ld Würfen beendet, Median %ld Würfe\n",
+        partien, partien ? 100.0 * static_cast<double>(laengen.size()) / static_cast<double>(partien) : 0.0,
+        WuerfeProPartie, laengen.empty() ? 0 : laengen[laengen.size() / 2]);
+    plattform.Ausgabe = nullptr;
+}
+
+// A crowded board: every shop owned, chains complete where the draw gives them, levels on some of them,
+// and every computer with money enough to trade.
+void VollesBrett(std::mt19937_64& rng) {
+    SpielZuruecksetzen(false);
+    Sitzordnung();
+    std::uniform_int_distribution<int> spieler(1, AnzahlSpieler), stufe(0, 5), geld(-20000, 400000);
+    for (int f = 1; f <= AnzahlFelder; ++f)
+        if (IstGeschaeft(f)) Spiel.Feld[f].Besitzer = static_cast<uint8_t>(spieler(rng));
+    for (int f = 1; f <= AnzahlFelder; ++f)
+        if (IstGeschaeft(f) && KetteKomplett(f, Spiel.Feld[f].Besitzer)) AusbauSetzen(f, stufe(rng));
+    for (int p = 1; p <= AnzahlSpieler; ++p) {
+        Spiel.Spieler[p].Taler = geld(rng);
+        Spiel.Spieler[p].Limit = 60000;
+        Spiel.Spieler[p].Position =
+            static_cast<uint8_t>(std::uniform_int_distribution<int>(1, AnzahlFelder)(rng));
+    }
+    Spiel.AmZug = static_cast<uint8_t>(std::uniform_int_distribution<int>(2, AnzahlSpieler)(rng));
+}
+
+void ZugBeginnAufVollemBrett(std::mt19937_64& rng, int bretter, int wiederholungen) {
+    std::vector<double> zeiten;
+    for (int b = 0; b < bretter; ++b) {
+        VollesBrett(rng);
+        const Spielstand vorlage = Spiel;
+        double summe = 0;
+        for (int w = 0; w < wiederholungen; ++w) {
+            Spiel = vorlage;
+            const auto t0 = Uhr::now();
+            ComputerZugBeginn();
+            summe += std::chrono::duration<double, std::micro>(Uhr::now() - t0).count();
+        }
+        zeiten.push_back(summe / wiederholungen);
+    }
+    std::sort(zeiten.begin(), zeiten.end());
+    double mittel = 0;
+    for (double z : zeiten) mittel += z;
+    mittel /= static_cast<double>(zeiten.size());
+    std::printf(
+        "ComputerZugBeginn auf vollem Brett (%d Bretter): Mittel %.2f µs, Median %.2f µs, Maximum %.2f µs\n",
+        bretter, mittel, zeiten[zeiten.size() / 2], zeiten.back());
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    const double sekunden = argc > 1 ? std::atof(argv[1]) : 5.0;
+    // The game writes its ranking list (with a sync to disk) at every game's end and reads its settings in
+    // the working directory; a memory file system keeps the disk's speed out of the figures where there is
+    // one.
+    QTemporaryDir ordner(QDir(QStringLiteral("/dev/shm")).exists()
+                             ? QStringLiteral("/dev/shm/kaufrado-XXXXXX")
+                             : QDir::tempPath() + QStringLiteral("/kaufrado-XXXXXX"));
+    if (!ordner.isValid() || !QDir::setCurrent(ordner.path())) return 1;
+    std::mt19937_64 rng(20261220);
+    Zaehlplattform plattform;
+    plattform.Zufallsantworten = &rng;
+    AktivePlattform = &plattform;
+    GanzeZuege(plattform, sekunden);
+    ZugBeginnAufVollemBrett(rng, 2000, 20);
+    AktivePlattform = nullptr;
+    return 0;
+}
