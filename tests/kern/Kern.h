@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-class KernTest : public testing::Test {
+template <class Plattformart = SkriptPlattform> class KernTestMit : public testing::Test {
 protected:
-    SkriptPlattform Plattform;
+    Plattformart Plattform;
     QStringList Transkript;
 
     void SetUp() override {
@@ -23,6 +23,7 @@ protected:
     }
     void TearDown() override { AktivePlattform = nullptr; }
 };
+using KernTest = KernTestMit<>;
 
 // Plays a script from its start-up on; returns the transcript (the runner's own output).
 inline QStringList Abspielen(const QString& skript, int* status = nullptr) {

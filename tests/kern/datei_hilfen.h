@@ -180,22 +180,14 @@ public:
 };
 
 // The core-test fixture on the picture platform.
-class DateiTest : public testing::Test {
+class DateiTest : public KernTestMit<BildPlattform> {
 protected:
-    BildPlattform Plattform;
-    QStringList Transkript;
-
     void SetUp() override {
-        Plattform.Ausgabe = [this](const QString& z) { Transkript << z; };
-        AktivePlattform = &Plattform;
-        Massstab = 1.2;
-        SpielZuruecksetzen(true);
-        SpielfeldAufbauen();
+        KernTestMit::SetUp();
         Dateiname.clear();
         for (const char* datei : {"Kaufrado.cfg", "Kaufrado.rng", "spiel.ksp"})
             QFile::remove(QString::fromLatin1(datei));
     }
-    void TearDown() override { AktivePlattform = nullptr; }
 
     void DateiWaehlen(const QString& pfad) {
         Plattform.Dialoge[QStringLiteral("DateiDialog")].push_back({QStringLiteral("Datei"), pfad});

@@ -17,21 +17,11 @@ public:
     }
 };
 
-class LadenTest : public testing::Test {
+class LadenTest : public KernTestMit<MalendePlattform> {
 protected:
-    MalendePlattform Plattform;
-    QStringList Transkript;
-
-    void SetUp() override {
-        Plattform.Ausgabe = [this](const QString& z) { Transkript << z; };
-        AktivePlattform = &Plattform;
-        Massstab = 1.2;
-        SpielZuruecksetzen(true);
-        SpielfeldAufbauen();
-    }
     void TearDown() override {
         EXPECT_TRUE(SpielstandIstOk()) << SpielstandFehler().toStdString();
-        AktivePlattform = nullptr;
+        KernTestMit::TearDown();
     }
 
     void Antworten(std::initializer_list<bool> ja) {
