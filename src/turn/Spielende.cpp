@@ -96,10 +96,10 @@ void SpielBeenden(bool MitSieger) {
         // The only seat has left: nobody can be named, and no computer has won either.
         text = QString::fromUtf8("Dieses Spiel endet ohne Gewinner.");
     } else {
-        text =
-            QString::fromUtf8("Es hat sich auch diesmal wieder eindeutig bestätigt: Computer sind einfach "
-                              "die besseren Kaufrado-Spieler ??! Oder wie erklären Sie sonst Ihre peinliche "
-                              "Niederlage ???");
+        text = QString::fromUtf8("Es hat sich auch diesmal wieder eindeutig bestätigt: Computer sind einfach "
+                                 "die besseren Kaufrado-Spieler ??"
+                                 "! Oder wie erklären Sie sonst Ihre peinliche "
+                                 "Niederlage ???");
     }
     Meldung(text, QStringLiteral("Ende dieses Spiels"), Symbol::Information);
     RanglisteZeigen(true);

@@ -66,33 +66,6 @@ Zeitpunkt QtPlattform::Jetzt() {
     return {t.date().year(), t.date().month(), t.date().day(), t.time().hour(), t.time().minute()};
 }
 
-void QtPlattform::HilfeZeigen() {
-    if (ProgrammEndet()) return;
-    if (!Hilfe) {
-        // A stand-in for the help viewer until the manual exists.
-        auto* w = new QWidget(nullptr, Qt::Window);
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        w->setAttribute(Qt::WA_QuitOnClose, false);
-        w->setObjectName(QStringLiteral("Hilfe"));
-        w->setWindowTitle(QStringLiteral("Kaufrado - Hilfe"));
-        auto* l = new QVBoxLayout(w);
-        auto* text = new QLabel(QString::fromUtf8("Inhalt der Hilfedatei \"Kaufrado.hlp\"\n\n"
-                                                  "Das Handbuch ist in dieser Fassung noch nicht enthalten."),
-                                w);
-        text->setTextFormat(Qt::PlainText);
-        l->addWidget(text);
-        w->resize(360, 140);
-        Hilfe = w;
-    }
-    Hilfe->show();
-    Hilfe->raise();
-    Hilfe->activateWindow();
-}
-
-void QtPlattform::HilfeFreigeben() {
-    if (Hilfe) Hilfe->close();
-}
-
 // ---- The game's dialogs built from their tables.
 
 QWidget* QtPlattform::Dialogbesitzer() const {
@@ -156,41 +129,6 @@ void QtPlattform::GeschaeftInfoDialog(const GeschaeftsDaten& daten) {
     }
     Oeffnen(d);
 }
-
-// ---- Dialogs whose windows come with later work: they answer as if the user cancelled.
-
-std::optional<StatusWahl> QtPlattform::GeschaeftStatusDialog(const StatusDialogDaten&) {
-    return std::nullopt;
-}
-std::optional<std::array<QString, 4>> QtPlattform::GeldDialog(const GeldDialogDaten&) {
-    return std::nullopt;
-}
-void QtPlattform::JackpotDialog(const QString&) {}
-std::optional<QString> QtPlattform::EinsatzDialog(const QString&) {
-    return std::nullopt;
-}
-std::optional<QString> QtPlattform::AbkaufDialog(const QString&, const QString&) {
-    return std::nullopt;
-}
-std::optional<NamenDialogDaten> QtPlattform::NamenDialog(const NamenDialogDaten&) {
-    return std::nullopt;
-}
-void QtPlattform::RangDialog(const RangDaten&) {}
-DateiWahl QtPlattform::DateiDialog(bool, const QString&) {
-    return {DateiErgebnis::Abgebrochen, {}};
-}
-
-void QtPlattform::KasinoOeffnen(const QString&) {}
-void QtPlattform::KasinoSchliessen() {}
-KasinoBefehl QtPlattform::KasinoBefehlHolen() {
-    return KasinoBefehl::Beenden;
-}
-void QtPlattform::VerdeckteKartenZeigen() {}
-void QtPlattform::KarteAuflegen(int, int, bool) {}
-void QtPlattform::AugenAnzeigen(const QString&, const QString&) {}
-void QtPlattform::SpielKnoepfeZeigen(bool, const QString&, const QString&) {}
-void QtPlattform::ErgebnisAnzeigen(const QString&, const QString&) {}
-void QtPlattform::KasinoAufraeumen() {}
 
 // ---- The board view of the main window.
 
