@@ -6,11 +6,11 @@
 #include "platform/Zufallsquelle.h"
 
 #include <QPointer>
+#include <QWidget>
 #include <vector>
 
 class Hauptfenster;
 class QDialog;
-class QWidget;
 class Spieldialog;
 
 class QtPlattform : public Plattform {
