@@ -53,7 +53,10 @@ void ProgrammStarten(int bildschirmBreite) {
 
 void HauptfensterErzeugt() {
     WuerfelKnopfSetzen(true);
-    // The first paint shows blank dice.
+    FensterGemalt();
+}
+
+void FensterGemalt() {
     if (Spiel.LeereWuerfelZeigen) {
         WuerfelWerfen(true);
         Spiel.LeereWuerfelZeigen = false;

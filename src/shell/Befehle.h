@@ -23,6 +23,8 @@ double MassstabFuer(int bildschirmBreite);
 void ProgrammStarten(int bildschirmBreite);
 // The main window has been created and painted for the first time.
 void HauptfensterErzeugt();
+// After every paint: a reset asks for blank dice once.
+void FensterGemalt();
 
 MenueZustand MenueSperren(bool Gesperrt);
 MenueZustand MenueAnpassen();

@@ -4,7 +4,6 @@
 #include "model/Spielstand.h"
 #include "shell/Befehle.h"
 #include "shell/Geometrie.h"
-#include "turn/Spielzug.h"
 #include "ui/Bilder.h"
 #include "ui/Menue.h"
 #include "ui/Pause.h"
@@ -35,11 +34,7 @@ void Spielflaeche::paintEvent(QPaintEvent* e) {
         QPainter maler(this);
         maler.drawImage(e->rect(), a.Rueckpuffer(), e->rect());
     }
-    // After a reset the first paint shows blank dice.
-    if (Spiel.LeereWuerfelZeigen) {
-        WuerfelWerfen(true);
-        Spiel.LeereWuerfelZeigen = false;
-    }
+    FensterGemalt();
 }
 
 void Spielflaeche::mouseDoubleClickEvent(QMouseEvent* e) {
