@@ -5,6 +5,7 @@
 #include "shell/Befehle.h"
 #include "turn/Spielende.h"
 
+#include <QFile>
 #include <cstdlib>
 #include <deque>
 #include <sstream>
@@ -143,6 +144,13 @@ private:
 } // namespace
 
 TEST(Dauerlauf, VielePartienHaltenDieRegeln) {
+    // The shipped catalogue in the working directory, so that persons are asked real questions.
+    const QString katalog = qEnvironmentVariable("KAUFRADO_QUELLEN") + QStringLiteral("/resources/Kaufrado.fra");
+    QFile::remove(QStringLiteral("Kaufrado.fra"));
+    ASSERT_TRUE(QFile::copy(katalog, QStringLiteral("Kaufrado.fra"))) << katalog.toStdString();
+    struct Aufraeumen {
+        ~Aufraeumen() { QFile::remove(QStringLiteral("Kaufrado.fra")); } // later tests expect no catalogue
+    } aufraeumen;
     const uint64_t basis = Umgebungszahl("KAUFRADO_DAUERLAUF_SEED", 20261220);
     const int laeufe = static_cast<int>(Umgebungszahl("KAUFRADO_DAUERLAUF_LAEUFE", 100));
     const int partienProLauf = 10;
