@@ -145,7 +145,7 @@ private:
 
 TEST(Dauerlauf, VielePartienHaltenDieRegeln) {
     // The shipped catalogue in the working directory, so that persons are asked real questions.
-    const QString katalog = qEnvironmentVariable("KAUFRADO_QUELLEN") + QStringLiteral("/resources/Kaufrado.fra");
+    const QString katalog = QStringLiteral(KAUFRADO_QUELLEN "/resources/Kaufrado.fra");
     QFile::remove(QStringLiteral("Kaufrado.fra"));
     ASSERT_TRUE(QFile::copy(katalog, QStringLiteral("Kaufrado.fra"))) << katalog.toStdString();
     struct Aufraeumen {

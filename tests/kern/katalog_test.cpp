@@ -8,9 +8,7 @@
 #include <set>
 
 TEST(Fragenkatalog, MitgelieferterKatalogIstVollstaendig) {
-    const QByteArray quellen = qgetenv("KAUFRADO_QUELLEN");
-    ASSERT_FALSE(quellen.isEmpty()) << "the build passes the source folder in KAUFRADO_QUELLEN";
-    QFile datei(QString::fromLocal8Bit(quellen) + QStringLiteral("/resources/Kaufrado.fra"));
+    QFile datei(QStringLiteral(KAUFRADO_QUELLEN "/resources/Kaufrado.fra"));
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     const QByteArray bytes = datei.readAll();
     // windows-1252 with CR LF and no stray line ends: every LF follows a CR, every CR precedes an LF.
