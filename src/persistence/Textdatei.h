@@ -13,7 +13,7 @@ QByteArray InAnsi(const QString& text);
 // Splits at CR LF, a lone CR or a lone LF; a Ctrl-Z ends the text. A last line without its end counts.
 QStringList ZeilenLesen(const QByteArray& bytes);
 // Far beyond any file of the game; a larger file counts as unreadable rather than filling the memory.
-constexpr qint64 MaxTextdateiGroesse = 16 * 1024 * 1024;
+constexpr qint64 MaxTextdateiGroesse = qint64{16} * 1024 * 1024;
 // The whole file, or empty when it cannot be read or holds more than hoechstens bytes.
 std::optional<QByteArray> DateiLesen(const QString& pfad, qint64 hoechstens);
 std::optional<QStringList> TextdateiLesen(const QString& pfad);
