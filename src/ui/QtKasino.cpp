@@ -1,14 +1,49 @@
-// The Qt side of the casino window.
+// The Qt side of the casino window: the port's operations act on the open window.
+#include "ui/Hauptfenster.h"
+#include "ui/Kasinofenster.h"
 #include "ui/QtPlattform.h"
 
-void QtPlattform::KasinoOeffnen(const QString&) {}
-void QtPlattform::KasinoSchliessen() {}
-KasinoBefehl QtPlattform::KasinoBefehlHolen() {
-    return KasinoBefehl::Beenden;
+namespace {
+QPointer<Kasinofenster> Kasino;
+} // namespace
+
+Kasinofenster* OffenesKasinofenster() {
+    return Kasino.data();
 }
-void QtPlattform::VerdeckteKartenZeigen() {}
-void QtPlattform::KarteAuflegen(int, int, bool) {}
-void QtPlattform::AugenAnzeigen(const QString&, const QString&) {}
-void QtPlattform::SpielKnoepfeZeigen(bool, const QString&, const QString&) {}
-void QtPlattform::ErgebnisAnzeigen(const QString&, const QString&) {}
-void QtPlattform::KasinoAufraeumen() {}
+
+void QtPlattform::KasinoOeffnen(const QString& titel) {
+    delete Kasino.data();
+    Kasino = new Kasinofenster(Fenster ? Fenster->Flaeche() : nullptr, titel);
+}
+
+void QtPlattform::KasinoSchliessen() {
+    delete Kasino.data();
+}
+
+KasinoBefehl QtPlattform::KasinoBefehlHolen() {
+    return Kasino ? Kasino->BefehlHolen() : KasinoBefehl::Abbruch;
+}
+
+void QtPlattform::VerdeckteKartenZeigen() {
+    if (Kasino) Kasino->VerdeckteKartenZeigen();
+}
+
+void QtPlattform::KarteAuflegen(int platz, int karte, bool bankReihe) {
+    if (Kasino) Kasino->KarteAuflegen(platz, karte, bankReihe);
+}
+
+void QtPlattform::AugenAnzeigen(const QString& spieler, const QString& bank) {
+    if (Kasino) Kasino->AugenAnzeigen(spieler, bank);
+}
+
+void QtPlattform::SpielKnoepfeZeigen(bool freigegeben, const QString& einsatz, const QString& gesamt) {
+    if (Kasino) Kasino->SpielKnoepfeZeigen(freigegeben, einsatz, gesamt);
+}
+
+void QtPlattform::ErgebnisAnzeigen(const QString& runde, const QString& gesamt) {
+    if (Kasino) Kasino->ErgebnisAnzeigen(runde, gesamt);
+}
+
+void QtPlattform::KasinoAufraeumen() {
+    if (Kasino) Kasino->Aufraeumen();
+}

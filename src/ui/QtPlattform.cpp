@@ -3,6 +3,7 @@
 
 #include "ui/Dialogbauer.h"
 #include "ui/Hauptfenster.h"
+#include "ui/Kasinofenster.h"
 #include "ui/Pause.h"
 
 #include <QApplication>
@@ -30,13 +31,15 @@ QMessageBox::Icon Bildzeichen(Symbol s) {
 // ---- Message boxes, sound, pause, chance, clock, help.
 
 Antwort QtPlattform::Meldung(const QString& text, const QString& titel, Symbol symbol, Knoepfe knoepfe,
-                             Besitzerfenster) {
+                             Besitzerfenster fenster) {
     const bool frage = knoepfe == Knoepfe::JaNein;
     // While the program ends every box answers at once, and a question is answered No.
     if (ProgrammEndet()) return frage ? Antwort::Nein : Antwort::OK;
-    // "\r" is the game's line break. The casino window is not there yet: its boxes belong to the main window.
+    // "\r" is the game's line break. The casino's boxes belong to its window while it is open.
+    QWidget* besitzer = Fenster;
+    if (fenster == Besitzerfenster::Kasino && OffenesKasinofenster()) besitzer = OffenesKasinofenster();
     QMessageBox box(Bildzeichen(symbol), titel, QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')),
-                    frage ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, Fenster);
+                    frage ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, besitzer);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.setDefaultButton(frage ? QMessageBox::Yes : QMessageBox::Ok);

@@ -18,7 +18,7 @@ public:
     // The window that owns boxes and dialogs and shows the board; until it exists, boxes have no owner.
     void FensterSetzen(Hauptfenster* fenster) { Fenster = fenster; }
     Hauptfenster* Hauptfensterzeiger() const { return Fenster; }
-    // The stub of the help viewer, while it is open.
+    // The manual's window, while it is open.
     QWidget* Hilfefenster() const { return Hilfe; }
 
     Antwort Meldung(const QString& text, const QString& titel, Symbol symbol, Knoepfe knoepfe,
