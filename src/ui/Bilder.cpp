@@ -65,7 +65,9 @@ constexpr const char* Trennstellen[] = {
     "Al|ler|lei", "Werk|zeu|ge", "Pfusch|mann", "Uni|ver|si|täts|kli|nik", "Crash|mann", "Düsen|trieb",
     "Prot|zki", "Edel|au|tos", "Dröhn|kopp", "Glotz|ki", "La|ber|mann", "Fern|se|her", "Am|bu|lanz",
     "Maxi|soft", "Supra|Soft", "\"Mu|sik", "Mül|ler\"", "Musik|geräte", "Fid|ler", "Hard|ware", "Hard|mann",
-    "Mega|Power", "Klin|kum", "Me|cker|mann", "Schwär|mer", "Rei|sen", "Vi|deo", "Ad|ler", "Gai|er"};
+    "Mega|Power", "Klin|kum", "Me|cker|mann", "Schwär|mer", "Rei|sen", "Vi|deo", "Ad|ler", "Gai|er",
+    "Ge|heim|nis|feld", "Ge|heim|nsi|feld", "Post|amt", "Wert|stei|ge|rungs|feld", "Un|wis|sen|heits|feld",
+    "Ur|laubs|feld"};
 // clang-format on
 
 enum class Fuge { Leer, Strich, Weich, Ende };
@@ -156,15 +158,17 @@ std::optional<QStringList> Umbrechen(const QList<Stueck>& stuecke, const QFontMe
     return beste;
 }
 
+QFont Namensschrift(int pixel) {
+    QFont font = Schrift(pixel, true);
+    font.setStretch(92);
+    return font;
+}
+
 // The name at this size, in three lines or, closer together, in four; a size smaller if it must. With
 // erzwingen, a name that fits nowhere (a missing font) still gets its narrowest wrapping.
 std::optional<Satz> Setzen(const QString& name, QSizeF box, int pixel, bool erzwingen) {
     const QList<Stueck> stuecke = Zerlegen(name);
-    const auto schrift = [](int px) {
-        QFont font = Schrift(px, true);
-        font.setStretch(92);
-        return font;
-    };
+    const auto schrift = Namensschrift;
     for (int px = pixel; px >= pixel - 2; --px) {
         const QFont font = schrift(px);
         const QFontMetricsF fm(font);
@@ -465,9 +469,64 @@ QRect ZwischenLinien(const Rechteck& l, double m) {
 }
 
 constexpr int Kettenband = 4;
-// The box under the chain band where a shop's name is written.
-QRectF Namensfeld(int f, double m) {
-    return QRectF(ZwischenLinien(FeldZelle(f), m)).adjusted(0.5, Skaliert(Kettenband, m) + 1, -0.5, 0);
+
+bool IstEcke(int f) {
+    return f == 1 || f == 11 || f == 20 || f == 30;
+}
+bool IstAktion(int f) {
+    return Spielbrett[static_cast<std::size_t>(f - 1)].Art == Aktionsfeld;
+}
+QString Feldname(int f) {
+    return QString::fromUtf8(Spielbrett[static_cast<std::size_t>(f - 1)].Name);
+}
+QColor Namensfarbe(int f) {
+    return f == 35 ? QColor(Qt::white) : Tinte;
+}
+
+// An action field beside the strip ring takes the strip's place too.
+Rechteck Flaeche(int f) {
+    const Rechteck z = FeldZelle(f);
+    if (!IstAktion(f) || IstEcke(f)) return z;
+    const Rechteck s = BesitzerFleck(f);
+    return {std::min(z.Links, s.Links), std::min(z.Oben, s.Oben), std::max(z.Rechts, s.Rechts),
+            std::max(z.Unten, s.Unten)};
+}
+
+// Where a field's name goes and, on an action field, its symbol.
+struct Aufteilung {
+    std::optional<Satz> Name;
+    QRectF Namenskasten;
+    QRectF Bildkasten;
+    bool Hinterlegt = false; // the symbol fills the field, pale behind the name
+};
+
+// A shop's name fills the box under its chain band. An action field's name keeps the shops' size in the
+// fewest lines, on the side towards the board's middle (which pieces leave free on the top and bottom
+// rows), and its symbol takes the rest; where that leaves too little, the symbol goes behind the name.
+Aufteilung Aufteilen(int f, double m, bool erzwingen) {
+    const auto S = [m](int v) { return Skaliert(v, m); };
+    if (!IstAktion(f)) {
+        const QRectF box = QRectF(ZwischenLinien(FeldZelle(f), m)).adjusted(0.5, S(Kettenband) + 1, -0.5, 0);
+        return {Setzen(Feldname(f), box.size(), S(7), erzwingen), box, {}};
+    }
+    const QRectF a = QRectF(ZwischenLinien(Flaeche(f), m)).adjusted(1, 1, -1, -1);
+    const bool nameUnten = SeiteVon(f) == Seite::Oben || f == 20;
+    const double kleinstesBild = S(12), groesstesBild = S(f == 35 ? 24 : 18);
+    const QFont font = Namensschrift(S(7));
+    const QFontMetricsF fm(font);
+    const double abstand = (fm.ascent() + fm.descent()) * 0.92;
+    for (int zeilen = 1; zeilen <= 4; ++zeilen) {
+        const auto z = Umbrechen(Zerlegen(Feldname(f)), fm, a.width() - 2, zeilen);
+        if (!z) continue;
+        const double hoehe = abstand * static_cast<double>(z->size()) + 1;
+        const double bild = std::min(groesstesBild, a.height() - hoehe - 2);
+        if (bild < kleinstesBild) break;
+        const double luft = (a.height() - hoehe - bild) / 3;
+        const double oben = a.top() + luft, unten = oben + (nameUnten ? bild : hoehe) + luft;
+        return {Satz{font, *z, abstand}, QRectF(a.left(), nameUnten ? unten : oben, a.width(), hoehe),
+                QRectF(a.left(), nameUnten ? oben : unten, a.width(), bild)};
+    }
+    return {Setzen(Feldname(f), a.size(), S(7), erzwingen), a, a.adjusted(S(3), S(3), -S(3), -S(3)), true};
 }
 
 class Brettmaler {
@@ -495,9 +554,6 @@ private:
         return QRect(QPoint(S(r.Links), S(r.Oben)), QPoint(S(r.Rechts + 1) - 1, S(r.Unten + 1) - 1));
     }
 
-    static bool IstEcke(int f) { return f == 1 || f == 11 || f == 20 || f == 30; }
-    static bool IstAktion(int f) { return Spielbrett[static_cast<std::size_t>(f - 1)].Art == Aktionsfeld; }
-
     void Rahmen(QPainter& p) {
         for (int f = 1; f <= AnzahlFelder; ++f)
             p.fillRect(Innen(AusbauFleck(f)), IstAktion(f) ? Rahmenholz : QColor(Hellgrau));
@@ -517,15 +573,6 @@ private:
                 Innen({links ? 0 : Spaltenlinien.back(), o, links ? Spaltenlinien.front() : Aussenkante, u}),
                 Rahmenholz);
         }
-    }
-
-    // An action field beside the strip ring takes the strip's place too.
-    Rechteck Flaeche(int f) const {
-        const Rechteck z = FeldZelle(f);
-        if (!IstAktion(f) || IstEcke(f)) return z;
-        const Rechteck s = BesitzerFleck(f);
-        return {std::min(z.Links, s.Links), std::min(z.Oben, s.Oben), std::max(z.Rechts, s.Rechts),
-                std::max(z.Unten, s.Unten)};
     }
 
     void Feld(QPainter& p, int f) {
@@ -548,50 +595,63 @@ private:
         p.save();
         p.setClipRect(r);
         p.setRenderHint(QPainter::TextAntialiasing);
-        const QRectF box = Namensfeld(f, m);
-        if (auto satz = Setzen(QString::fromUtf8(v.Name), box.size(), S(7), true))
-            SatzZeichnen(p, *satz, box, Tinte);
+        const Aufteilung a = Aufteilen(f, m, true);
+        if (a.Name) SatzZeichnen(p, *a.Name, a.Namenskasten, Namensfarbe(f));
         p.restore();
     }
 
     void Aktion(QPainter& p, const QRect& r, int f) {
-        struct Art {
-            QColor Grund;
-            const char* Wort;
-        };
-        const Art art = [f]() -> Art {
+        const QColor grund = [f]() {
             switch (f) {
             case 1:
-                return {QColor(0xd4, 0xed, 0xc9), "START"};
+                return QColor(0xd4, 0xed, 0xc9);
             case 3:
             case 22:
-                return {QColor(0xd6, 0xe8, 0xfa), "Frage"};
+                return QColor(0xd6, 0xe8, 0xfa);
             case 8:
-                return {QColor(0xff, 0xe0, 0x70), "Post"};
+                return QColor(0xff, 0xe0, 0x70);
             case 11:
-                return {QColor(0xff, 0xd9, 0xc2), "Preise"};
+                return QColor(0xff, 0xd9, 0xc2);
             case 20:
-                return {QColor(0xfa, 0xef, 0xb0), "Jackpot"};
+                return QColor(0xfa, 0xef, 0xb0);
             case 30:
-                return {QColor(0xc9, 0xef, 0xf2), "Urlaub"};
+                return QColor(0xc9, 0xef, 0xf2);
             default:
-                return {QColor(0x2e, 0x7d, 0x32), "Casino"};
+                return QColor(0x2e, 0x7d, 0x32);
             }
         }();
-        p.fillRect(r, art.Grund);
+        p.fillRect(r, grund);
         p.save();
         p.setClipRect(r);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
-        const QRectF a = QRectF(r).adjusted(1, 1, -1, -1);
-        const double wortHoehe = S(11);
-        const QRectF wort(a.left(), a.bottom() - wortHoehe, a.width(), wortHoehe);
-        const QRectF bild =
-            QRectF(a.left(), a.top(), a.width(), a.height() - wortHoehe).adjusted(S(3), S(2), -S(3), 0);
-        const QColor tinte = f == 35 ? QColor(Qt::white) : Tinte;
+        const Aufteilung a = Aufteilen(f, m, true);
+        QRectF bild = a.Bildkasten;
+        if (f == 35 && !bild.isEmpty()) {
+            // The field's name is that of the table; the word says what happens there.
+            const double hoehe = S(7);
+            WortZeichnen(p, QStringLiteral("Kasino"),
+                         QRectF(bild.left(), bild.bottom() - hoehe, bild.width(), hoehe), S(6),
+                         Namensfarbe(f));
+            bild.setBottom(bild.bottom() - hoehe - 1);
+        }
+        const double breite = std::min(bild.width(), bild.height() * 1.8);
+        bild = QRectF(bild.center().x() - breite / 2, bild.top(), breite, bild.height());
+        if (!bild.isEmpty()) {
+            p.setOpacity(a.Hinterlegt ? 0.28 : 1.0);
+            Symbol(p, f, bild);
+            p.setOpacity(1.0);
+        }
+        // Last, so that nothing covers a letter.
+        if (a.Name) SatzZeichnen(p, *a.Name, a.Namenskasten, Namensfarbe(f));
+        p.restore();
+    }
+
+    void Symbol(QPainter& p, int f, const QRectF& bild) {
         switch (f) {
         case 1:
-            PfeilMalen(p, bild.adjusted(0, S(4), 0, -S(3)), QColor(0xe5, 0x39, 0x35));
+            PfeilMalen(p, bild.adjusted(0, bild.height() * 0.1, 0, -bild.height() * 0.1),
+                       QColor(0xe5, 0x39, 0x35));
             break;
         case 3:
         case 22: {
@@ -606,10 +666,10 @@ private:
             break;
         }
         case 8:
-            BriefMalen(p, bild.adjusted(0, S(2), 0, -S(1)));
+            BriefMalen(p, bild);
             break;
         case 11: {
-            p.setFont(Schrift(static_cast<int>(bild.height() * 0.95), true, false));
+            p.setFont(Schrift(static_cast<int>(bild.height() * 1.1), true, false));
             p.setPen(QColor(0xc6, 0x28, 0x28));
             p.drawText(bild, Qt::AlignCenter, QStringLiteral("%"));
             break;
@@ -634,10 +694,7 @@ private:
             KarteMalen(p, bild);
             break;
         }
-        WortZeichnen(p, QString::fromUtf8(art.Wort), wort, S(8), tinte);
-        p.restore();
     }
-
     void Mitte(QPainter& p) {
         const QRect mitte = Innen({BesitzerInnenlinie[static_cast<std::size_t>(Seite::Links)],
                                    BesitzerInnenlinie[static_cast<std::size_t>(Seite::Oben)],
@@ -833,10 +890,18 @@ int Nummer(const QString& name, const QString& stamm, int von, int bis) {
 } // namespace
 
 QStringList Feldnamenzeilen(int f, double m) {
-    const QRectF box = Namensfeld(f, m);
-    const auto satz = Setzen(QString::fromUtf8(Spielbrett[static_cast<std::size_t>(f - 1)].Name), box.size(),
-                             Skaliert(7, m), false);
+    const auto satz = Aufteilen(f, m, false).Name;
     return satz ? satz->Zeilen : QStringList();
+}
+
+QImage Feldnamenbild(int f, double m) {
+    QImage bild = LeeresBild({Skaliert(BrettGroesse, m), Skaliert(BrettGroesse, m)}, true);
+    const Aufteilung a = Aufteilen(f, m, true);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    if (a.Name) SatzZeichnen(p, *a.Name, a.Namenskasten, Namensfarbe(f));
+    return bild;
 }
 
 QRgb Besitzerfarbe(int p) {

@@ -17,8 +17,11 @@ QImage Bild(const QString& name, QSize groesse);
 // The program icon in the sizes a window system asks for.
 QIcon Programmsymbol();
 
-// The lines in which a shop's name is written on the board at scale m; empty if it does not fit.
+// The lines in which field f's name is written on the board at scale m; empty if it does not fit.
 QStringList Feldnamenzeilen(int f, double m);
+// Field f's name alone, drawn in its place and colour as on the board at scale m, but unclipped, on a
+// transparent picture of the board's size.
+QImage Feldnamenbild(int f, double m);
 
 constexpr QRgb Schwarz = qRgb(0, 0, 0);
 constexpr QRgb Hellgrau = qRgb(192, 192, 192);

@@ -148,21 +148,51 @@ TEST(BilderTest, JederFleckIstGeschlossen) {
     }
 }
 
-// Every shop's name fits its field in at most four lines, every letter kept.
-TEST(BilderTest, JederNamePasstInSeinFeld) {
+// The pixels a field's name may take: its cell and, on an action field beside the strip ring, the strip.
+QRect Feldflaeche(int f, double m) {
+    const bool ecke = f == 1 || f == 11 || f == 20 || f == 30;
+    const QRect zelle = Innen(FeldZelle(f), m);
+    return IstAktion(f) && !ecke ? zelle.united(Innen(BesitzerFleck(f), m)) : zelle;
+}
+
+// Every field's name, shops and action fields alike, is written whole in at most four lines, lies inside
+// its field, and shows on the board with nothing drawn over its letters.
+TEST(BilderTest, JederNameStehtGanzUndSichtbarInSeinemFeld) {
     const auto ohneFugen = [](QString t) {
         return t.remove(QLatin1Char('-')).remove(QLatin1Char(' ')).remove(QChar(0x00a0));
     };
-    for (const Brett& b : Bretter)
+    for (const Brett& b : Bretter) {
+        const QImage brett = Bild(QString::fromUtf8(b.Name));
         for (int f = 1; f <= AnzahlFelder; ++f) {
-            if (IstAktion(f)) continue;
+            SCOPED_TRACE(testing::Message() << b.Name << " field " << f);
+            const QString name = QString::fromUtf8(Spielbrett[static_cast<std::size_t>(f - 1)].Name);
             const QStringList zeilen = Feldnamenzeilen(f, b.Massstab);
-            EXPECT_GE(zeilen.size(), 1) << b.Name << " " << f;
-            EXPECT_LE(zeilen.size(), 4) << b.Name << " " << f;
-            EXPECT_EQ(ohneFugen(zeilen.join(QString())),
-                      ohneFugen(QString::fromUtf8(Spielbrett[static_cast<std::size_t>(f - 1)].Name)))
-                << b.Name << " " << f;
+            EXPECT_GE(zeilen.size(), 1);
+            EXPECT_LE(zeilen.size(), 4);
+            EXPECT_EQ(ohneFugen(zeilen.join(QString())), ohneFugen(name));
+
+            const QImage schrift = Feldnamenbild(f, b.Massstab);
+            ASSERT_EQ(schrift.size(), brett.size());
+            // Where a letter covers most of a pixel, the board's pixel must be at least that far towards
+            // the ink from the lightest (for light ink the darkest) background.
+            QRect tinte;
+            int kraeftig = 0, verdeckt = 0;
+            for (int y = 0; y < schrift.height(); ++y)
+                for (int x = 0; x < schrift.width(); ++x) {
+                    const QColor c = schrift.pixelColor(x, y);
+                    if (c.alpha() == 0) continue;
+                    tinte |= QRect(x, y, 1, 1);
+                    if (c.alpha() < 128) continue;
+                    ++kraeftig;
+                    const double a = c.alphaF(), farbe = qGray(c.rgb()), ist = qGray(brett.pixel(x, y));
+                    if (farbe < 128 ? ist > a * farbe + (1 - a) * 255 + 16 : ist < a * farbe - 16) ++verdeckt;
+                }
+            EXPECT_TRUE(Feldflaeche(f, b.Massstab).contains(tinte))
+                << tinte.x() << "," << tinte.y() << " " << tinte.width() << "x" << tinte.height();
+            EXPECT_GE(kraeftig, 4 * name.size());
+            EXPECT_EQ(verdeckt, 0) << "of " << kraeftig;
         }
+    }
 }
 
 TEST(BilderTest, MarkierungAendertNurIhrFeldUndVerschwindetWieder) {
