@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -29,6 +30,7 @@ const QMap<QString, Steuerelementart>& Arten() {
     static const QMap<QString, Steuerelementart> arten = {
         {QStringLiteral("Text"), Steuerelementart::Text},
         {QStringLiteral("TextRechts"), Steuerelementart::TextRechts},
+        {QStringLiteral("TextMitte"), Steuerelementart::TextMitte},
         {QStringLiteral("Schlicht"), Steuerelementart::Schlicht},
         {QStringLiteral("Rahmen"), Steuerelementart::Rahmen},
         {QStringLiteral("Linie"), Steuerelementart::Linie},
@@ -63,11 +65,31 @@ QString StandardText(QDialogButtonBox::StandardButton k) {
     return kasten.button(k)->text();
 }
 
-QPoint Clientursprung(const QWidget* besitzer) {
-    if (!besitzer) return {0, 0};
+// The N of an option "Laenge=N", or 0 for any other option.
+int Hoechstlaenge(const QString& option) {
+    static const QString vorsatz = QStringLiteral("Laenge=");
+    if (!option.startsWith(vorsatz)) return 0;
+    bool ok = false;
+    const int n = option.mid(vorsatz.size()).toInt(&ok);
+    return ok && n > 0 ? n : 0;
+}
+
+bool Wahrheitswert(const QJsonObject& o, const QString& schluessel, bool vorgabe, bool& wert) {
+    const QJsonValue v = o.value(schluessel);
+    if (!v.isUndefined() && !v.isBool()) return false;
+    wert = v.toBool(vorgabe);
+    return true;
+}
+
+// The client area of the owner on the screen: the main window's without menu bar, else the owner's own.
+QRect Clientflaeche(const QWidget* besitzer) {
     if (const auto* haupt = qobject_cast<const QMainWindow*>(besitzer); haupt && haupt->centralWidget())
-        return haupt->centralWidget()->mapToGlobal(QPoint(0, 0));
-    return besitzer->mapToGlobal(QPoint(0, 0));
+        besitzer = haupt->centralWidget();
+    return QRect(besitzer->mapToGlobal(QPoint(0, 0)), besitzer->size());
+}
+
+QPoint Clientursprung(const QWidget* besitzer) {
+    return besitzer ? Clientflaeche(besitzer).topLeft() : QPoint(0, 0);
 }
 } // namespace
 
@@ -89,9 +111,12 @@ std::optional<Dialogvorlage> DialogvorlageLesen(const QString& name, const QByte
     const QJsonArray lage = o.value(QStringLiteral("Lage")).toArray();
     if (lage.size() != 4 || !Rechteck(lage, 0, v.X, v.Y, v.Breite, v.Hoehe))
         return falsch(QStringLiteral("Lage braucht vier ganze Zahlen"));
-    const QJsonValue esc = o.value(QStringLiteral("Escape"));
-    if (!esc.isUndefined() && !esc.isBool()) return falsch(QStringLiteral("Escape ist kein Wahrheitswert"));
-    v.EscapeSchliesst = esc.toBool(true);
+    if (!Wahrheitswert(o, QStringLiteral("Escape"), true, v.EscapeSchliesst))
+        return falsch(QStringLiteral("Escape ist kein Wahrheitswert"));
+    if (!Wahrheitswert(o, QStringLiteral("Mittig"), false, v.Mittig))
+        return falsch(QStringLiteral("Mittig ist kein Wahrheitswert"));
+    if (!Wahrheitswert(o, QStringLiteral("Systemmenue"), false, v.Systemmenue))
+        return falsch(QStringLiteral("Systemmenue ist kein Wahrheitswert"));
     const QJsonValue elemente = o.value(QStringLiteral("Steuerelemente"));
     if (!elemente.isArray()) return falsch(QStringLiteral("Steuerelemente fehlen"));
     int zeile = 0;
@@ -115,7 +140,8 @@ std::optional<Dialogvorlage> DialogvorlageLesen(const QString& name, const QByte
             if (!a[7].isString()) return falsch(wo + QStringLiteral("Optionen"));
             e.Optionen = a[7].toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
             for (const QString& opt : e.Optionen)
-                if (opt != QStringLiteral("Standard") && opt != QStringLiteral("Gruppe"))
+                if (opt != QStringLiteral("Standard") && opt != QStringLiteral("Gruppe") &&
+                    !(Hoechstlaenge(opt) > 0 && e.Art == Steuerelementart::Eingabe))
                     return falsch(wo + QStringLiteral("unbekannte Option ") + opt);
         }
         v.Elemente.push_back(e);
@@ -148,7 +174,10 @@ int DialogeinheitenY(const QFont& schrift, int y) {
 }
 
 Spieldialog::Spieldialog(const Dialogvorlage& vorlage, QWidget* besitzer)
-    : QDialog(besitzer, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), Bauplan(vorlage) {
+    : QDialog(besitzer, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            (vorlage.Systemmenue ? Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                                                 : Qt::WindowFlags())),
+      Bauplan(vorlage) {
     setObjectName(vorlage.Name);
     setWindowTitle(vorlage.Titel);
     setModal(true);
@@ -165,11 +194,16 @@ Spieldialog::Spieldialog(const Dialogvorlage& vorlage, QWidget* besitzer)
         switch (e.Art) {
         case Steuerelementart::Text:
         case Steuerelementart::TextRechts:
+        case Steuerelementart::TextMitte:
         case Steuerelementart::Schlicht: {
             auto* l = new QLabel(e.Text, this);
             l->setTextFormat(Qt::PlainText);
-            l->setAlignment((e.Art == Steuerelementart::TextRechts ? Qt::AlignRight : Qt::AlignLeft) |
-                            Qt::AlignTop);
+            const Qt::Alignment waagrecht = e.Art == Steuerelementart::TextRechts  ? Qt::AlignRight
+                                            : e.Art == Steuerelementart::TextMitte ? Qt::AlignHCenter
+                                                                                   : Qt::AlignLeft;
+            l->setAlignment(waagrecht | Qt::AlignTop);
+            // A static of two lines or more breaks its text at the blanks, as the window system does.
+            l->setWordWrap(e.Hoehe >= 16);
             w = l;
             break;
         }
@@ -199,8 +233,10 @@ Spieldialog::Spieldialog(const Dialogvorlage& vorlage, QWidget* besitzer)
             } else {
                 const bool ok = e.Art == Steuerelementart::OK;
                 k->setText(StandardText(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel));
-                k->setIcon(
-                    style()->standardIcon(ok ? QStyle::SP_DialogOkButton : QStyle::SP_DialogCancelButton));
+                // With an icon only where the style's button boxes show one.
+                if (style()->styleHint(QStyle::SH_DialogButtonBox_ButtonsHaveIcons, nullptr, this))
+                    k->setIcon(style()->standardIcon(ok ? QStyle::SP_DialogOkButton
+                                                        : QStyle::SP_DialogCancelButton));
             }
             // Only the marked button is the default; Enter elsewhere presses the focused one.
             k->setAutoDefault(false);
@@ -221,6 +257,8 @@ Spieldialog::Spieldialog(const Dialogvorlage& vorlage, QWidget* besitzer)
             break;
         case Steuerelementart::Eingabe: {
             auto* ed = new QLineEdit(e.Text, this);
+            for (const QString& opt : e.Optionen)
+                if (const int n = Hoechstlaenge(opt)) ed->setMaxLength(n);
             w = ed;
             break;
         }
@@ -231,6 +269,60 @@ Spieldialog::Spieldialog(const Dialogvorlage& vorlage, QWidget* besitzer)
     }
     // Frames and lines lie behind the controls they enclose, whatever the order of the table.
     for (auto it = hinten.rbegin(); it != hinten.rend(); ++it) (*it)->lower();
+    Verbreitern();
+}
+
+void Spieldialog::TextPlatzSchaffen(QLabel* l) {
+    // A one-line static grows to its text, away from the side it is aligned to, inside the dialog.
+    if (l->wordWrap()) return;
+    QRect g = l->geometry();
+    const int fehlt = l->fontMetrics().horizontalAdvance(l->text()) - g.width();
+    if (fehlt <= 0) return;
+    const Qt::Alignment a = l->alignment() & Qt::AlignHorizontal_Mask;
+    if (a == Qt::AlignRight)
+        g.setLeft(g.left() - fehlt);
+    else if (a == Qt::AlignHCenter)
+        g.adjust(-fehlt / 2, 0, (fehlt + 1) / 2, 0);
+    else
+        g.setWidth(g.width() + fehlt);
+    l->setGeometry(g.intersected(rect()));
+}
+
+void Spieldialog::Verbreitern() {
+    // The tables were drawn for a narrower font than many desktops have: a text never gets cut off, its
+    // control grows instead (a push button about its middle, a check or radio box to the right).
+    std::vector<QPushButton*> knoepfe;
+    for (const auto& [id, w] : Steuerelemente) {
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            TextPlatzSchaffen(l);
+            continue;
+        }
+        QRect g = w->geometry();
+        if (auto* k = qobject_cast<QPushButton*>(w)) {
+            const int rand = style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, k);
+            const int noetig =
+                k->fontMetrics().horizontalAdvance(QString(k->text()).remove(QLatin1Char('&'))) +
+                (k->icon().isNull() ? 0 : k->iconSize().width() + 4) + 2 * rand;
+            if (noetig > g.width()) g.adjust(-(noetig - g.width()) / 2, 0, (noetig - g.width() + 1) / 2, 0);
+            knoepfe.push_back(k);
+        } else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+            g.setWidth(std::max(g.width(), w->sizeHint().width()));
+        }
+        w->setGeometry(g);
+    }
+    // Buttons side by side keep a gap between them.
+    const int luecke = DialogeinheitenX(font(), 4);
+    std::sort(knoepfe.begin(), knoepfe.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
+    for (std::size_t i = 1; i < knoepfe.size(); ++i) {
+        QPushButton* links = knoepfe[i - 1];
+        QPushButton* rechts = knoepfe[i];
+        if (links->geometry().bottom() < rechts->y() || rechts->geometry().bottom() < links->y()) continue;
+        const int fehlt = links->geometry().right() + 1 + luecke - rechts->x();
+        if (fehlt <= 0) continue;
+        links->move(links->x() - fehlt / 2, links->y());
+        rechts->move(rechts->x() + (fehlt + 1) / 2, rechts->y());
+    }
+    for (QPushButton* k : knoepfe) k->move(std::clamp(k->x(), 0, std::max(0, width() - k->width())), k->y());
 }
 
 QWidget* Spieldialog::Element(int id) const {
@@ -252,11 +344,13 @@ QWidget* Spieldialog::Beschriftbar(int id) const {
 
 void Spieldialog::TextSetzen(int id, const QString& text) {
     QWidget* w = Beschriftbar(id);
-    if (auto* l = qobject_cast<QLabel*>(w))
+    if (auto* l = qobject_cast<QLabel*>(w)) {
         l->setText(text);
-    else if (auto* k = qobject_cast<QAbstractButton*>(w))
+        TextPlatzSchaffen(l);
+    } else if (auto* k = qobject_cast<QAbstractButton*>(w)) {
         k->setText(text);
-    else if (auto* g = qobject_cast<QGroupBox*>(w))
+        Verbreitern();
+    } else if (auto* g = qobject_cast<QGroupBox*>(w))
         g->setTitle(text);
     else if (auto* ed = qobject_cast<QLineEdit*>(w))
         ed->setText(text);
@@ -298,6 +392,11 @@ void Spieldialog::Platzieren() {
     const QFont& f = font();
     QPoint ort = Clientursprung(parentWidget()) +
                  QPoint(DialogeinheitenX(f, Bauplan.X), DialogeinheitenY(f, Bauplan.Y));
+    if (Bauplan.Mittig) {
+        const QRect flaeche = parentWidget() ? Clientflaeche(parentWidget())
+                                             : QGuiApplication::primaryScreen()->availableGeometry();
+        ort = flaeche.center() - QPoint(width() / 2, height() / 2);
+    }
     // Kept on the screen, so that a dialog owned by another dialog never opens out of reach.
     if (const QScreen* s = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen()) {
         const QRect frei = s->availableGeometry();

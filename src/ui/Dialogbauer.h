@@ -14,6 +14,7 @@
 enum class Steuerelementart {
     Text,       // static text, left-aligned
     TextRechts, // static text, right-aligned
+    TextMitte,  // static text, centred
     Schlicht,   // plain left-aligned text
     Rahmen,     // shaded frame, with its text as a caption when it has one
     Linie,      // shaded horizontal line
@@ -22,7 +23,7 @@ enum class Steuerelementart {
     Abbrechen,  // cancel button with the toolkit's standard text and look
     Radio,      // auto radio button; option "Gruppe" starts a new group
     Auswahl,    // auto check box
-    Eingabe     // one-line edit field
+    Eingabe     // one-line edit field; option "Laenge=N" takes at most N characters
 };
 
 struct Steuerelementvorlage {
@@ -38,11 +39,14 @@ struct Dialogvorlage {
     QString Titel;
     int X = 0, Y = 0, Breite = 0, Hoehe = 0; // dialog units; the place is relative to the owner's client area
     bool EscapeSchliesst = true;             // the keyboard's cancel key closes the dialog with result 2
+    bool Mittig = false;                     // centred over the owner's client area instead of at X, Y
+    bool Systemmenue = false;                // the title bar carries the window menu and the close button
     std::vector<Steuerelementvorlage> Elemente;
 };
 
-// Parses a table: {"Titel", "Lage": [x, y, w, h], "Escape": bool, "Steuerelemente": [[art, id, text, x, y, w,
-// h, "options"], ...]}. On failure returns nothing and says why in fehler.
+// Parses a table: {"Titel", "Lage": [x, y, w, h], "Escape": bool, "Mittig": bool, "Systemmenue": bool,
+// "Steuerelemente": [[art, id, text, x, y, w, h, "options"], ...]}. On failure returns nothing and says why
+// in fehler.
 std::optional<Dialogvorlage> DialogvorlageLesen(const QString& name, const QByteArray& json, QString* fehler);
 // The table of a program resource (":/oberflaeche/NAME.json"); a damaged resource ends the program.
 const Dialogvorlage& DialogvorlageVon(const QString& name);
@@ -53,6 +57,8 @@ int DialogeinheitenX(const QFont& schrift, int x);
 int DialogeinheitenY(const QFont& schrift, int y);
 
 // A modal game dialog built from a table. Controls are found by id.
+class QLabel;
+
 class Spieldialog : public QDialog {
     Q_OBJECT
 public:
@@ -93,6 +99,8 @@ private:
     QWidget* Beschriftbar(int id) const;
     void Knopfgedrueckt(int id);
     void Platzieren();
+    void Verbreitern();
+    void TextPlatzSchaffen(QLabel* l);
     Dialogvorlage Bauplan;
     std::vector<std::pair<int, QWidget*>> Steuerelemente;
 };
