@@ -44,6 +44,12 @@ int GewaehlterKnopf(const Spieldialog& d, int erstes, int anzahl) {
 constexpr int LaengsterPfad = 255;
 } // namespace
 
+void QtPlattform::GeschaeftInfoDialog(const GeschaeftsDaten& daten) {
+    Spieldialog d(DialogvorlageVon(QStringLiteral("GeschaeftInfoDialog")), Dialogbesitzer());
+    GeschaeftstabelleFuellen(d, daten);
+    Oeffnen(d);
+}
+
 std::optional<StatusWahl> QtPlattform::GeschaeftStatusDialog(const StatusDialogDaten& daten) {
     Spieldialog d(DialogvorlageVon(QStringLiteral("GeschaeftStatusDialog")), Dialogbesitzer());
     GeschaeftstabelleFuellen(d, daten.Werte);

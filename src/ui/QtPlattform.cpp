@@ -121,18 +121,6 @@ void QtPlattform::MietDialog(const MietDialogDaten& daten, const std::function<v
     Oeffnen(d);
 }
 
-void QtPlattform::GeschaeftInfoDialog(const GeschaeftsDaten& daten) {
-    Spieldialog d(DialogvorlageVon(QStringLiteral("GeschaeftInfoDialog")), Dialogbesitzer());
-    d.TextSetzen(121, daten.Name);
-    d.TextSetzen(122, daten.Art);
-    for (int k = 0; k <= 5; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        d.TextSetzen(k == 0 ? 123 : 151 + k, daten.Preise[i]);
-        d.TextSetzen(k == 0 ? 124 : 161 + k, daten.Erloese[i]);
-    }
-    Oeffnen(d);
-}
-
 // ---- The board view of the main window.
 
 void QtPlattform::FigurVersetzen(int p, int von, int nach) {

@@ -81,6 +81,5 @@ private:
     Hauptfenster* Fenster = nullptr;
     Zufallsquelle Quelle;
     std::vector<QDialog*> OffeneDialoge;
-    int KasinoZuege = 0;
     QPointer<QWidget> Hilfe;
 };

@@ -245,7 +245,9 @@ TEST_F(FuzzTest, Rangliste) {
             const RangEintrag& e = Rangliste[k];
             ASSERT_TRUE(e.Name.size() <= 9 && e.Datum.size() <= 10 && e.Uhrzeit.size() <= 5)
                 << Wiederholen(seed);
-            if (k > 1) ASSERT_LE(e.Vermoegen, Rangliste[k - 1].Vermoegen) << Wiederholen(seed);
+            if (k > 1) {
+                ASSERT_LE(e.Vermoegen, Rangliste[k - 1].Vermoegen) << Wiederholen(seed);
+            }
         }
         // What was read is written back and read again unchanged.
         const QStringList gelesen = liste();

@@ -54,7 +54,9 @@ void Pruefen(const Spieldialog& d, const QString& titel, QSize groesse, const st
         } else {
             EXPECT_EQ(w->geometry(), tabelle) << was;
         }
-        if (s.Id != -1 && !s.Text.isEmpty()) EXPECT_EQ(d.Text(s.Id), s.Text) << was;
+        if (s.Id != -1 && !s.Text.isEmpty()) {
+            EXPECT_EQ(d.Text(s.Id), s.Text) << was;
+        }
     }
 }
 
