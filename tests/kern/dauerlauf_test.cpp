@@ -2,13 +2,16 @@
 // are checked after every redraw of the status panel and of the turn mark.
 #include "Kern.h"
 
+#include "model/Hilfen.h"
 #include "shell/Befehle.h"
+#include "shops/Kauf.h"
 #include "turn/Spielende.h"
 
 #include <QFile>
 #include <cstdlib>
 #include <deque>
 #include <sstream>
+#include <vector>
 
 namespace {
 uint64_t Umgebungszahl(const char* name, uint64_t vorgabe) {
@@ -99,24 +102,121 @@ private:
 
     // What a person may do between throws: a command the menu offers, a double or a right click.
     void ZufallsAktion() {
-        switch (Zahl(2)) {
+        switch (Zahl(7) == 0 ? 3 : Zahl(2)) {
         case 0: {
+            // A person picks among what the menu offers.
             const MenueZustand z = MenueOeffnen();
-            const int befehl = MenueBefehle[static_cast<std::size_t>(Zahl(MenueBefehle.size() - 1))];
+            std::vector<int> frei;
+            for (int b : MenueBefehle)
+                if (z.IstFrei(b)) frei.push_back(b);
+            if (frei.empty()) break;
+            const int befehl = frei[static_cast<std::size_t>(Zahl(static_cast<int>(frei.size()) - 1))];
             // A loaded game brings its own cash: that is no payment.
             Laden = befehl == 101;
-            if (z.IstFrei(befehl)) MenueBefehl(befehl);
+            const Schnappschuss vorher = Aufnehmen();
+            MenueBefehl(befehl);
+            if (Erg.Fehler.isEmpty()) Erg.Fehler = GeldbewegungPruefen(befehl, vorher);
             Laden = false;
             Merken();
             break;
         }
-        case 1:
-            Doppelklick(Zahl(41) + 1);
-            break;
-        default:
-            Rechtsklick(Zahl(41) + 1);
+        case 1: {
+            // Marks on own shops make levels and sales possible; marks anywhere try the refusals.
+            std::vector<int> eigene;
+            for (int f = 1; f <= AnzahlFelder; ++f)
+                if (Spiel.Feld[f].Besitzer == Spiel.AmZug) eigene.push_back(f);
+            if (!eigene.empty() && Zahl(1) == 0)
+                Doppelklick(eigene[static_cast<std::size_t>(Zahl(static_cast<int>(eigene.size()) - 1))]);
+            else
+                Doppelklick(Zahl(41) + 1);
             break;
         }
+        case 2:
+            Rechtsklick(Zahl(41) + 1);
+            break;
+        default:
+            KetteSchenken();
+            break;
+        }
+    }
+
+    // Through the shop editor, a whole chain for the player whose turn it is, so that levels can be built.
+    void KetteSchenken() {
+        const int hier = Spiel.Spieler[Spiel.AmZug].Position;
+        const int kette = IstGeschaeft(hier) && Zahl(3) != 0 ? Spiel.Feld[hier].Kette : Zahl(10) + 1;
+        for (int f = 1; f <= AnzahlFelder; ++f) {
+            if (Spiel.Feld[f].Kette != kette) continue;
+            Plattform.Dialoge[QStringLiteral("GeschaeftStatusDialog")].push_back(
+                {QStringLiteral("OK"), QString::number(Spiel.AmZug), QString::number(HoechsteStufe(f))});
+            Rechtsklick(f);
+        }
+        // Then, as a person developing it would: mark one of its shops and buy or sell a level.
+        std::vector<int> felder;
+        for (int f = 1; f <= AnzahlFelder; ++f)
+            if (Spiel.Feld[f].Kette == kette && !Spiel.Feld[f].Markiert) felder.push_back(f);
+        if (!felder.empty())
+            Doppelklick(felder[static_cast<std::size_t>(Zahl(static_cast<int>(felder.size()) - 1))]);
+        const MenueZustand z = MenueOeffnen();
+        std::vector<int> frei;
+        for (int b = 202; b <= 306; ++b)
+            if ((b <= 206 || b >= 301) && z.IstFrei(b)) frei.push_back(b);
+        if (frei.empty()) return;
+        const int befehl = frei[static_cast<std::size_t>(Zahl(static_cast<int>(frei.size()) - 1))];
+        const Schnappschuss vorher = Aufnehmen();
+        MenueBefehl(befehl);
+        if (Erg.Fehler.isEmpty()) Erg.Fehler = GeldbewegungPruefen(befehl, vorher);
+        Merken();
+    }
+
+    struct Schnappschuss {
+        Reihe<int32_t, AnzahlSpieler> Taler, Limit;
+        Reihe<int, AnzahlFelder> Besitzer, Stufe;
+    };
+
+    static Schnappschuss Aufnehmen() {
+        Schnappschuss s;
+        for (int p = 1; p <= AnzahlSpieler; ++p) {
+            s.Taler[p] = Spiel.Spieler[p].Taler;
+            s.Limit[p] = Spiel.Spieler[p].Limit;
+        }
+        for (int f = 1; f <= AnzahlFelder; ++f) {
+            s.Besitzer[f] = Spiel.Feld[f].Besitzer;
+            s.Stufe[f] = HoechsteStufe(f);
+        }
+        return s;
+    }
+
+    // Money moves only as the command's rule says: what the bank takes or pays for the shops and levels
+    // that changed hands, and nothing at all between players.
+    static QString GeldbewegungPruefen(int befehl, const Schnappschuss& v) {
+        const Schnappschuss n = Aufnehmen();
+        int64_t taler = 0, limit = 0, sollTaler = 0, sollLimit = 0;
+        for (int p = 1; p <= AnzahlSpieler; ++p) {
+            taler += int64_t{n.Taler[p]} - v.Taler[p];
+            limit += int64_t{n.Limit[p]} - v.Limit[p];
+        }
+        for (int f = 1; f <= AnzahlFelder; ++f) {
+            const Feld& feld = Spiel.Feld[f];
+            if (befehl == 201 && v.Besitzer[f] == 0 && n.Besitzer[f] != 0) {
+                sollTaler -= feld.Preis;
+                sollLimit += LimitAnteil(f);
+            }
+            if (befehl == 301 && v.Besitzer[f] != 0 && n.Besitzer[f] == 0) {
+                sollTaler += Runden(feld.Preis * 0.8);
+                sollLimit -= LimitAnteil(f);
+            }
+            for (int k = v.Stufe[f] + 1; k <= n.Stufe[f]; ++k) sollTaler -= feld.AusbauPreis[k];
+            for (int k = n.Stufe[f] + 1; k <= v.Stufe[f]; ++k) sollTaler += Runden(feld.AusbauPreis[k] * 0.8);
+        }
+        const bool geprueft = (befehl >= 201 && befehl <= 206) || (befehl >= 301 && befehl <= 306) ||
+                              befehl == 401 || befehl == 402;
+        if (!geprueft || (taler == sollTaler && limit == sollLimit)) return {};
+        return QStringLiteral("Befehl %1 bewegte %2 Taler und %3 Limit statt %4 und %5")
+            .arg(befehl)
+            .arg(taler)
+            .arg(limit)
+            .arg(sollTaler)
+            .arg(sollLimit);
     }
 
     // A seat's cash set low, as the money dialog may: bills then eliminate players and games end.
