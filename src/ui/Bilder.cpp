@@ -283,8 +283,10 @@ void WuerfelMalen(QPainter& p, const QRectF& r, int augen) {
     p.setBrush(QColor(0x1c, 0x1c, 0x1c));
     const double auge = w * 0.19;
     for (int a : Augen[static_cast<std::size_t>(augen)]) {
-        const double cx = r.left() + w * (0.26 + 0.24 * (a % 3));
-        const double cy = r.top() + r.height() * (0.26 + 0.24 * (a / 3));
+        // Pips sit on a 3 × 3 grid, numbered row by row.
+        const int spalte = a % 3, reihe = a / 3;
+        const double cx = r.left() + w * (0.26 + 0.24 * spalte);
+        const double cy = r.top() + r.height() * (0.26 + 0.24 * reihe);
         p.drawEllipse(QPointF(cx, cy), auge / 2, auge / 2);
     }
 }
@@ -827,6 +829,8 @@ QImage Statusfeld() {
         p.setFont(Schrift(10, true, false));
         p.drawText(QRect(6, y, 12, 22), Qt::AlignCenter, QString::number(k));
         p.setPen(QPen(Qt::black, 1));
+        // The table has AnzahlStufen + 1 entries, which cppcheck does not see.
+        // cppcheck-suppress containerOutOfBounds
         p.setBrush(QColor::fromRgb(Stufenfarben[static_cast<std::size_t>(k)]));
         p.setRenderHint(QPainter::Antialiasing, false);
         p.drawRect(20, y + 2, 28, 18);

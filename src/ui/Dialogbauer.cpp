@@ -120,7 +120,7 @@ std::optional<Dialogvorlage> DialogvorlageLesen(const QString& name, const QByte
     const QJsonValue elemente = o.value(QStringLiteral("Steuerelemente"));
     if (!elemente.isArray()) return falsch(QStringLiteral("Steuerelemente fehlen"));
     int zeile = 0;
-    for (const QJsonValue& z : elemente.toArray()) {
+    for (const auto& z : elemente.toArray()) {
         ++zeile;
         const QString wo = QStringLiteral("Zeile %1: ").arg(zeile);
         const QJsonArray a = z.toArray();

@@ -32,12 +32,12 @@ std::vector<Menuespalte> MenueLesen(const QByteArray& json, QString* fehler) {
     if (!menues.isArray() || menues.toArray().isEmpty())
         return Fehlschlag<Ergebnis>(fehler, QStringLiteral("Menues fehlen"));
     Ergebnis alle;
-    for (const QJsonValue& m : menues.toArray()) {
+    for (const auto& m : menues.toArray()) {
         const QJsonObject mo = m.toObject();
         if (!mo.value(QStringLiteral("Titel")).isString() || !mo.value(QStringLiteral("Befehle")).isArray())
             return Fehlschlag<Ergebnis>(fehler, QStringLiteral("Menü ohne Titel oder Befehle"));
         Menuespalte spalte{mo.value(QStringLiteral("Titel")).toString(), {}};
-        for (const QJsonValue& b : mo.value(QStringLiteral("Befehle")).toArray()) {
+        for (const auto& b : mo.value(QStringLiteral("Befehle")).toArray()) {
             if (b.toString() == QStringLiteral("-")) {
                 spalte.Punkte.push_back({});
                 continue;
@@ -61,7 +61,7 @@ std::vector<Beschleunigertaste> BeschleunigerLesen(const QByteArray& json, QStri
     if (!tasten.isArray() || tasten.toArray().isEmpty())
         return Fehlschlag<Ergebnis>(fehler, QStringLiteral("Tasten fehlen"));
     Ergebnis alle;
-    for (const QJsonValue& t : tasten.toArray()) {
+    for (const auto& t : tasten.toArray()) {
         const QJsonArray a = t.toArray();
         const QKeySequence taste = QKeySequence::fromString(a[0].toString(), QKeySequence::PortableText);
         if (a.size() != 2 || taste.isEmpty() || taste.count() != 1 || a[1].toInt() <= 0)

@@ -192,6 +192,7 @@ TEST_F(FuzzTest, Rangliste) {
     for (uint64_t s = 1; s <= 8; ++s) {
         std::mt19937_64 rng(s);
         std::vector<int32_t> v;
+        v.reserve(RangPlaetze);
         for (int k = 0; k < RangPlaetze; ++k) v.push_back(ZufallsZahl(rng, -100000, 500000));
         std::sort(v.rbegin(), v.rend());
         for (int k = 1; k <= RangPlaetze; ++k)

@@ -28,6 +28,7 @@ TEST(Zufallsquelle, ZweiSaatenImSelbenAugenblickWiederholenNichts) {
     auto folge = [&q](uint64_t zeit) {
         q.SaeenMit(zeit);
         std::vector<int> f;
+        f.reserve(8);
         for (int i = 0; i < 8; ++i) f.push_back(q.Ziehen(52));
         return f;
     };

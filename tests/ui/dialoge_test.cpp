@@ -22,7 +22,7 @@ struct Soll {
 };
 
 void PruefeSteuerelemente(const Spieldialog& d, const std::vector<Soll>& soll) {
-    const QFont f = d.font();
+    const QFont& f = d.font();
     for (const Soll& s : soll) {
         const QWidget* w = nullptr;
         if (s.Id == -1) {

@@ -12,5 +12,5 @@ int main(int argc, char** argv) {
         ->addAction(QStringLiteral("&Beenden"), &app, &QApplication::quit);
     fenster.resize(1024, 768);
     fenster.show();
-    return app.exec();
+    return QApplication::exec();
 }
