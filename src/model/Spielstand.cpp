@@ -10,9 +10,6 @@ namespace {
 constexpr std::array<const char*, 12> ArtNamen = {
     "Apotheke",   "Sportartikel",  "Krankenhaus", "Werkzeugladen",     "Tierhandlung", "Reisebüro",
     "Musikladen", "Hardware-Shop", "Autoverkauf", "Software-Schmiede", "Videoladen",   "Aktionsfeld"};
-
-constexpr std::array<Punkt, AnzahlSpieler + 1> StartplatzBasis = {
-    {{0, 0}, {171, 151}, {318, 151}, {172, 313}, {318, 312}}};
 } // namespace
 
 void SpielfeldAufbauen() {

@@ -5,6 +5,7 @@
 #include "model/Spielbrett.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 
 struct Feld {
@@ -37,6 +38,10 @@ struct Punkt {
     int16_t x = 0;
     int16_t y = 0;
 };
+
+// Where each player's piece waits before its first move, on the 420 × 420 board (slot 0 unused).
+inline constexpr std::array<Punkt, AnzahlSpieler + 1> StartplatzBasis = {
+    {{0, 0}, {171, 151}, {318, 151}, {172, 313}, {318, 312}}};
 
 struct Spielstand {
     Reihe<::Feld, AnzahlFelder> Feld;

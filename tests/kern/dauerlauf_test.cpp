@@ -103,30 +103,16 @@ private:
     // What a person may do between throws: a command the menu offers, a double or a right click.
     void ZufallsAktion() {
         switch (Zahl(7) == 0 ? 3 : Zahl(2)) {
-        case 0: {
-            // A person picks among what the menu offers.
-            const MenueZustand z = MenueOeffnen();
-            std::vector<int> frei;
-            for (int b : MenueBefehle)
-                if (z.IstFrei(b)) frei.push_back(b);
-            if (frei.empty()) break;
-            const int befehl = frei[static_cast<std::size_t>(Zahl(static_cast<int>(frei.size()) - 1))];
-            // A loaded game brings its own cash: that is no payment.
-            Laden = befehl == 101;
-            const Schnappschuss vorher = Aufnehmen();
-            MenueBefehl(befehl);
-            if (Erg.Fehler.isEmpty()) Erg.Fehler = GeldbewegungPruefen(befehl, vorher);
-            Laden = false;
-            Merken();
+        case 0:
+            BefehlGeben([](int) { return true; });
             break;
-        }
         case 1: {
             // Marks on own shops make levels and sales possible; marks anywhere try the refusals.
             std::vector<int> eigene;
             for (int f = 1; f <= AnzahlFelder; ++f)
                 if (Spiel.Feld[f].Besitzer == Spiel.AmZug) eigene.push_back(f);
             if (!eigene.empty() && Zahl(1) == 0)
-                Doppelklick(eigene[static_cast<std::size_t>(Zahl(static_cast<int>(eigene.size()) - 1))]);
+                Doppelklick(Eines(eigene));
             else
                 Doppelklick(Zahl(41) + 1);
             break;
@@ -154,17 +140,29 @@ private:
         std::vector<int> felder;
         for (int f = 1; f <= AnzahlFelder; ++f)
             if (Spiel.Feld[f].Kette == kette && !Spiel.Feld[f].Markiert) felder.push_back(f);
-        if (!felder.empty())
-            Doppelklick(felder[static_cast<std::size_t>(Zahl(static_cast<int>(felder.size()) - 1))]);
+        if (!felder.empty()) Doppelklick(Eines(felder));
+        BefehlGeben([](int b) { return (b >= 202 && b <= 206) || (b >= 301 && b <= 306); });
+    }
+
+    int Eines(const std::vector<int>& v) {
+        return v[static_cast<std::size_t>(Zahl(static_cast<int>(v.size()) - 1))];
+    }
+
+    // One of the commands the menu offers and the filter admits, chosen as a person would; the money it
+    // moves is checked against its rule.
+    template <class Filter> void BefehlGeben(Filter zugelassen) {
         const MenueZustand z = MenueOeffnen();
         std::vector<int> frei;
-        for (int b = 202; b <= 306; ++b)
-            if ((b <= 206 || b >= 301) && z.IstFrei(b)) frei.push_back(b);
+        for (int b : MenueBefehle)
+            if (zugelassen(b) && z.IstFrei(b)) frei.push_back(b);
         if (frei.empty()) return;
-        const int befehl = frei[static_cast<std::size_t>(Zahl(static_cast<int>(frei.size()) - 1))];
+        const int befehl = Eines(frei);
+        // A loaded game brings its own cash: that is no payment.
+        Laden = befehl == 101;
         const Schnappschuss vorher = Aufnehmen();
         MenueBefehl(befehl);
         if (Erg.Fehler.isEmpty()) Erg.Fehler = GeldbewegungPruefen(befehl, vorher);
+        Laden = false;
         Merken();
     }
 

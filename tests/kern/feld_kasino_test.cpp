@@ -74,9 +74,10 @@ TEST_F(KasinofeldTest, RechnerSpieltNicht) {
         EXPECT_TRUE(Transkript[0].startsWith(QString::fromUtf8("MELDUNG «Sam» Information OK: ") +
                                              QString::fromUtf8(f.Anfang) + QString::fromUtf8(f.Betrag)))
             << Transkript[0].toStdString();
-        if (f.Verloren)
+        if (f.Verloren) {
             EXPECT_TRUE(Transkript[1].startsWith(QString::fromUtf8("MELDUNG «Looser !!!» Stop OK: Sam ist "
                                                                    "dem Spieltrieb verfallen")));
+        }
     }
 }
 } // namespace
