@@ -58,12 +58,12 @@ QString RundenText() {
 }
 
 void AugenAnzeigen() {
-    P().AugenAnzeigen(Zahl(Tisch.SpielerAugen) + QString::fromUtf8(" Augen für ") + Tisch.Spielername,
+    Kasino().AugenAnzeigen(Zahl(Tisch.SpielerAugen) + QString::fromUtf8(" Augen für ") + Tisch.Spielername,
                       Zahl(Tisch.BankAugen) + QString::fromUtf8(" Augen für die Bank"));
 }
 
 void SpielKnoepfeZeigen() {
-    P().SpielKnoepfeZeigen(!Tisch.BankAmZug,
+    Kasino().SpielKnoepfeZeigen(!Tisch.BankAmZug,
                            QStringLiteral("Einsatz: ") + Zahl(Tisch.Einsatz) + QStringLiteral(" Taler"),
                            GesamtText());
     AugenAnzeigen();
@@ -85,7 +85,7 @@ void RundeBeginnen() {
     Tisch.BankAmZug = false;
     Tisch.SpielErgebnis = 0;
     Tisch.RundeVorbei = false;
-    P().VerdeckteKartenZeigen();
+    Kasino().VerdeckteKartenZeigen();
     SpielKnoepfeZeigen();
 }
 
@@ -93,7 +93,7 @@ int KarteZiehen() {
     int karte = ZufallGesaet(AnzahlKarten);
     while (karte == 0 || !Tisch.Stapel[karte]) karte = ZufallGesaet(AnzahlKarten);
     Tisch.Stapel[karte] = false;
-    P().KarteAuflegen(Tisch.KartenPlatz, karte, Tisch.BankAmZug);
+    Kasino().KarteAuflegen(Tisch.KartenPlatz, karte, Tisch.BankAmZug);
     return KartenAugen[static_cast<std::size_t>(karte)];
 }
 
@@ -101,12 +101,12 @@ void RundeBeenden(int32_t betrag, const char* text, const char* titel) {
     Tisch.SpielErgebnis = betrag;
     Tisch.GesamtErgebnis += betrag;
     KasinoMeldung(text, titel);
-    P().ErgebnisAnzeigen(RundenText(), GesamtText());
+    Kasino().ErgebnisAnzeigen(RundenText(), GesamtText());
     Tisch.RundeVorbei = true;
 }
 
 void NeueRunde(bool Gleichstand) {
-    P().KasinoAufraeumen();
+    Kasino().Aufraeumen();
     if (Gleichstand) KasinoMeldung("Neuer Versuch bringt neues Glück !?!", "Gleiche Augenzahl");
     RundeBeginnen();
 }
@@ -131,7 +131,7 @@ void BankSpielt() {
     do {
         Tisch.BankAugen += KarteZiehen();
         AugenAnzeigen();
-        Warten(BankPause);
+        Takt().Warten(BankPause);
         ++Tisch.KartenPlatz;
     } while (Tisch.BankAugen <= BankHaeltAb && Tisch.BankAugen < Tisch.SpielerAugen);
     if (Tisch.BankAugen > Hoechstaugen)
@@ -151,12 +151,12 @@ void BankSpielt() {
 }
 
 void Schliessen() {
-    P().KasinoSchliessen();
+    Dialoge().KasinoSchliessen();
     Tisch.Geschlossen = true;
 }
 
 void SpielAbbrechen() {
-    Piepen(Ton::Einfach);
+    Dialoge().Piepen(Ton::Einfach);
     KasinoMeldung("Hoppla, ich glaube, da kneift jemand !?\rDas wird nicht billig ... !", "Abbruch");
     Tisch.GesamtErgebnis -= 2 * Tisch.Einsatz;
     Schliessen();
@@ -188,8 +188,8 @@ int32_t KasinoSpiel(const QString& Spielername, int32_t Einsatz) {
     Tisch = Kasinotisch{};
     Tisch.Spielername = Spielername;
     Tisch.Einsatz = Einsatz;
-    P().KasinoOeffnen(Kuerzen(QString::fromUtf8("Spiel für ") + Spielername, 30));
+    Dialoge().KasinoOeffnen(Kuerzen(QString::fromUtf8("Spiel für ") + Spielername, 30));
     RundeBeginnen();
-    while (!Tisch.Geschlossen) BefehlAusfuehren(P().KasinoBefehlHolen());
+    while (!Tisch.Geschlossen) BefehlAusfuehren(Kasino().BefehlHolen());
     return Tisch.GesamtErgebnis;
 }

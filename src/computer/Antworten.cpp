@@ -54,7 +54,7 @@ bool TauschBewerten(int W, int O) {
     if (!FrageJaNein(Kuerzen(frage, 255), N)) return false;
     Spiel.Spieler[H].Taler -= static_cast<int32_t>(D);
     Spiel.Spieler[K].Taler += static_cast<int32_t>(D);
-    StatusAnzeigen();
+    Brett().StatusAnzeigen();
     return true;
 }
 

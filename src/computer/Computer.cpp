@@ -47,13 +47,13 @@ void ComputerBautAus() {
         if (s.Taler + R > preis) {
             s.Taler -= preis;
             AusbauSetzen(g, L);
-            AusbauAnzeigen(L, g);
+            Brett().AusbauAnzeigen(L, g);
             gekauft = true;
         }
         if (!(s.Taler + R > preis)) break;
     }
     if (!gekauft) return;
-    StatusAnzeigen();
+    Brett().StatusAnzeigen();
     if (Spiel.AutodialogeZeigen) {
         Spiel.GewaehltesFeld = static_cast<uint8_t>(f);
         Meldung(Kuerzen(QString::fromUtf8("Neuste Nachrichten: ") + AktiverName() +

@@ -60,8 +60,8 @@ bool ComputerTausch(int a) {
         // Between computers the price rises stay with the shops.
         Spiel.Feld[b].Besitzer = static_cast<uint8_t>(E);
         Spiel.Feld[a].Besitzer = static_cast<uint8_t>(P);
-        BesitzerAnzeigen(a);
-        BesitzerAnzeigen(b);
+        Brett().BesitzerAnzeigen(a, false);
+        Brett().BesitzerAnzeigen(b, false);
         return true; // a is P's now, so no later b can qualify
     }
     return false;
@@ -76,8 +76,8 @@ bool TauschAnbieten(int a) {
         Spiel.Feld[a].Besitzer = static_cast<uint8_t>(P);
         Spiel.Feld[b].Aufschlag = 0;
         Spiel.Feld[a].Aufschlag = 0;
-        BesitzerAnzeigen(a);
-        BesitzerAnzeigen(b);
+        Brett().BesitzerAnzeigen(a, false);
+        Brett().BesitzerAnzeigen(b, false);
         return true;
     }
     return false;
@@ -122,7 +122,7 @@ bool TauschVorschlag(int a, int b) {
     }
     MarkierungUmschalten(a);
     MarkierungUmschalten(b);
-    StatusAnzeigen();
+    Brett().StatusAnzeigen();
     return ja;
 }
 

@@ -10,7 +10,7 @@
 namespace {
 void Gewinnen() {
     Aktiver().Taler += FragePreis;
-    StatusAnzeigen();
+    Brett().StatusAnzeigen();
 }
 
 // The charge goes into the jackpot; false when the player cannot pay it.
@@ -19,7 +19,7 @@ bool Bezahlen() {
     if (static_cast<int64_t>(s.Taler) + s.Limit < FragePreis) return false;
     s.Taler -= FragePreis;
     Spiel.Jackpot += FragePreis;
-    StatusAnzeigen();
+    Brett().StatusAnzeigen();
     return true;
 }
 } // namespace

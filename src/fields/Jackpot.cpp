@@ -14,9 +14,9 @@ void JackpotFeld() {
             QStringLiteral("Unwissenheitsfeld"), Symbol::Ausruf);
     Aktiver().Taler += Spiel.Jackpot;
     Spiel.Jackpot = 0;
-    StatusAnzeigen();
+    Brett().StatusAnzeigen();
 }
 
 void JackpotZeigen() {
-    P().JackpotDialog(Zahl(Spiel.Jackpot));
+    Dialoge().JackpotDialog(Zahl(Spiel.Jackpot));
 }

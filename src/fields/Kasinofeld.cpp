@@ -57,7 +57,7 @@ int32_t PersonImKasino() {
     const std::optional<int32_t> einsatz = EinsatzAbfragen();
     if (!einsatz) return -AbbruchVerlust;
     const OffenesKasino offen;
-    StatusAnzeigen();
+    Brett().StatusAnzeigen();
     return KasinoSpiel(AktiverName(), *einsatz);
 }
 } // namespace
@@ -70,7 +70,7 @@ GepruefterEinsatz EinsatzPruefen(const QString& getippt) {
 }
 
 std::optional<int32_t> EinsatzAbfragen() {
-    const std::optional<QString> getippt = P().EinsatzDialog(QStringLiteral("1500"));
+    const std::optional<QString> getippt = Dialoge().EinsatzDialog(QStringLiteral("1500"));
     if (!getippt) return std::nullopt;
     const GepruefterEinsatz e = EinsatzPruefen(*getippt);
     if (e.ZuKlein)
@@ -92,5 +92,5 @@ void KasinoFeld() {
         s.Taler += ergebnis;
     else
         Ausscheiden(4);
-    StatusAnzeigen();
+    Brett().StatusAnzeigen();
 }

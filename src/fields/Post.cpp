@@ -31,6 +31,6 @@ bool PostFeld() {
         if (-static_cast<int64_t>(betrag) > static_cast<int64_t>(s.Taler) + s.Limit) return true;
         s.Taler += betrag;
     }
-    StatusAnzeigen();
+    Brett().StatusAnzeigen();
     return false;
 }

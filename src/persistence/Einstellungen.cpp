@@ -67,7 +67,7 @@ void NamenDialogZeigen() {
         d.SpieltMit[static_cast<std::size_t>(p - 2)] = Sitzt(p);
         d.Automatisch[static_cast<std::size_t>(p - 2)] = Spiel.Spieler[p].Automatisch;
     }
-    const std::optional<NamenDialogDaten> w = P().NamenDialog(d);
+    const std::optional<NamenDialogDaten> w = Dialoge().NamenDialog(d);
     if (!w) return;
     for (int p = 1; p <= AnzahlSpieler; ++p)
         Spiel.Spielername[p] = Kuerzen(w->Namen[static_cast<std::size_t>(p - 1)], MaxNamenLaenge);
@@ -82,7 +82,7 @@ bool EinstellungenLesen() {
     const auto zeilen = TextdateiLesen(Dateiname);
     const auto werte = zeilen ? Auswerten(*zeilen) : std::nullopt;
     if (!werte) {
-        Piepen(Ton::Einfach);
+        Dialoge().Piepen(Ton::Einfach);
         Meldung(
             QString::fromUtf8("Die Einstellungen konnten nicht geladen werden. Überprüfen Sie bitte, ob der "
                               "Datenträger in Ordnung ist."),
@@ -119,14 +119,14 @@ bool EinstellungenSchreiben() {
 
 void OptionUmschalten(bool& Option, int Menuepunkt) {
     Option = !Option;
-    P().MenueHaekchen(Menuepunkt, Option);
+    Rahmen().MenueHaekchen(Menuepunkt, Option);
     EinstellungenSchreiben();
 }
 
 void MitspielerFestlegen() {
     bool festlegen = true;
     if (Spiel.Spieler[1].Position != 0) {
-        Piepen(Ton::Einfach);
+        Dialoge().Piepen(Ton::Einfach);
         festlegen = FrageJaNein(QStringLiteral("Diese Funktion beendet das laufende Spiel. Fortfahren ?"),
                                 QStringLiteral("Mitspieler festlegen"));
     }

@@ -114,7 +114,7 @@ bool RanglisteLesen() {
         }
     }
     if (!liste) {
-        Piepen(Ton::Einfach);
+        Dialoge().Piepen(Ton::Einfach);
         Meldung(
             QStringLiteral("Die Rangliste konnte nicht geladen werden. Es wurde daher eine neue erstellt."),
             QStringLiteral("Hinweis"), Symbol::Information);
@@ -128,7 +128,7 @@ void RanglisteSchreiben() {
     QByteArray inhalt;
     for (const RangEintrag& e : Rangliste) inhalt += SatzBytes(e);
     if (DateiSchreiben(Dateiname, inhalt)) return;
-    Piepen(Ton::Einfach);
+    Dialoge().Piepen(Ton::Einfach);
     Meldung(
         QString::fromUtf8("Die Rangliste konnte nicht gespeichert werden. Bitte prüfen Sie den Datenträger."),
         QStringLiteral("Problem"), Symbol::Information);
@@ -142,7 +142,7 @@ void ErgebnisseEintragen() {
         int d = RangPlaetze;
         while (d > 1 && Rangliste[d - 1].Vermoegen <= v) --d;
         for (int k = RangPlaetze; k > d; --k) Rangliste[k] = Rangliste[k - 1];
-        const Zeitpunkt t = P().Jetzt();
+        const Zeitpunkt t = Takt().Jetzt();
         Rangliste[d] = {Spiel.Spielername[p],
                         Zweistellig(t.Tag) + QLatin1Char('.') + Zweistellig(t.Monat) + QLatin1Char('.') +
                             QStringLiteral("%1").arg(t.Jahr, 4, 10, QLatin1Char('0')),
@@ -154,6 +154,6 @@ void ErgebnisseEintragen() {
 void RanglisteZeigen(bool Eintragen) {
     if (!RanglisteLesen()) std::fill(Rangliste.begin(), Rangliste.end(), Vorgabe());
     if (Eintragen) ErgebnisseEintragen();
-    P().RangDialog(Anzeige());
+    Dialoge().RangDialog(Anzeige());
     if (Eintragen) RanglisteSchreiben();
 }

@@ -39,7 +39,7 @@ struct Spielstanddaten {
 };
 
 void DateiFehler(bool Laden) {
-    Piepen(Ton::Einfach);
+    Dialoge().Piepen(Ton::Einfach);
     Meldung(Laden ? QStringLiteral("Sorry, da ist was beim Laden schief gegangen.")
                   : QStringLiteral("Sorry, da ist was beim Speichern schief gegangen."),
             QStringLiteral("Fehler"), Symbol::Stop);
@@ -166,19 +166,19 @@ QStringList Zeilen() {
 void GeladenesSpielZeichnen() {
     SpielfeldNeuZeichnen();
     for (int i = 1; i <= AnzahlFelder; ++i) {
-        if (Spiel.Feld[i].Besitzer != 0) BesitzerAnzeigen(i);
-        if (Spiel.Feld[i].Ausbau[1]) AusbauAnzeigen(HoechsteStufe(i), i);
+        if (Spiel.Feld[i].Besitzer != 0) Brett().BesitzerAnzeigen(i, false);
+        if (Spiel.Feld[i].Ausbau[1]) Brett().AusbauAnzeigen(HoechsteStufe(i), i);
     }
     for (int p = 1; p <= AnzahlSpieler; ++p) {
-        if (Spiel.Spieler[p].ImUrlaub) P().UrlaubsbildZeigen(p);
-        if (Spiel.Spieler[p].Verloren) P().VerliererZeigen(p);
+        if (Spiel.Spieler[p].ImUrlaub) Brett().UrlaubsbildZeigen(p);
+        if (Spiel.Spieler[p].Verloren) Brett().VerliererZeigen(p);
     }
-    P().FensterAuffrischen();
+    Rahmen().FensterAuffrischen();
 }
 } // namespace
 
 bool DateiDialog(bool Laden) {
-    const DateiWahl wahl = P().DateiDialog(Laden, Dateiname);
+    const DateiWahl wahl = Dialoge().DateiDialog(Laden, Dateiname);
     if (wahl.Ergebnis == DateiErgebnis::Abgebrochen) return false;
     if (wahl.Ergebnis == DateiErgebnis::Gewaehlt && !wahl.Pfad.isEmpty()) {
         Dateiname = wahl.Pfad;
@@ -195,7 +195,7 @@ void SpielSpeichern() {
 
 void SpielLaden() {
     if (Spiel.Spieler[1].Position != 0) {
-        Piepen(Ton::Frage);
+        Dialoge().Piepen(Ton::Frage);
         if (!FrageJaNein(QStringLiteral("Aktuelles Spiel abbrechen ?"), QStringLiteral("Spiel laden")))
             return;
     }

@@ -1,4 +1,4 @@
-// The port: everything the game core needs of the world outside it (windows, dialogs, sound, time, chance).
+// The port: everything the game core needs of the world outside it, as a few narrow interfaces by concern.
 #pragma once
 
 #include <QString>
@@ -68,24 +68,18 @@ struct DateiWahl {
 
 enum class KasinoBefehl { Ziehe, Bank, Noch, Beenden, Abbruch };
 
-class Plattform {
+// Messages, beeps, the manual and every modal dialog: whatever asks a person or tells one something.
+class Dialogport {
 public:
-    virtual ~Plattform() = default;
+    virtual ~Dialogport() = default;
 
-    // Message boxes and sound.
     virtual Antwort Meldung(const QString& text, const QString& titel, Symbol symbol, Knoepfe knoepfe,
                             Besitzerfenster fenster) = 0;
     virtual void Piepen(Ton ton) = 0;
-
-    // A pause that keeps the windows alive; chance; the clock; the manual.
-    virtual void Warten(int ms) = 0;
-    virtual void ZufallSaeen() = 0;
-    virtual int Zufall(int n) = 0; // uniform 0..n
-    virtual Zeitpunkt Jetzt() = 0;
     virtual void HilfeZeigen() = 0;
     virtual void HilfeFreigeben() = 0;
 
-    // Modal dialogs. Buttons that act while the dialog stays open come in as callbacks.
+    // Buttons that act while the dialog stays open come in as callbacks.
     virtual KaufWahl KaufDialog(const KaufDialogDaten& daten, const std::function<void()>& genaueres) = 0;
     virtual void MietDialog(const MietDialogDaten& daten, const std::function<void()>& zahlen) = 0;
     virtual void GeschaeftInfoDialog(const GeschaeftsDaten& daten) = 0;
@@ -98,38 +92,66 @@ public:
     virtual void RangDialog(const RangDaten& daten) = 0;
     virtual DateiWahl DateiDialog(bool laden, const QString& vorgabe) = 0;
 
-    // The casino window; KasinoBefehlHolen runs its message loop until the player acts.
+    // The casino window comes and goes like a dialog; while it is open, Kasino() reaches it.
     virtual void KasinoOeffnen(const QString& titel) = 0;
     virtual void KasinoSchliessen() = 0;
-    virtual KasinoBefehl KasinoBefehlHolen() = 0;
-    virtual void VerdeckteKartenZeigen() = 0;
-    virtual void KarteAuflegen(int platz, int karte, bool bankReihe) = 0;
-    virtual void AugenAnzeigen(const QString& spieler, const QString& bank) = 0;
-    virtual void SpielKnoepfeZeigen(bool freigegeben, const QString& einsatz, const QString& gesamt) = 0;
-    virtual void ErgebnisAnzeigen(const QString& runde, const QString& gesamt) = 0;
-    virtual void KasinoAufraeumen() = 0;
-
-    // The board view; it reads the game state itself.
-    virtual void FigurVersetzen(int p, int von, int nach) = 0;
-    virtual void StartfigurenZeigen() = 0;
-    virtual void MarkierungZeichnen(int f) = 0; // inverts the mark rectangle
-    virtual void BesitzerAnzeigen(int f, bool loeschen) = 0;
-    virtual void AusbauAnzeigen(int k, int f) = 0;
-    virtual void StatusAnzeigen() = 0;
-    virtual void NamenAnzeigen() = 0;
-    virtual void AmZugAnzeigen() = 0;
-    virtual void WuerfelZeigen(int a, int b) = 0;
-    virtual void UrlaubsbildZeigen(int p) = 0;
-    virtual void UrlaubsbildEntfernen(int p) = 0;
-    virtual void VerliererZeigen(int p) = 0;
-    virtual void SpielfeldNeuZeichnen() = 0; // the clean board, pieces, names, money, turn mark
-    virtual void FensterAuffrischen() = 0;
-
-    // The main window's own controls.
-    virtual void WuerfelKnopfSetzen(bool freigegeben) = 0;
-    virtual void MenueHaekchen(int befehl, bool an) = 0;
-    virtual void HauptfensterSchliessen() = 0;
 };
 
-// Set by main or by a test fixture; the core reaches the world only through it.
-extern Plattform* AktivePlattform;
+// A pause that keeps the windows alive, chance and the clock.
+class Taktport {
+public:
+    virtual ~Taktport() = default;
+
+    virtual void Warten(int ms) = 0;
+    virtual void ZufallSaeen() = 0;
+    virtual int Zufall(int n) = 0; // uniform 0..n
+    virtual Zeitpunkt Jetzt() = 0;
+};
+
+// The board view; it reads the game state itself. Every operation only shows, so a missing view, or a test
+// that watches none of them, may leave any of them out.
+class Brettport {
+public:
+    virtual ~Brettport() = default;
+
+    virtual void FigurVersetzen(int /*p*/, int /*von*/, int /*nach*/) {}
+    virtual void StartfigurenZeigen() {}
+    virtual void MarkierungZeichnen(int /*f*/) {} // inverts the mark rectangle
+    virtual void BesitzerAnzeigen(int /*f*/, bool /*loeschen*/) {}
+    virtual void AusbauAnzeigen(int /*k*/, int /*f*/) {}
+    virtual void StatusAnzeigen() {}
+    virtual void NamenAnzeigen() {}
+    virtual void AmZugAnzeigen() {}
+    virtual void WuerfelZeigen(int /*a*/, int /*b*/) {}
+    virtual void UrlaubsbildZeigen(int /*p*/) {}
+    virtual void UrlaubsbildEntfernen(int /*p*/) {}
+    virtual void VerliererZeigen(int /*p*/) {}
+    virtual void SpielfeldNeuZeichnen() {} // the clean board, pieces, names, money, turn mark
+};
+
+// The open casino window: its table, texts and buttons, and its loop that waits for the player.
+class Kasinoport {
+public:
+    virtual ~Kasinoport() = default;
+
+    // Runs the window's loop until the player acts; without a window, the visit is aborted.
+    virtual KasinoBefehl BefehlHolen() { return KasinoBefehl::Abbruch; }
+    virtual void VerdeckteKartenZeigen() {}
+    virtual void KarteAuflegen(int /*platz*/, int /*karte*/, bool /*bankReihe*/) {}
+    virtual void AugenAnzeigen(const QString& /*spieler*/, const QString& /*bank*/) {}
+    virtual void SpielKnoepfeZeigen(bool /*freigegeben*/, const QString& /*einsatz*/,
+                                    const QString& /*gesamt*/) {}
+    virtual void ErgebnisAnzeigen(const QString& /*runde*/, const QString& /*gesamt*/) {}
+    virtual void Aufraeumen() {}
+};
+
+// The main window's own controls beside the board.
+class Rahmenport {
+public:
+    virtual ~Rahmenport() = default;
+
+    virtual void WuerfelKnopfSetzen(bool /*freigegeben*/) {}
+    virtual void MenueHaekchen(int /*befehl*/, bool /*an*/) {}
+    virtual void FensterAuffrischen() {} // the whole window painted at once
+    virtual void HauptfensterSchliessen() {}
+};

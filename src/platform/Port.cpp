@@ -1,28 +1,98 @@
-// Thin calls into the active platform.
+// The attached interfaces and the calls worded as the rules are.
 #include "platform/Port.h"
 
 #include "model/Spielstand.h"
 
-Plattform* AktivePlattform = nullptr;
+#include <cassert>
+
+namespace {
+Dialogport* AktiveDialoge = nullptr;
+Taktport* AktiverTakt = nullptr;
+Brettport* AktivesBrett = nullptr;
+Kasinoport* AktivesKasino = nullptr;
+Rahmenport* AktiverRahmen = nullptr;
+
+Brettport OhneBrett;
+Kasinoport OhneKasino;
+Rahmenport OhneRahmen;
+
+template <class T> void Setzen(T*& ziel, T* neu) {
+    ziel = neu;
+}
+template <class T> void Trennen(T*& ziel, const T* alt) {
+    if (ziel == alt) ziel = nullptr;
+}
+} // namespace
+
+Dialogport& Dialoge() {
+    assert(AktiveDialoge && "no dialog port attached");
+    return *AktiveDialoge;
+}
+Taktport& Takt() {
+    assert(AktiverTakt && "no clock attached");
+    return *AktiverTakt;
+}
+Brettport& Brett() {
+    return AktivesBrett ? *AktivesBrett : OhneBrett;
+}
+Kasinoport& Kasino() {
+    return AktivesKasino ? *AktivesKasino : OhneKasino;
+}
+Rahmenport& Rahmen() {
+    return AktiverRahmen ? *AktiverRahmen : OhneRahmen;
+}
+
+void Anschliessen(Dialogport* d) {
+    Setzen(AktiveDialoge, d);
+}
+void Anschliessen(Taktport* t) {
+    Setzen(AktiverTakt, t);
+}
+void Anschliessen(Brettport* b) {
+    Setzen(AktivesBrett, b);
+}
+void Anschliessen(Kasinoport* k) {
+    Setzen(AktivesKasino, k);
+}
+void Anschliessen(Rahmenport* r) {
+    Setzen(AktiverRahmen, r);
+}
+void Loesen(const Dialogport* d) {
+    Trennen(AktiveDialoge, d);
+}
+void Loesen(const Taktport* t) {
+    Trennen(AktiverTakt, t);
+}
+void Loesen(const Brettport* b) {
+    Trennen(AktivesBrett, b);
+}
+void Loesen(const Kasinoport* k) {
+    Trennen(AktivesKasino, k);
+}
+void Loesen(const Rahmenport* r) {
+    Trennen(AktiverRahmen, r);
+}
+
+void AllesTrennen() {
+    AktiveDialoge = nullptr;
+    AktiverTakt = nullptr;
+    AktivesBrett = nullptr;
+    AktivesKasino = nullptr;
+    AktiverRahmen = nullptr;
+}
 
 void Meldung(const QString& text, const QString& titel, Symbol symbol, Besitzerfenster fenster) {
-    P().Meldung(text, titel, symbol, Knoepfe::OK, fenster);
+    Dialoge().Meldung(text, titel, symbol, Knoepfe::OK, fenster);
 }
 
 bool FrageJaNein(const QString& text, const QString& titel) {
-    return P().Meldung(text, titel, Symbol::Frage, Knoepfe::JaNein, Besitzerfenster::Haupt) == Antwort::Ja;
-}
-
-void Piepen(Ton ton) {
-    P().Piepen(ton);
-}
-void Warten(int ms) {
-    P().Warten(ms);
+    return Dialoge().Meldung(text, titel, Symbol::Frage, Knoepfe::JaNein, Besitzerfenster::Haupt) ==
+           Antwort::Ja;
 }
 
 int ZufallGesaet(int n) {
-    P().ZufallSaeen();
-    return P().Zufall(n);
+    Takt().ZufallSaeen();
+    return Takt().Zufall(n);
 }
 
 int ZufallAb(int lo, int n) {
@@ -31,17 +101,7 @@ int ZufallAb(int lo, int n) {
     return z;
 }
 
-void StatusAnzeigen() {
-    P().StatusAnzeigen();
-}
-void BesitzerAnzeigen(int f, bool loeschen) {
-    P().BesitzerAnzeigen(f, loeschen);
-}
-void AusbauAnzeigen(int k, int f) {
-    P().AusbauAnzeigen(k, f);
-}
-
 void MarkierungUmschalten(int f) {
-    P().MarkierungZeichnen(f);
+    Brett().MarkierungZeichnen(f);
     Spiel.Feld[f].Markiert = !Spiel.Feld[f].Markiert;
 }

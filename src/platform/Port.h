@@ -1,10 +1,49 @@
-// The free functions through which the core calls the port, worded as the game's rules are.
+// The one way from the core to the world outside: an accessor for each interface of the port, and the few
+// calls that the rules word more plainly than the interfaces do.
 #pragma once
 
 #include "platform/Plattform.h"
 
-inline Plattform& P() {
-    return *AktivePlattform;
+#include <type_traits>
+
+Dialogport& Dialoge();
+Taktport& Takt();
+// The board view, the open casino window and the main window's controls; while none is attached these
+// answer with a silent stand-in.
+Brettport& Brett();
+Kasinoport& Kasino();
+Rahmenport& Rahmen();
+
+// Attaching by main, by the window that implements an interface, or by a test fixture. Loesen detaches
+// only what is still attached, so a window that goes leaves its successor alone.
+void Anschliessen(Dialogport* d);
+void Anschliessen(Taktport* t);
+void Anschliessen(Brettport* b);
+void Anschliessen(Kasinoport* k);
+void Anschliessen(Rahmenport* r);
+void Loesen(const Dialogport* d);
+void Loesen(const Taktport* t);
+void Loesen(const Brettport* b);
+void Loesen(const Kasinoport* k);
+void Loesen(const Rahmenport* r);
+
+// Nothing attached, as before start-up.
+void AllesTrennen();
+
+// Every interface that x implements.
+template <class T> void AllesAnschliessen(T& x) {
+    if constexpr (std::is_base_of_v<Dialogport, T>) Anschliessen(static_cast<Dialogport*>(&x));
+    if constexpr (std::is_base_of_v<Taktport, T>) Anschliessen(static_cast<Taktport*>(&x));
+    if constexpr (std::is_base_of_v<Brettport, T>) Anschliessen(static_cast<Brettport*>(&x));
+    if constexpr (std::is_base_of_v<Kasinoport, T>) Anschliessen(static_cast<Kasinoport*>(&x));
+    if constexpr (std::is_base_of_v<Rahmenport, T>) Anschliessen(static_cast<Rahmenport*>(&x));
+}
+template <class T> void AllesLoesen(const T& x) {
+    if constexpr (std::is_base_of_v<Dialogport, T>) Loesen(static_cast<const Dialogport*>(&x));
+    if constexpr (std::is_base_of_v<Taktport, T>) Loesen(static_cast<const Taktport*>(&x));
+    if constexpr (std::is_base_of_v<Brettport, T>) Loesen(static_cast<const Brettport*>(&x));
+    if constexpr (std::is_base_of_v<Kasinoport, T>) Loesen(static_cast<const Kasinoport*>(&x));
+    if constexpr (std::is_base_of_v<Rahmenport, T>) Loesen(static_cast<const Rahmenport*>(&x));
 }
 
 // An OK box owned by the main window (or the casino window).
@@ -12,17 +51,11 @@ void Meldung(const QString& text, const QString& titel, Symbol symbol,
              Besitzerfenster fenster = Besitzerfenster::Haupt);
 // A Yes/No box with the question icon; true on Yes.
 bool FrageJaNein(const QString& text, const QString& titel);
-void Piepen(Ton ton);
-void Warten(int ms);
 
 // A uniform draw 0..n, reseeded first, as every draw of the game is.
 int ZufallGesaet(int n);
 // A uniform draw from lo..n: drawn from 0..n and drawn again while below lo.
 int ZufallAb(int lo, int n);
 
-// The board view's operations.
-void StatusAnzeigen();
-void BesitzerAnzeigen(int f, bool loeschen = false);
-void AusbauAnzeigen(int k, int f);
 // Toggles the field's mark and its inversion on the board.
 void MarkierungUmschalten(int f);

@@ -170,7 +170,7 @@ void MenueBefehl(int befehl) {
         RanglisteZeigen(false);
         break;
     case 601:
-        P().HilfeZeigen();
+        Dialoge().HilfeZeigen();
         break;
     default:
         break;
@@ -181,7 +181,7 @@ void Beschleuniger(int befehl) {
     if (befehl == BefehlWuerfeln)
         SpielzugAusfuehren();
     else if (befehl == BefehlHilfe)
-        P().HilfeZeigen();
+        Dialoge().HilfeZeigen();
 }
 
 void WuerfelKnopfGeklickt() {
@@ -208,13 +208,13 @@ void Schliessanfrage() {
 }
 
 void BeendenFragen() {
-    Piepen(Ton::Standard);
+    Dialoge().Piepen(Ton::Standard);
     if (!FrageJaNein(QString::fromUtf8("Möchten Sie wirklich schon\raufhören ?"), QStringLiteral("Beenden")))
         return;
     Spiel.SpielEnde = true;
-    P().HauptfensterSchliessen();
+    Rahmen().HauptfensterSchliessen();
 }
 
 void ProgrammBeenden() {
-    P().HilfeFreigeben();
+    Dialoge().HilfeFreigeben();
 }

@@ -67,8 +67,8 @@ bool AusbauKaufen(int k) {
     }
     s.Taler -= kosten; // levels add nothing to the credit limit
     AusbauSetzen(t, k);
-    StatusAnzeigen();
-    AusbauAnzeigen(k, t);
+    Brett().StatusAnzeigen();
+    Brett().AusbauAnzeigen(k, t);
     return true;
 }
 
@@ -109,6 +109,6 @@ void HinweisZeigen(int Fall) {
         return;
     }
     const int p = Aktiver().Position;
-    Piepen(Ton::Standard);
+    Dialoge().Piepen(Ton::Standard);
     Meldung(Kuerzen(text, 200), p == 0 ? QStringLiteral("Hinweis") : Spiel.Feld[p].Name, Symbol::Stop);
 }

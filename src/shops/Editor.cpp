@@ -33,7 +33,7 @@ void BesitzerEinstellen(int f, int b) {
 void StufeEinstellen(int f, int k) {
     if (k != 0 && !KetteKomplett(f, Spiel.Feld[f].Besitzer)) return;
     AusbauSetzen(f, k);
-    AusbauAnzeigen(k, f);
+    Brett().AusbauAnzeigen(k, f);
 }
 } // namespace
 
@@ -49,15 +49,15 @@ StatusDialogDaten GeschaeftsStatus(int f) {
 void GeschaeftStatusZeigen() {
     const int f = Spiel.GewaehltesFeld;
     if (!IstGeschaeft(f)) return;
-    if (const auto wahl = P().GeschaeftStatusDialog(GeschaeftsStatus(f))) GeschaeftEinstellen(*wahl);
+    if (const auto wahl = Dialoge().GeschaeftStatusDialog(GeschaeftsStatus(f))) GeschaeftEinstellen(*wahl);
 }
 
 void GeschaeftEinstellen(const StatusWahl& wahl) {
     const int f = Spiel.GewaehltesFeld;
     BesitzerEinstellen(f, wahl.Besitzer);
     StufeEinstellen(f, wahl.Stufe);
-    BesitzerAnzeigen(f);
-    StatusAnzeigen();
+    Brett().BesitzerAnzeigen(f, false);
+    Brett().StatusAnzeigen();
 }
 
 void GeldDialogZeigen() {
@@ -66,7 +66,7 @@ void GeldDialogZeigen() {
         d.Namen[Stelle(p)] = Spiel.Spielername[p];
         d.Taler[Stelle(p)] = Zahl(Spiel.Spieler[p].Taler);
     }
-    if (const auto texte = P().GeldDialog(d)) GelderFestlegen(*texte);
+    if (const auto texte = Dialoge().GeldDialog(d)) GelderFestlegen(*texte);
 }
 
 void GelderFestlegen(const std::array<QString, 4>& texte) {
@@ -77,5 +77,5 @@ void GelderFestlegen(const std::array<QString, 4>& texte) {
         if (*v < 0 && -static_cast<int64_t>(*v) > s.Limit) continue; // no cash below minus the limit
         s.Taler = *v;
     }
-    StatusAnzeigen();
+    Brett().StatusAnzeigen();
 }

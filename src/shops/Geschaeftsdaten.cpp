@@ -21,4 +21,4 @@ GeschaeftsDaten GeschaeftsWerte(int f) {
     return d;
 }
 
-void GeschaeftsdatenZeigen() { P().GeschaeftInfoDialog(GeschaeftsWerte(Spiel.GewaehltesFeld)); }
+void GeschaeftsdatenZeigen() { Dialoge().GeschaeftInfoDialog(GeschaeftsWerte(Spiel.GewaehltesFeld)); }

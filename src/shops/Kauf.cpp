@@ -15,7 +15,7 @@ void KaufDialogZeigen() {
     const Feld& feld = Spiel.Feld[f];
     const KaufDialogDaten daten{feld.Name, ArtName(f), Zahl(feld.Preis) + QStringLiteral(" Taler"),
                                 Zahl(feld.Erloes) + QStringLiteral(" Taler")};
-    const KaufWahl wahl = P().KaufDialog(daten, [] { GeschaeftsdatenZeigen(); });
+    const KaufWahl wahl = Dialoge().KaufDialog(daten, [] { GeschaeftsdatenZeigen(); });
     if (wahl == KaufWahl::Kaufen && !GeschaeftKaufen()) KreditlimitMeldung();
 }
 } // namespace
@@ -38,7 +38,7 @@ void GeschaeftBetreten(int f) {
         else if (!Spiel.Spieler[feld.Besitzer].ImUrlaub || Spiel.GeldImUrlaub)
             MietDialogZeigen();
     }
-    P().FensterAuffrischen();
+    Rahmen().FensterAuffrischen();
 }
 
 bool GeschaeftKaufen() {
@@ -49,8 +49,8 @@ bool GeschaeftKaufen() {
     feld.Besitzer = Spiel.AmZug;
     s.Taler -= feld.Preis;
     s.Limit += LimitAnteil(f);
-    BesitzerAnzeigen(f);
-    StatusAnzeigen();
+    Brett().BesitzerAnzeigen(f, false);
+    Brett().StatusAnzeigen();
     return true;
 }
 

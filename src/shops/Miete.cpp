@@ -29,7 +29,7 @@ void MieteZahlen() {
     }
     v.Taler -= m;
     besitzer.Taler += m;
-    StatusAnzeigen();
+    Brett().StatusAnzeigen();
     if (v.Automatisch && (!besitzer.Automatisch || Spiel.AutodialogeZeigen)) {
         const QString text = QString::fromUtf8("Hallo ") + Spiel.Spielername[o] +
                              QString::fromUtf8(", es freut mich, Sie in Ihrem ") +
@@ -39,7 +39,7 @@ void MieteZahlen() {
                              QString::fromUtf8(" Talern ") + QString::fromUtf8(" bezahle ich sofort.");
         Meldung(Kuerzen(text, 170), AktiverName(), Symbol::Information);
     }
-    StatusAnzeigen();
+    Brett().StatusAnzeigen();
 }
 
 void MietDialogZeigen() {
@@ -48,5 +48,5 @@ void MietDialogZeigen() {
     const Feld& feld = Spiel.Feld[f];
     const MietDialogDaten daten{feld.Name, ArtName(f), Spiel.Spielername[feld.Besitzer],
                                 Zahl(Miete(f)) + QStringLiteral(" Taler"), AktiverName()};
-    P().MietDialog(daten, [] { MieteZahlen(); });
+    Dialoge().MietDialog(daten, [] { MieteZahlen(); });
 }

@@ -42,15 +42,15 @@ void GeschaeftZurueckgeben(int f) {
     s.Taler += GeschaeftsErloes(f);
     s.Limit -= LimitAnteil(f);
     Spiel.Feld[f].Besitzer = 0; // mark and price rise stay with the field
-    BesitzerAnzeigen(f, true);
-    StatusAnzeigen();
+    Brett().BesitzerAnzeigen(f, true);
+    Brett().StatusAnzeigen();
 }
 
 void StufeZurueckgeben(int f, int k) {
     Aktiver().Taler += StufenErloes(f, k);
     Spiel.Feld[f].Ausbau[k] = false;
-    AusbauAnzeigen(k - 1, f);
-    StatusAnzeigen();
+    Brett().AusbauAnzeigen(k - 1, f);
+    Brett().StatusAnzeigen();
 }
 
 void GeschaeftVerkaufen() {

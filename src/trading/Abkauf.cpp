@@ -14,7 +14,7 @@ namespace {
 constexpr int AngebotZeichen = 7;
 
 void AbkaufVerweigern(const QString& stuecke) {
-    Piepen(Ton::Standard);
+    Dialoge().Piepen(Ton::Standard);
     Meldung(Kuerzen(AktiverName() + stuecke, 160), QString::fromUtf8("Abkauf nicht möglich"), Symbol::Stop);
 }
 } // namespace
@@ -69,7 +69,7 @@ void AngebotPruefen(const QString& eingabe) {
         Spiel.Handelspreis = *angebot;
         return;
     }
-    Piepen(Ton::Standard);
+    Dialoge().Piepen(Ton::Standard);
     Meldung(Kuerzen(AktiverName() + QString::fromUtf8(", wenn Sie unbedingt ") +
                         QString::fromUtf8("verlieren möchten, dann tun Sie dies bitte ") +
                         QString::fromUtf8("auf anderem Wege, als hier mehr Geld zu bieten, ") +
@@ -84,7 +84,7 @@ void GeschaeftAbkaufen() {
     const int E = Spiel.Feld[G].Besitzer;
     Spiel.Handelspreis = 0;
     if (const std::optional<QString> eingabe =
-            P().AbkaufDialog(Spiel.Feld[G].Name, Zahl(Spiel.Feld[G].Preis)))
+            Dialoge().AbkaufDialog(Spiel.Feld[G].Name, Zahl(Spiel.Feld[G].Preis)))
         AngebotPruefen(*eingabe);
     if (Spiel.Handelspreis == 0) return; // cancelled, refused, or nothing offered: the mark stays
     bool ja;
@@ -108,10 +108,10 @@ void GeschaeftUebergeben(int f, int kaeufer, bool MarkeLoesen) {
     verkaeufer.Taler += Spiel.Handelspreis;
     feld.Besitzer = static_cast<uint8_t>(kaeufer);
     feld.Aufschlag = 0;
-    BesitzerAnzeigen(f);
+    Brett().BesitzerAnzeigen(f, false);
     if (MarkeLoesen) MarkierungUmschalten(f);
     Spieler& k = Spiel.Spieler[kaeufer];
     k.Taler -= Spiel.Handelspreis;
     k.Limit += LimitAnteil(f);
-    StatusAnzeigen();
+    Brett().StatusAnzeigen();
 }

@@ -37,7 +37,7 @@ bool TauschFelderSuchen(int& W, int& O) {
             O = i;
     }
     if (W == 0 || O == 0) {
-        Piepen(Ton::Standard);
+        Dialoge().Piepen(Ton::Standard);
         Meldung(Kuerzen(AktiverName() + QString::fromUtf8(", bitte klicken Sie erst zweimal auf das ") +
                             QString::fromUtf8("Geschäft, das Sie haben möchten und dasjenige, das ") +
                             QString::fromUtf8("Sie dafür anbieten."),
@@ -62,7 +62,7 @@ bool TauschFelderSuchen(int& W, int& O) {
 
 void TauschFehler(int k) {
     assert(k >= 1 && k <= 3);
-    Piepen(Ton::Standard);
+    Dialoge().Piepen(Ton::Standard);
     const int g = Spiel.GewaehltesFeld;
     // After a right click beside the board no field is chosen; the caption then is the general one.
     const QString titel = g >= 1 && g <= AnzahlFelder ? Spiel.Feld[g].Name : QStringLiteral("Hinweis");
@@ -90,8 +90,8 @@ void GeschaeftTauschen() {
         // Price rises are lost in a swap.
         Spiel.Feld[O].Aufschlag = 0;
         Spiel.Feld[W].Aufschlag = 0;
-        BesitzerAnzeigen(O);
-        BesitzerAnzeigen(W);
+        Brett().BesitzerAnzeigen(O, false);
+        Brett().BesitzerAnzeigen(W, false);
     }
     MarkierungUmschalten(W);
     MarkierungUmschalten(O);

@@ -52,7 +52,7 @@ void Ausscheiden(int Grund) {
     s.SpieltMit = false;
     s.Verloren = true;
     s.Zaehler = 0;
-    P().VerliererZeigen(Spiel.AmZug);
+    Brett().VerliererZeigen(Spiel.AmZug);
     Meldung(Kuerzen(AusscheidenText(Grund, AktiverName()), 255), QStringLiteral("Looser !!!"), Symbol::Stop);
     GeschaefteFreigeben();
     const int mit = Mitspielende();
@@ -73,8 +73,8 @@ void GeschaefteFreigeben() {
         AusbauSetzen(f, 0);
         feld.Aufschlag = 0;
         feld.AnfrageErlaubt = true;
-        BesitzerAnzeigen(f, true);
-        AusbauAnzeigen(0, f);
+        Brett().BesitzerAnzeigen(f, true);
+        Brett().AusbauAnzeigen(0, f);
     }
 }
 
@@ -108,7 +108,7 @@ void SpielBeenden(bool MitSieger) {
 
 void NeuesSpiel() {
     if (!Spiel.SpielEnde && Spiel.Spieler[1].Position != 0) {
-        Piepen(Ton::Frage);
+        Dialoge().Piepen(Ton::Frage);
         if (!FrageJaNein(QStringLiteral("Aktuelles Spiel abbrechen ?"),
                          QStringLiteral("Neues Spiel starten")))
             return;
@@ -120,7 +120,7 @@ void NeuesSpiel() {
 }
 
 void SpielfeldNeuZeichnen() {
-    P().SpielfeldNeuZeichnen();
+    Brett().SpielfeldNeuZeichnen();
     WuerfelKnopfSetzen(true);
     WuerfelWerfen(true);
 }

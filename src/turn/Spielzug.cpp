@@ -52,7 +52,7 @@ int WuerfelWerfen(bool NurAnzeigen) {
         a = ZufallAb(1, 6);
         b = ZufallAb(1, 6);
     }
-    P().WuerfelZeigen(a, b);
+    Brett().WuerfelZeigen(a, b);
     if (NurAnzeigen) return 0;
     Spieler& s = Aktiver();
     if (a == b) {
@@ -82,15 +82,15 @@ void UrlaubAntreten(bool NachDreiPaschs) {
     }
     Meldung(Kuerzen(text, 140), QStringLiteral("Urlaub"), Symbol::Information);
     s.ImUrlaub = true;
-    P().UrlaubsbildZeigen(Spiel.AmZug);
+    Brett().UrlaubsbildZeigen(Spiel.AmZug);
 }
 
 void UrlaubBeenden() {
-    P().UrlaubsbildEntfernen(Spiel.AmZug);
+    Brett().UrlaubsbildEntfernen(Spiel.AmZug);
     Spieler& s = Aktiver();
     s.Zaehler = 0;
     s.ImUrlaub = false;
-    StatusAnzeigen();
+    Brett().StatusAnzeigen();
 }
 
 void FigurZiehen(int Von, int Nach) {
@@ -99,11 +99,11 @@ void FigurZiehen(int Von, int Nach) {
     int schritt = Von;
     do {
         const int naechstes = NaechstesFeld(schritt);
-        P().FigurVersetzen(Spiel.AmZug, schritt, naechstes);
+        Brett().FigurVersetzen(Spiel.AmZug, schritt, naechstes);
         if (naechstes == 1 && schritt != 0)
             StartPraemie(Nach == 1);
         else
-            Warten(SchrittPause);
+            Takt().Warten(SchrittPause);
         schritt = naechstes;
         s.Position = static_cast<uint8_t>(schritt);
     } while (schritt != Nach);
@@ -134,7 +134,7 @@ void StartPraemie(bool GenauAufStart) {
                     QString::fromUtf8("auf Ihr Konto in Höhe von ") + Zahl(a) + QString::fromUtf8(" Talern."),
                 QStringLiteral("Stadtbank"), Symbol::Information);
     }
-    StatusAnzeigen();
+    Brett().StatusAnzeigen();
 }
 
 void AktionsfeldAusfuehren(int f) {
@@ -172,10 +172,10 @@ void NaechsterSpieler() {
             if (Spiel.Spieler[Spiel.AmZug].SpieltMit) break;
         }
     }
-    P().AmZugAnzeigen();
+    Brett().AmZugAnzeigen();
     WuerfelKnopfSetzen(true);
 }
 
 void WuerfelKnopfSetzen(bool Freigeben) {
-    P().WuerfelKnopfSetzen(Freigeben && !Aktiver().Automatisch);
+    Rahmen().WuerfelKnopfSetzen(Freigeben && !Aktiver().Automatisch);
 }

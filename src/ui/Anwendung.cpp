@@ -1,6 +1,7 @@
 // Start-up and shut-down of the program.
 #include "ui/Anwendung.h"
 
+#include "platform/Port.h"
 #include "shell/Befehle.h"
 #include "ui/Bilder.h"
 #include "ui/Hauptfenster.h"
@@ -21,7 +22,7 @@ void Anwendung::Starten(QSize bildschirm, const QRect& fensterflaeche) {
     if (Uebersetzung.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&Uebersetzung);
     QApplication::setWindowIcon(Programmsymbol());
-    AktivePlattform = &Plattform;
+    AllesAnschliessen(Plattform);
     // Scale, reset, board, letters and settings; a box of the settings has no window to belong to yet.
     ProgrammStarten(bildschirm.width());
     Haupt = std::make_unique<Hauptfenster>(bildschirm);
@@ -58,6 +59,6 @@ int KaufradoAusfuehren() {
     Anwendung anwendung(plattform);
     anwendung.Starten();
     const int code = anwendung.Ausfuehren();
-    AktivePlattform = nullptr;
+    AllesLoesen(plattform);
     return code;
 }

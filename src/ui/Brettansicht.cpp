@@ -71,8 +71,8 @@ void Brettansicht::SpielfeldErzeugen(QSize bildschirm) {
         Spielerbild[p].Unterlage = QImage();
         Spielerbild[p].Bereich = QImage();
     }
-    BrettBild = AlsRgb32(Bild(Massstab > 1.0 ? QStringLiteral("Spielfeld2") : QStringLiteral("Spielfeld")));
-    Sauber = BrettBild.copy();
+    BrettFlaeche = AlsRgb32(Bild(Massstab > 1.0 ? QStringLiteral("Spielfeld2") : QStringLiteral("Spielfeld")));
+    Sauber = BrettFlaeche.copy();
     WuerfelBild = AlsRgb32(Bild(QStringLiteral("Wuerfelfeld")));
     LegendeBild = AlsRgb32(Bild(QStringLiteral("Statusfeld")));
     UrlaubBild = Bild(QStringLiteral("Urlaub"), bildgroesse);
@@ -84,7 +84,7 @@ void Brettansicht::SpielfeldErzeugen(QSize bildschirm) {
 }
 
 void Brettansicht::SpielfeldFreigeben() {
-    Rueck = BrettBild = Sauber = WuerfelBild = LegendeBild = UrlaubBild = QImage();
+    Rueck = BrettFlaeche = Sauber = WuerfelBild = LegendeBild = UrlaubBild = QImage();
     for (QImage& w : Wuerfel) w = QImage();
     for (Bilder& b : Spielerbild) b = Bilder();
     Textflaechen.clear();
@@ -93,21 +93,21 @@ void Brettansicht::SpielfeldFreigeben() {
 void Brettansicht::SpielfeldZusammensetzen() {
     if (!Erzeugt()) return;
     QPainter maler(&Rueck);
-    maler.drawImage(QPoint(BrettUrsprung, BrettUrsprung), BrettBild);
+    maler.drawImage(QPoint(BrettUrsprung, BrettUrsprung), BrettFlaeche);
     maler.drawImage(S(LegendeLage), LegendeBild);
     maler.drawImage(S(WuerfelfeldLage), WuerfelBild);
 }
 
 void Brettansicht::Bereitstellen(int p, QPoint ort) {
-    Spielerbild[p].Unterlage = BrettBild.copy(QRect(ort, QSize(FigurGroesse, FigurGroesse)));
-    Zeichnen(BrettBild, ort, Spielerbild[p].Figur);
+    Spielerbild[p].Unterlage = BrettFlaeche.copy(QRect(ort, QSize(FigurGroesse, FigurGroesse)));
+    Zeichnen(BrettFlaeche, ort, Spielerbild[p].Figur);
 }
 
 void Brettansicht::FigurVersetzen(int p, int von, int nach) {
     if (!Erzeugt()) return;
     const QPoint a = von == 0 ? Q(Spiel.Startplatz[p]) : Q(FigurPlatz(p, von));
     const QPoint b = Q(FigurPlatz(p, nach));
-    Zeichnen(BrettBild, a, Spielerbild[p].Unterlage);
+    Zeichnen(BrettFlaeche, a, Spielerbild[p].Unterlage);
     Spaeter(FigurFeld(a));
     Bereitstellen(p, b);
     Spaeter(FigurFeld(b));
@@ -123,9 +123,9 @@ void Brettansicht::MarkierungZeichnen(int f) {
     if (!Erzeugt()) return;
     if (LageVon(f).HatMarkierung) {
         const Rechteck r = MarkierungsRechteck(f);
-        for (int y = std::max(0, r.Oben); y <= std::min(r.Unten, BrettBild.height() - 1); ++y) {
-            auto* zeile = reinterpret_cast<QRgb*>(BrettBild.scanLine(y));
-            for (int x = std::max(0, r.Links); x <= std::min(r.Rechts, BrettBild.width() - 1); ++x)
+        for (int y = std::max(0, r.Oben); y <= std::min(r.Unten, BrettFlaeche.height() - 1); ++y) {
+            auto* zeile = reinterpret_cast<QRgb*>(BrettFlaeche.scanLine(y));
+            for (int x = std::max(0, r.Links); x <= std::min(r.Rechts, BrettFlaeche.width() - 1); ++x)
                 zeile[x] ^= 0x00ffffffu;
         }
     }
@@ -136,13 +136,13 @@ void Brettansicht::BesitzerAnzeigen(int f, bool loeschen) {
     // The spots beside the action fields are never filled.
     if (!Erzeugt() || !IstGeschaeft(f)) return;
     const int b = Spiel.Feld[f].Besitzer;
-    Fuellen(BrettBild, Q(BesitzerPunkt(f)), loeschen || b == 0 ? Tuerkis : Besitzerfarbe(b));
+    Fuellen(BrettFlaeche, Q(BesitzerPunkt(f)), loeschen || b == 0 ? Tuerkis : Besitzerfarbe(b));
     Sofort();
 }
 
 void Brettansicht::AusbauAnzeigen(int k, int f) {
     if (!Erzeugt() || !IstGeschaeft(f)) return;
-    Fuellen(BrettBild, Q(AusbauPunkt(f)), Stufenfarbe(std::clamp(k, 0, AnzahlStufen)));
+    Fuellen(BrettFlaeche, Q(AusbauPunkt(f)), Stufenfarbe(std::clamp(k, 0, AnzahlStufen)));
     Sofort();
 }
 
@@ -156,7 +156,7 @@ void Brettansicht::TextSchreiben(QPoint ort, const QString& text, QRgb hintergru
                             .united(fm.boundingRect(text).translated(grundlinie).adjusted(-1, -1, 1, 1));
     QRect& flaeche = Textflaechen[{ort.x(), ort.y()}];
     flaeche = flaeche.isNull() ? zelle : flaeche.united(zelle);
-    QPainter maler(&BrettBild);
+    QPainter maler(&BrettFlaeche);
     maler.fillRect(flaeche, QColor::fromRgb(hintergrund));
     maler.setFont(schrift);
     maler.setPen(Qt::black);
@@ -209,38 +209,38 @@ void Brettansicht::UrlaubsbildZeigen(int p) {
     if (!Erzeugt()) return;
     const QPoint ort = S(SpielerbereichLage(p).Bildplatz);
     Spielerbild[p].Bereich =
-        BrettBild.copy(QRect(ort, QSize(Skaliert(SicherungBreite), Skaliert(SicherungHoehe))));
-    Zeichnen(BrettBild, ort, UrlaubBild);
+        BrettFlaeche.copy(QRect(ort, QSize(Skaliert(SicherungBreite), Skaliert(SicherungHoehe))));
+    Zeichnen(BrettFlaeche, ort, UrlaubBild);
     Spaeter();
 }
 
 void Brettansicht::UrlaubsbildEntfernen(int p) {
     if (!Erzeugt()) return;
-    Zeichnen(BrettBild, S(SpielerbereichLage(p).Bildplatz), Spielerbild[p].Bereich);
+    Zeichnen(BrettFlaeche, S(SpielerbereichLage(p).Bildplatz), Spielerbild[p].Bereich);
     Spaeter();
 }
 
 void Brettansicht::VerliererZeigen(int p) {
     if (!Erzeugt()) return;
     const int f = Spiel.Spieler[p].Position;
-    Zeichnen(BrettBild, f == 0 ? Q(Spiel.Startplatz[p]) : Q(FigurPlatz(p, f)), Spielerbild[p].Unterlage);
-    Zeichnen(BrettBild, S(SpielerbereichLage(p).Bildplatz), Spielerbild[p].Verlierer);
+    Zeichnen(BrettFlaeche, f == 0 ? Q(Spiel.Startplatz[p]) : Q(FigurPlatz(p, f)), Spielerbild[p].Unterlage);
+    Zeichnen(BrettFlaeche, S(SpielerbereichLage(p).Bildplatz), Spielerbild[p].Verlierer);
     Spaeter();
 }
 
 void Brettansicht::SpielfeldNeuZeichnen() {
     if (!Erzeugt()) return;
-    BrettBild = Sauber.copy();
+    BrettFlaeche = Sauber.copy();
     Textflaechen.clear();
     Spaeter();
     for (int p = 1; p <= AnzahlSpieler; ++p) {
         const Spieler& s = Spiel.Spieler[p];
         if (s.Position != 0) {
             const QPoint ort = Q(FigurPlatz(p, s.Position));
-            Spielerbild[p].Unterlage = BrettBild.copy(QRect(ort, QSize(FigurGroesse, FigurGroesse)));
-            if (!s.Verloren) Zeichnen(BrettBild, ort, Spielerbild[p].Figur);
+            Spielerbild[p].Unterlage = BrettFlaeche.copy(QRect(ort, QSize(FigurGroesse, FigurGroesse)));
+            if (!s.Verloren) Zeichnen(BrettFlaeche, ort, Spielerbild[p].Figur);
         } else if (s.Verloren) {
-            Zeichnen(BrettBild, S(SpielerbereichLage(p).Bildplatz), Spielerbild[p].Verlierer);
+            Zeichnen(BrettFlaeche, S(SpielerbereichLage(p).Bildplatz), Spielerbild[p].Verlierer);
         } else {
             Bereitstellen(p, Q(Spiel.Startplatz[p]));
         }

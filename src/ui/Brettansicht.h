@@ -3,6 +3,7 @@
 
 #include "model/Reihe.h"
 #include "model/Spielbrett.h"
+#include "platform/Plattform.h"
 
 #include <QFont>
 #include <QImage>
@@ -18,7 +19,7 @@
 // "Taler: " or "Limit: " and the amount, cut and padded to exactly 17 characters.
 QString Geldzeile(const QString& anfang, int32_t betrag);
 
-class Brettansicht {
+class Brettansicht : public Brettport {
 public:
     // Repaint requests to the window: an area (client coordinates; a null rectangle for the whole window) to
     // be painted later, and the whole window composed and painted at once.
@@ -33,22 +34,22 @@ public:
     // Board, legend and dice panel into the back buffer.
     void SpielfeldZusammensetzen();
 
-    void FigurVersetzen(int p, int von, int nach);
-    void StartfigurenZeigen();
-    void MarkierungZeichnen(int f);
-    void BesitzerAnzeigen(int f, bool loeschen);
-    void AusbauAnzeigen(int k, int f);
-    void StatusAnzeigen();
-    void NamenAnzeigen();
-    void AmZugAnzeigen();
-    void WuerfelZeigen(int a, int b);
-    void UrlaubsbildZeigen(int p);
-    void UrlaubsbildEntfernen(int p);
-    void VerliererZeigen(int p);
-    void SpielfeldNeuZeichnen();
+    void FigurVersetzen(int p, int von, int nach) override;
+    void StartfigurenZeigen() override;
+    void MarkierungZeichnen(int f) override;
+    void BesitzerAnzeigen(int f, bool loeschen) override;
+    void AusbauAnzeigen(int k, int f) override;
+    void StatusAnzeigen() override;
+    void NamenAnzeigen() override;
+    void AmZugAnzeigen() override;
+    void WuerfelZeigen(int a, int b) override;
+    void UrlaubsbildZeigen(int p) override;
+    void UrlaubsbildEntfernen(int p) override;
+    void VerliererZeigen(int p) override;
+    void SpielfeldNeuZeichnen() override;
 
     const QImage& Rueckpuffer() const { return Rueck; }
-    const QImage& Brett() const { return BrettBild; }
+    const QImage& Brettbild() const { return BrettFlaeche; }
     const QImage& SauberesBrett() const { return Sauber; }
     const QImage& Wuerfelfeld() const { return WuerfelBild; }
     // The 17 × 17 piece as it is drawn on the board.
@@ -69,7 +70,7 @@ private:
     void Sofort();
     QRect FigurFeld(QPoint ort) const; // a piece's place in window coordinates
 
-    QImage Rueck, BrettBild, Sauber, WuerfelBild, LegendeBild, UrlaubBild;
+    QImage Rueck, BrettFlaeche, Sauber, WuerfelBild, LegendeBild, UrlaubBild;
     std::array<QImage, 7> Wuerfel;
     Reihe<Bilder, AnzahlSpieler> Spielerbild;
     QMap<std::pair<int, int>, QRect> Textflaechen; // by text point: the background drawn there so far

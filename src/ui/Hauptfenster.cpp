@@ -1,6 +1,8 @@
 // The main window's message handling.
 #include "ui/Hauptfenster.h"
 
+#include "platform/Port.h"
+
 #include "model/Spielstand.h"
 #include "shell/Befehle.h"
 #include "shell/Geometrie.h"
@@ -72,6 +74,13 @@ Hauptfenster::Hauptfenster(QSize bildschirm)
     Knopf->setGeometry(Skaliert(WuerfelknopfLage.x), Skaliert(WuerfelknopfLage.y), KnopfBreite, KnopfHoehe);
     connect(Knopf, &QPushButton::clicked, this, [this] { AusDerHauptschleife(WuerfelKnopfGeklickt); });
     WuerfelKnopfSetzen(true);
+    Anschliessen(static_cast<Rahmenport*>(this));
+    Anschliessen(&BrettAnsicht);
+}
+
+Hauptfenster::~Hauptfenster() {
+    Loesen(&BrettAnsicht);
+    Loesen(static_cast<Rahmenport*>(this));
 }
 
 QList<QMenu*> Hauptfenster::Menues() const {
@@ -165,7 +174,7 @@ void Hauptfenster::FensterAuffrischen() {
     Client->repaint();
 }
 
-void Hauptfenster::Schliessen() {
+void Hauptfenster::HauptfensterSchliessen() {
     Schliesst = true;
     ProgrammEndeEinleiten();
     close();

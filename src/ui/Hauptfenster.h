@@ -29,11 +29,12 @@ private:
     Hauptfenster* Fenster;
 };
 
-class Hauptfenster : public QMainWindow {
+class Hauptfenster : public QMainWindow, public Rahmenport {
     Q_OBJECT
 public:
     // Creates the window for a screen of this size; the board view draws the start state.
     explicit Hauptfenster(QSize bildschirm);
+    ~Hauptfenster() override;
 
     Brettansicht& Ansicht() { return BrettAnsicht; }
     Spielflaeche* Flaeche() const { return Client; }
@@ -46,11 +47,11 @@ public:
     // The accelerator table "Kaufrado", loaded after the window was shown.
     void BeschleunigerLaden();
 
-    void WuerfelKnopfSetzen(bool frei);
-    void MenueHaekchen(int befehl, bool an);
-    void FensterAuffrischen();
+    void WuerfelKnopfSetzen(bool frei) override;
+    void MenueHaekchen(int befehl, bool an) override;
+    void FensterAuffrischen() override;
     // The exit question was answered Yes: the window goes and every loop ends.
-    void Schliessen();
+    void HauptfensterSchliessen() override;
 
     // A command of the user is being carried out (a turn, a dialog, a pause within them).
     bool BefehlLaeuft() const { return Befehlstiefe > 0; }

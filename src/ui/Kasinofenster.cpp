@@ -2,6 +2,7 @@
 #include "ui/Kasinofenster.h"
 
 #include "casino/Karten.h"
+#include "platform/Port.h"
 #include "ui/Karten.h"
 #include "ui/Pause.h"
 
@@ -57,9 +58,11 @@ Kasinofenster::Kasinofenster(QWidget* besitzer, const QString& titel)
     if (besitzer) move(Lage);
     show();
     raise();
+    Anschliessen(static_cast<Kasinoport*>(this));
 }
 
 Kasinofenster::~Kasinofenster() {
+    Loesen(static_cast<Kasinoport*>(this));
     qApp->removeEventFilter(this);
     if (Schleife) Schleife->quit();
 }

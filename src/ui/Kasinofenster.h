@@ -29,7 +29,7 @@ private:
 
 enum class Kasinotext { SpielerAugen, BankAugen, Einsatz, Gesamt, Runde };
 
-class Kasinofenster : public QWidget {
+class Kasinofenster : public QWidget, public Kasinoport {
     Q_OBJECT
 public:
     static constexpr int TischBreite = 360;
@@ -45,16 +45,16 @@ public:
     // The top-left corner of a card place in the table; the row follows the bank's turn, not the place.
     static QPoint KartenLage(int platz, bool bankReihe);
 
-    void VerdeckteKartenZeigen();
-    void KarteAuflegen(int platz, int karte, bool bankReihe);
-    void AugenAnzeigen(const QString& spieler, const QString& bank);
-    void SpielKnoepfeZeigen(bool freigegeben, const QString& einsatz, const QString& gesamt);
-    void ErgebnisAnzeigen(const QString& runde, const QString& gesamt);
+    void VerdeckteKartenZeigen() override;
+    void KarteAuflegen(int platz, int karte, bool bankReihe) override;
+    void AugenAnzeigen(const QString& spieler, const QString& bank) override;
+    void SpielKnoepfeZeigen(bool freigegeben, const QString& einsatz, const QString& gesamt) override;
+    void ErgebnisAnzeigen(const QString& runde, const QString& gesamt) override;
     // Before a new round: no buttons, no texts, and the next paint starts from face-down cards.
-    void Aufraeumen();
+    void Aufraeumen() override;
     // Runs a local event loop until a button, a key or a close request gives a command; an abort when
     // the program ends meanwhile.
-    KasinoBefehl BefehlHolen();
+    KasinoBefehl BefehlHolen() override;
 
     // A command is awaited and none has come yet.
     bool Wartet() const { return Schleife != nullptr && !Geholt; }

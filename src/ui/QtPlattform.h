@@ -1,8 +1,8 @@
-// The port bound to Qt: message boxes, beeps, the pause, chance, the clock, the help, the dialogs and the
-// board view.
+// The port's messages, dialogs, pause, chance and clock bound to Qt; the board view, the casino window and
+// the main window implement their own interfaces.
 #pragma once
 
-#include "platform/Plattform.h"
+#include "platform/Port.h"
 #include "platform/Zufallsquelle.h"
 
 #include <QPointer>
@@ -13,11 +13,10 @@ class Hauptfenster;
 class QDialog;
 class Spieldialog;
 
-class QtPlattform : public Plattform {
+class QtPlattform : public Dialogport, public Taktport {
 public:
     // The window that owns boxes and dialogs and shows the board; until it exists, boxes have no owner.
     void FensterSetzen(Hauptfenster* fenster) { Fenster = fenster; }
-    Hauptfenster* Hauptfensterzeiger() const { return Fenster; }
     // The manual's window, while it is open.
     QWidget* Hilfefenster() const { return Hilfe; }
 
@@ -46,32 +45,6 @@ public:
 
     void KasinoOeffnen(const QString& titel) override;
     void KasinoSchliessen() override;
-    KasinoBefehl KasinoBefehlHolen() override;
-    void VerdeckteKartenZeigen() override;
-    void KarteAuflegen(int platz, int karte, bool bankReihe) override;
-    void AugenAnzeigen(const QString& spieler, const QString& bank) override;
-    void SpielKnoepfeZeigen(bool freigegeben, const QString& einsatz, const QString& gesamt) override;
-    void ErgebnisAnzeigen(const QString& runde, const QString& gesamt) override;
-    void KasinoAufraeumen() override;
-
-    void FigurVersetzen(int p, int von, int nach) override;
-    void StartfigurenZeigen() override;
-    void MarkierungZeichnen(int f) override;
-    void BesitzerAnzeigen(int f, bool loeschen) override;
-    void AusbauAnzeigen(int k, int f) override;
-    void StatusAnzeigen() override;
-    void NamenAnzeigen() override;
-    void AmZugAnzeigen() override;
-    void WuerfelZeigen(int a, int b) override;
-    void UrlaubsbildZeigen(int p) override;
-    void UrlaubsbildEntfernen(int p) override;
-    void VerliererZeigen(int p) override;
-    void SpielfeldNeuZeichnen() override;
-    void FensterAuffrischen() override;
-
-    void WuerfelKnopfSetzen(bool freigegeben) override;
-    void MenueHaekchen(int befehl, bool an) override;
-    void HauptfensterSchliessen() override;
 
 private:
     // The owner of a new dialog: the innermost game dialog that is open, else the main window.

@@ -15,13 +15,13 @@ protected:
 
     void SetUp() override {
         Plattform.Ausgabe = [this](const QString& z) { Transkript << z; };
-        AktivePlattform = &Plattform;
+        AllesAnschliessen(Plattform);
         Massstab = 1.2;
         SpielZuruecksetzen(true);
         SpielfeldAufbauen();
         BriefeFuellen();
     }
-    void TearDown() override { AktivePlattform = nullptr; }
+    void TearDown() override { AllesTrennen(); }
 };
 using KernTest = KernTestMit<>;
 

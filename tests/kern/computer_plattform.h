@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         KernTest::SetUp();
         Anzeige.Ausgabe = [this](const QString& z) { Transkript << z; };
-        AktivePlattform = &Anzeige;
+        AllesAnschliessen(Anzeige);
     }
 
     void Besitzer(std::initializer_list<int> felder, int p) {

@@ -177,7 +177,7 @@ TEST_F(SpielstanddateiTest, BrettbildNachDemLadenWieVorDemSpeichern) {
             if (Spiel.Feld[f].Besitzer != 0 && ZufallsZahl(rng, 0, 3) == 0) {
                 const int h = ZufallsZahl(rng, 1, AnzahlStufen);
                 AusbauSetzen(f, h);
-                AusbauAnzeigen(h, f);
+                Brett().AusbauAnzeigen(h, f);
                 Spiel.Feld[f].Aufschlag = static_cast<uint8_t>(std::min(50, Spiel.Feld[f].Aufschlag + 5));
             }
             if (ZufallsZahl(rng, 0, 30) == 0)

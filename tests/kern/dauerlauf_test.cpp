@@ -38,9 +38,9 @@ public:
             if (z.startsWith(QStringLiteral("MELDUNG «Ende dieses Spiels»"))) ++Erg.Beendet;
         };
         Plattform.NachAnzeige = [this] { Pruefen(); };
-        AktivePlattform = &Plattform;
+        AllesAnschliessen(Plattform);
     }
-    ~Dauerlauf() { AktivePlattform = nullptr; }
+    ~Dauerlauf() { AllesTrennen(); }
 
     Ergebnis Spielen(int partien) {
         Starten();

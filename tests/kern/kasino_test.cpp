@@ -19,12 +19,12 @@ public:
         Besitzer.push_back(fenster);
         return SkriptPlattform::Meldung(text, titel, symbol, knoepfe, fenster);
     }
-    KasinoBefehl KasinoBefehlHolen() override {
+    KasinoBefehl BefehlHolen() override {
         OffenBeimBefehl.push_back(Spiel.KasinoOffen);
         const MenueZustand m = MenueOeffnen();
         MenueFreiBeimBefehl.push_back(
             std::any_of(MenueBefehle.begin(), MenueBefehle.end(), [&m](int b) { return m.IstFrei(b); }));
-        return SkriptPlattform::KasinoBefehlHolen();
+        return SkriptPlattform::BefehlHolen();
     }
     void KasinoSchliessen() override { Zeile(QStringLiteral("SCHLIESSEN")); }
     void VerdeckteKartenZeigen() override { Zeile(QStringLiteral("VERDECKT")); }
@@ -40,7 +40,7 @@ public:
     void ErgebnisAnzeigen(const QString& runde, const QString& gesamt) override {
         Zeile(QStringLiteral("ERGEBNIS «%1» «%2»").arg(runde, gesamt));
     }
-    void KasinoAufraeumen() override { Zeile(QStringLiteral("AUFRAEUMEN")); }
+    void Aufraeumen() override { Zeile(QStringLiteral("AUFRAEUMEN")); }
 };
 
 class KasinoTest : public KernTest {
@@ -49,7 +49,7 @@ protected:
     void SetUp() override {
         KernTest::SetUp();
         Fenster.Ausgabe = [this](const QString& z) { Transkript << z; };
-        AktivePlattform = &Fenster;
+        AllesAnschliessen(Fenster);
     }
     void Befehle(const QString& worte) {
         Fenster.Dialoge[QStringLiteral("Kasino")].push_back(worte.split(u' '));

@@ -28,9 +28,9 @@ class Skriptlauf {
 public:
     explicit Skriptlauf(const std::function<void(const QString&)>& ausgabe) {
         Plattform.Ausgabe = ausgabe;
-        AktivePlattform = &Plattform;
+        AllesAnschliessen(Plattform);
     }
-    ~Skriptlauf() { AktivePlattform = nullptr; }
+    ~Skriptlauf() { AllesTrennen(); }
 
     void Abspielen(const QStringList& zeilen) {
         int bildschirmBreite = 800;

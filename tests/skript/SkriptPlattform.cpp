@@ -304,7 +304,7 @@ void SkriptPlattform::KasinoOeffnen(const QString& titel) {
     Zeile(QStringLiteral("DIALOG Kasino «%1»").arg(Sichtbar(titel)));
 }
 
-KasinoBefehl SkriptPlattform::KasinoBefehlHolen() {
+KasinoBefehl SkriptPlattform::BefehlHolen() {
     static const std::array<QString, 5> namen = {QStringLiteral("Ziehe"), QStringLiteral("Bank"),
                                                  QStringLiteral("Noch"), QStringLiteral("Beenden"),
                                                  QStringLiteral("Abbruch")};

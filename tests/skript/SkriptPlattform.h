@@ -1,7 +1,7 @@
 // The scripted platform: answers from queues (or at random), records everything shown as transcript lines.
 #pragma once
 
-#include "platform/Plattform.h"
+#include "platform/Port.h"
 
 #include <QStringList>
 #include <deque>
@@ -15,7 +15,12 @@ struct DrehbuchFehler : std::runtime_error {
     explicit DrehbuchFehler(const QString& text) : std::runtime_error(text.toStdString()) {}
 };
 
-class SkriptPlattform : public Plattform {
+// Every interface of the port, so that one object stands for the whole world outside the core.
+class SkriptPlattform : public Dialogport,
+                        public Taktport,
+                        public Brettport,
+                        public Kasinoport,
+                        public Rahmenport {
 public:
     // Transcript lines go here; null discards them.
     std::function<void(const QString&)> Ausgabe;
@@ -33,12 +38,13 @@ public:
     Antwort Meldung(const QString& text, const QString& titel, Symbol symbol, Knoepfe knoepfe,
                     Besitzerfenster fenster) override;
     void Piepen(Ton ton) override;
+    void HilfeZeigen() override;
+    void HilfeFreigeben() override {}
+
     void Warten(int) override {}
     void ZufallSaeen() override {}
     int Zufall(int n) override;
     Zeitpunkt Jetzt() override { return Uhr; }
-    void HilfeZeigen() override;
-    void HilfeFreigeben() override {}
 
     KaufWahl KaufDialog(const KaufDialogDaten& daten, const std::function<void()>& genaueres) override;
     void MietDialog(const MietDialogDaten& daten, const std::function<void()>& zahlen) override;
@@ -54,31 +60,12 @@ public:
 
     void KasinoOeffnen(const QString& titel) override;
     void KasinoSchliessen() override {}
-    KasinoBefehl KasinoBefehlHolen() override;
-    void VerdeckteKartenZeigen() override {}
-    void KarteAuflegen(int, int, bool) override {}
-    void AugenAnzeigen(const QString&, const QString&) override {}
-    void SpielKnoepfeZeigen(bool, const QString&, const QString&) override {}
-    void ErgebnisAnzeigen(const QString&, const QString&) override {}
-    void KasinoAufraeumen() override {}
+    KasinoBefehl BefehlHolen() override;
 
-    void FigurVersetzen(int, int, int) override {}
-    void StartfigurenZeigen() override {}
-    void MarkierungZeichnen(int) override {}
-    void BesitzerAnzeigen(int, bool) override {}
-    void AusbauAnzeigen(int, int) override {}
     void StatusAnzeigen() override { Angezeigt(); }
-    void NamenAnzeigen() override {}
     void AmZugAnzeigen() override { Angezeigt(); }
-    void WuerfelZeigen(int, int) override {}
-    void UrlaubsbildZeigen(int) override {}
-    void UrlaubsbildEntfernen(int) override {}
-    void VerliererZeigen(int) override {}
-    void SpielfeldNeuZeichnen() override {}
-    void FensterAuffrischen() override {}
 
     void WuerfelKnopfSetzen(bool freigegeben) override { WuerfelKnopfFrei = freigegeben; }
-    void MenueHaekchen(int, bool) override {}
     void HauptfensterSchliessen() override { Geschlossen = true; }
 
     void Zeile(const QString& zeile) const;

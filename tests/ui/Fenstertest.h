@@ -27,20 +27,11 @@
 #include <tuple>
 #include <vector>
 
-// The Qt platform with dice from a queue; it records the steps of the pieces and the throws shown.
+// The Qt platform with dice from a queue.
 class TestPlattform : public QtPlattform {
 public:
     std::deque<int> Zahlen;
-    struct Schritt {
-        int p, von, nach;
-        qint64 ms; // since the platform was made
-    };
-    std::vector<Schritt> Schritte;
-    int GezeigteWuerfe = 0; // throws with faces, not the blank dice
-    std::function<void(const Schritt&)> BeimSchritt;
-    QElapsedTimer Uhr;
 
-    TestPlattform() { Uhr.start(); }
     void ZufallSaeen() override {}
     int Zufall(int n) override {
         if (Zahlen.empty()) {
@@ -51,15 +42,45 @@ public:
         Zahlen.pop_front();
         return z;
     }
+};
+
+// Stands between the core and the window's board view: records the steps of the pieces and the throws
+// shown, and hands every operation on to the view.
+class Brettzeuge : public Brettport {
+public:
+    struct Schritt {
+        int p, von, nach;
+        qint64 ms; // since the witness was made
+    };
+    std::vector<Schritt> Schritte;
+    int GezeigteWuerfe = 0; // throws with faces, not the blank dice
+    std::function<void(const Schritt&)> BeimSchritt;
+    Brettport* Ansicht = nullptr;
+
+    Brettzeuge() { Uhr.start(); }
     void FigurVersetzen(int p, int von, int nach) override {
-        QtPlattform::FigurVersetzen(p, von, nach);
+        Ansicht->FigurVersetzen(p, von, nach);
         Schritte.push_back({p, von, nach, Uhr.elapsed()});
         if (BeimSchritt) BeimSchritt(Schritte.back());
     }
     void WuerfelZeigen(int a, int b) override {
         if (a != 0 || b != 0) ++GezeigteWuerfe;
-        QtPlattform::WuerfelZeigen(a, b);
+        Ansicht->WuerfelZeigen(a, b);
     }
+    void StartfigurenZeigen() override { Ansicht->StartfigurenZeigen(); }
+    void MarkierungZeichnen(int f) override { Ansicht->MarkierungZeichnen(f); }
+    void BesitzerAnzeigen(int f, bool loeschen) override { Ansicht->BesitzerAnzeigen(f, loeschen); }
+    void AusbauAnzeigen(int k, int f) override { Ansicht->AusbauAnzeigen(k, f); }
+    void StatusAnzeigen() override { Ansicht->StatusAnzeigen(); }
+    void NamenAnzeigen() override { Ansicht->NamenAnzeigen(); }
+    void AmZugAnzeigen() override { Ansicht->AmZugAnzeigen(); }
+    void UrlaubsbildZeigen(int p) override { Ansicht->UrlaubsbildZeigen(p); }
+    void UrlaubsbildEntfernen(int p) override { Ansicht->UrlaubsbildEntfernen(p); }
+    void VerliererZeigen(int p) override { Ansicht->VerliererZeigen(p); }
+    void SpielfeldNeuZeichnen() override { Ansicht->SpielfeldNeuZeichnen(); }
+
+private:
+    QElapsedTimer Uhr;
 };
 
 // Acts on every modal window once it is the active one, from a timer, so that the real modal loop runs.
@@ -140,6 +161,7 @@ protected:
     QTemporaryDir Ordner;
     QString VorherigerOrdner = QDir::currentPath();
     TestPlattform Plattform;
+    Brettzeuge Zeuge;
     std::unique_ptr<Anwendung> Programm;
 
     void SetUp() override {
@@ -153,6 +175,8 @@ protected:
     void Starten(QSize bildschirm = {800, 600}) {
         Programm = std::make_unique<Anwendung>(Plattform);
         Programm->Starten(bildschirm, QRect(QPoint(0, 0), bildschirm));
+        Zeuge.Ansicht = &F().Ansicht();
+        Anschliessen(&Zeuge);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&F()));
         F().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&F()));
@@ -169,8 +193,9 @@ protected:
     }
 
     void TearDown() override {
+        Loesen(&Zeuge);
         Programm.reset();
-        AktivePlattform = nullptr;
+        AllesTrennen();
         if (ProgrammEndet()) ProgrammEndeZuruecksetzen();
         QDir::setCurrent(VorherigerOrdner);
     }

@@ -44,9 +44,9 @@ TEST_P(Bildschirmfotos, FensterImLaufEinesSpiels) {
 
     // Levels, as a later purchase would draw them.
     AusbauSetzen(4, 2);
-    AusbauAnzeigen(2, 4);
+    Brett().AusbauAnzeigen(2, 4);
     AusbauSetzen(9, 5);
-    AusbauAnzeigen(5, 9);
+    Brett().AusbauAnzeigen(5, 9);
     // Two marks by double clicks on the board.
     for (int f : {6, 29}) {
         const Punkt p = LageVon(f).Basis;
@@ -62,7 +62,7 @@ TEST_P(Bildschirmfotos, FensterImLaufEinesSpiels) {
     EXPECT_TRUE(Spiel.Spieler[4].Verloren);
     EXPECT_EQ(Spiel.Feld[9].Besitzer, 0);
     Spiel.AmZug = 2;
-    P().AmZugAnzeigen();
+    Brett().AmZugAnzeigen();
     QTest::qWait(20);
     Ablegen(F().grab().toImage(), QStringLiteral("fenster_spiel_") + m);
 

@@ -81,14 +81,14 @@ TEST_P(BeideMassstaebe, BesitzerUndStufenFleckenBleibenInIhremRand) {
         if (!IstGeschaeft(f)) continue;
         const int p = 1 + f % AnzahlSpieler;
         Spiel.Feld[f].Besitzer = static_cast<uint8_t>(p);
-        QImage vorher = v.a.Brett().copy();
+        QImage vorher = v.a.Brettbild().copy();
         v.a.BesitzerAnzeigen(f, false);
-        PruefeFleck(vorher, v.a.Brett(), BesitzerFleck(f), Q(BesitzerPunkt(f)), Besitzerfarbe(p),
+        PruefeFleck(vorher, v.a.Brettbild(), BesitzerFleck(f), Q(BesitzerPunkt(f)), Besitzerfarbe(p),
                     Wo(GetParam(), f, "owner"));
         const int k = 1 + f % AnzahlStufen;
-        vorher = v.a.Brett().copy();
+        vorher = v.a.Brettbild().copy();
         v.a.AusbauAnzeigen(k, f);
-        PruefeFleck(vorher, v.a.Brett(), AusbauFleck(f), Q(AusbauPunkt(f)), Stufenfarbe(k),
+        PruefeFleck(vorher, v.a.Brettbild(), AusbauFleck(f), Q(AusbauPunkt(f)), Stufenfarbe(k),
                     Wo(GetParam(), f, "level"));
     }
     EXPECT_EQ(v.sofort, 2 * 30); // both fills repaint at once
@@ -99,38 +99,38 @@ TEST_P(BeideMassstaebe, BesitzerUndStufenFleckenBleibenInIhremRand) {
         v.a.AusbauAnzeigen(0, f);
     }
     const Ansicht frisch(GetParam());
-    EXPECT_EQ(Unterschiede(v.a.Brett(), frisch.a.Brett()).size(), 0u);
+    EXPECT_EQ(Unterschiede(v.a.Brettbild(), frisch.a.Brettbild()).size(), 0u);
 }
 
 TEST_P(BeideMassstaebe, FleckOhneBesitzerIstTuerkisUndAktionsfelderBleibenLeer) {
     Ansicht v(GetParam());
     Spiel.Feld[2].Besitzer = 3;
     v.a.BesitzerAnzeigen(2, false);
-    ASSERT_EQ(v.a.Brett().pixel(Q(BesitzerPunkt(2))), Besitzerfarbe(3));
+    ASSERT_EQ(v.a.Brettbild().pixel(Q(BesitzerPunkt(2))), Besitzerfarbe(3));
     Spiel.Feld[2].Besitzer = 0;
     v.a.BesitzerAnzeigen(2, false);
-    EXPECT_EQ(v.a.Brett().pixel(Q(BesitzerPunkt(2))), Tuerkis);
+    EXPECT_EQ(v.a.Brettbild().pixel(Q(BesitzerPunkt(2))), Tuerkis);
     Spiel.Feld[2].Besitzer = 3;
     v.a.BesitzerAnzeigen(2, false);
     v.a.BesitzerAnzeigen(2, true);
-    EXPECT_EQ(v.a.Brett().pixel(Q(BesitzerPunkt(2))), Tuerkis);
-    const QImage vorher = v.a.Brett().copy();
+    EXPECT_EQ(v.a.Brettbild().pixel(Q(BesitzerPunkt(2))), Tuerkis);
+    const QImage vorher = v.a.Brettbild().copy();
     for (int f : {1, 3, 8, 11, 20, 22, 30, 35}) {
         v.a.BesitzerAnzeigen(f, false);
         v.a.AusbauAnzeigen(3, f);
     }
-    EXPECT_EQ(v.a.Brett(), vorher);
+    EXPECT_EQ(v.a.Brettbild(), vorher);
 }
 
 TEST_P(BeideMassstaebe, ZweimalMarkiertStelltDasBildWiederHer) {
     Ansicht v(GetParam());
     for (int f = 1; f <= AnzahlFelder; ++f) {
-        const QImage vorher = v.a.Brett().copy();
+        const QImage vorher = v.a.Brettbild().copy();
         v.spaeter.clear();
         v.a.MarkierungZeichnen(f);
         ASSERT_EQ(v.spaeter.size(), 1u);
         EXPECT_TRUE(v.spaeter[0].isNull()) << "the whole window is repainted later";
-        const std::vector<QPoint> d = Unterschiede(vorher, v.a.Brett());
+        const std::vector<QPoint> d = Unterschiede(vorher, v.a.Brettbild());
         if (!LageVon(f).HatMarkierung) {
             EXPECT_TRUE(d.empty()) << f;
         } else {
@@ -138,13 +138,13 @@ TEST_P(BeideMassstaebe, ZweimalMarkiertStelltDasBildWiederHer) {
             const QRect soll(QPoint(r.Links, r.Oben), QPoint(r.Rechts, r.Unten));
             int falsch = 0;
             for (QPoint p : d)
-                if (!soll.contains(p) || v.a.Brett().pixel(p) != (vorher.pixel(p) ^ 0x00ffffffu)) ++falsch;
+                if (!soll.contains(p) || v.a.Brettbild().pixel(p) != (vorher.pixel(p) ^ 0x00ffffffu)) ++falsch;
             EXPECT_EQ(falsch, 0) << f;
             // Every pixel of the rectangle is inverted (none of the board is mid grey).
             EXPECT_GT(d.size(), static_cast<std::size_t>(soll.width() * soll.height() * 9 / 10)) << f;
         }
         v.a.MarkierungZeichnen(f);
-        EXPECT_EQ(v.a.Brett(), vorher) << f;
+        EXPECT_EQ(v.a.Brettbild(), vorher) << f;
     }
 }
 
@@ -191,9 +191,9 @@ TEST_P(BeideMassstaebe, StatusZeilenJeNachSitz) {
     const SpielerLage& l1 = SpielerbereichLage(1);
     const SpielerLage& l2 = SpielerbereichLage(2);
     // A seat that plays shows its money.
-    EXPECT_EQ(Tinte(v.a.Brett(), zeile(l1.Taler)),
+    EXPECT_EQ(Tinte(v.a.Brettbild(), zeile(l1.Taler)),
               TinteVon(v.a, S(l1.Taler), QStringLiteral("Taler: 30000"), zeile(l1.Taler)));
-    EXPECT_EQ(Tinte(v.a.Brett(), zeile(l1.Limit)),
+    EXPECT_EQ(Tinte(v.a.Brettbild(), zeile(l1.Limit)),
               TinteVon(v.a, S(l1.Limit), QStringLiteral("Limit: 0"), zeile(l1.Limit)));
     // A longer amount is overwritten completely by a shorter one: the area looks as if only that was written.
     Spiel.Spieler[1].Taler = -1234567890;
@@ -203,19 +203,19 @@ TEST_P(BeideMassstaebe, StatusZeilenJeNachSitz) {
     v.a.StatusAnzeigen();
     Brettansicht frisch;
     frisch.SpielfeldErzeugen(QSize(800, 600));
-    EXPECT_EQ(v.a.Brett(), frisch.Brett());
-    EXPECT_EQ(Tinte(v.a.Brett(), zeile(l1.Taler)),
+    EXPECT_EQ(v.a.Brettbild(), frisch.Brettbild());
+    EXPECT_EQ(Tinte(v.a.Brettbild(), zeile(l1.Taler)),
               TinteVon(v.a, S(l1.Taler), QStringLiteral("Taler: 5"), zeile(l1.Taler)));
     // A seat that does not take part says so, and shows no money.
     Spiel.Spieler[2].SpieltMit = false;
     Brettansicht w;
     w.SpielfeldErzeugen(QSize(800, 600));
     EXPECT_EQ(
-        Tinte(w.Brett(), zeile(l2.SpieltNichtMit)),
+        Tinte(w.Brettbild(), zeile(l2.SpieltNichtMit)),
         TinteVon(w, S(l2.SpieltNichtMit), QStringLiteral("spielt nicht mit"), zeile(l2.SpieltNichtMit)));
-    EXPECT_EQ(w.Brett().copy(zeile(l2.Limit)), w.SauberesBrett().copy(zeile(l2.Limit)));
+    EXPECT_EQ(w.Brettbild().copy(zeile(l2.Limit)), w.SauberesBrett().copy(zeile(l2.Limit)));
     // Its name is there all the same.
-    EXPECT_EQ(Tinte(w.Brett(), zeile(l2.Name, 70)),
+    EXPECT_EQ(Tinte(w.Brettbild(), zeile(l2.Name, 70)),
               TinteVon(w, S(l2.Name), Spiel.Spielername[2], zeile(l2.Name, 70)));
 }
 
@@ -223,21 +223,21 @@ TEST_P(BeideMassstaebe, UrlaubUndVerlierer) {
     Ansicht v(GetParam());
     const QRect platz(S(SpielerbereichLage(3).Bildplatz),
                       QSize(Skaliert(SicherungBreite), Skaliert(SicherungHoehe)));
-    const QImage vorher = v.a.Brett().copy();
+    const QImage vorher = v.a.Brettbild().copy();
     Spiel.Spieler[3].ImUrlaub = true;
     v.a.UrlaubsbildZeigen(3);
-    const QImage imUrlaub = v.a.Brett().copy();
+    const QImage imUrlaub = v.a.Brettbild().copy();
     const std::vector<QPoint> d = Unterschiede(vorher, imUrlaub);
     ASSERT_FALSE(d.empty());
     for (QPoint p : d) ASSERT_TRUE(platz.contains(p)) << p.x() << "," << p.y();
     // On vacation, the money lines are not written over the picture.
     Spiel.Spieler[3].Taler = 777;
     v.a.StatusAnzeigen();
-    EXPECT_EQ(v.a.Brett(), imUrlaub);
+    EXPECT_EQ(v.a.Brettbild(), imUrlaub);
     Spiel.Spieler[3].ImUrlaub = false;
     Spiel.Spieler[3].Taler = 30000;
     v.a.UrlaubsbildEntfernen(3);
-    EXPECT_EQ(v.a.Brett(), vorher);
+    EXPECT_EQ(v.a.Brettbild(), vorher);
 
     // A loser on field 7: the piece leaves the board, the crying face covers the area.
     v.a.FigurVersetzen(4, 0, 7);
@@ -246,16 +246,16 @@ TEST_P(BeideMassstaebe, UrlaubUndVerlierer) {
     Spiel.Spieler[4].Verloren = true;
     Spiel.Spieler[4].SpieltMit = false;
     v.a.VerliererZeigen(4);
-    EXPECT_EQ(v.a.Brett().copy(QRect(slot, QSize(17, 17))),
+    EXPECT_EQ(v.a.Brettbild().copy(QRect(slot, QSize(17, 17))),
               v.a.SauberesBrett().copy(QRect(slot, QSize(17, 17))));
     const QPoint bild = S(SpielerbereichLage(4).Bildplatz);
     QImage soll = Bild(QStringLiteral("Verlierer4"), QSize(Skaliert(BildBreite), Skaliert(BildHoehe)))
                       .convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(v.a.Brett().copy(QRect(bild, soll.size())), soll);
+    EXPECT_EQ(v.a.Brettbild().copy(QRect(bild, soll.size())), soll);
     // The loser's area stays as it is when the money is redrawn.
-    const QImage danach = v.a.Brett().copy();
+    const QImage danach = v.a.Brettbild().copy();
     v.a.StatusAnzeigen();
-    EXPECT_EQ(v.a.Brett(), danach);
+    EXPECT_EQ(v.a.Brettbild(), danach);
 }
 
 TEST_P(BeideMassstaebe, FigurenZiehenFeldFuerFeldUndTeilenSichEinFeld) {
@@ -263,25 +263,25 @@ TEST_P(BeideMassstaebe, FigurenZiehenFeldFuerFeldUndTeilenSichEinFeld) {
     const QImage leer = v.a.SauberesBrett();
     auto stelle = [](const QImage& b, QPoint o) { return b.copy(QRect(o, QSize(17, 17))); };
     for (int p = 1; p <= AnzahlSpieler; ++p)
-        EXPECT_NE(stelle(v.a.Brett(), Q(Spiel.Startplatz[p])), stelle(leer, Q(Spiel.Startplatz[p])));
+        EXPECT_NE(stelle(v.a.Brettbild(), Q(Spiel.Startplatz[p])), stelle(leer, Q(Spiel.Startplatz[p])));
     v.a.FigurVersetzen(1, 0, 1);
     ASSERT_EQ(v.spaeter.size(), 2u);
     const QPoint start = Q(Spiel.Startplatz[1]);
     // From (A.x + 10, A.y + 10) to (A.x + 28, A.y + 28), the far corner outside as a window system counts.
     EXPECT_EQ(v.spaeter[0], QRect(start + QPoint(10, 10), start + QPoint(27, 27)));
-    EXPECT_EQ(stelle(v.a.Brett(), start), stelle(leer, start));
+    EXPECT_EQ(stelle(v.a.Brettbild(), start), stelle(leer, start));
     v.a.FigurVersetzen(2, 0, 1);
     for (int p : {1, 2}) {
         QImage soll = stelle(leer, Q(FigurPlatz(p, 1)));
         QPainter(&soll).drawImage(0, 0, v.a.Figur(p));
-        EXPECT_EQ(stelle(v.a.Brett(), Q(FigurPlatz(p, 1))), soll) << p;
+        EXPECT_EQ(stelle(v.a.Brettbild(), Q(FigurPlatz(p, 1))), soll) << p;
     }
     for (int f = 1; f < 6; ++f) v.a.FigurVersetzen(1, f, f + 1);
     for (int f = 1; f <= 5; ++f)
-        EXPECT_EQ(stelle(v.a.Brett(), Q(FigurPlatz(1, f))), stelle(leer, Q(FigurPlatz(1, f)))) << f;
+        EXPECT_EQ(stelle(v.a.Brettbild(), Q(FigurPlatz(1, f))), stelle(leer, Q(FigurPlatz(1, f)))) << f;
     QImage soll = stelle(leer, Q(FigurPlatz(2, 1)));
     QPainter(&soll).drawImage(0, 0, v.a.Figur(2));
-    EXPECT_EQ(stelle(v.a.Brett(), Q(FigurPlatz(2, 1))), soll);
+    EXPECT_EQ(stelle(v.a.Brettbild(), Q(FigurPlatz(2, 1))), soll);
 }
 
 TEST_P(BeideMassstaebe, WuerfelUndZusammensetzen) {
@@ -300,7 +300,7 @@ TEST_P(BeideMassstaebe, WuerfelUndZusammensetzen) {
     const QImage& r = v.a.Rueckpuffer();
     EXPECT_EQ(r.size(), QSize(800, 600));
     EXPECT_EQ(r.pixel(5, 5), Fenstergruen);
-    EXPECT_EQ(r.copy(QRect(10, 10, Skaliert(420), Skaliert(420))), v.a.Brett());
+    EXPECT_EQ(r.copy(QRect(10, 10, Skaliert(420), Skaliert(420))), v.a.Brettbild());
     EXPECT_EQ(r.copy(QRect(Skaliert(460), Skaliert(280), 150, 150)), v.a.Wuerfelfeld());
     EXPECT_EQ(r.copy(QRect(Skaliert(460), Skaliert(10), 150, 240)),
               Bild(QStringLiteral("Statusfeld")).convertToFormat(QImage::Format_RGB32));
@@ -325,7 +325,7 @@ TEST_P(BeideMassstaebe, NeuZeichnenGleichtEinemFrischenBrett) {
     // The same state drawn from scratch, with the loser's picture of the unmoved loser and the moved piece.
     Brettansicht frisch;
     frisch.SpielfeldErzeugen(QSize(800, 600));
-    QImage soll = frisch.Brett().copy();
+    QImage soll = frisch.Brettbild().copy();
     {
         QPainter maler(&soll);
         maler.drawImage(S(SpielerbereichLage(2).Bildplatz),
@@ -333,5 +333,5 @@ TEST_P(BeideMassstaebe, NeuZeichnenGleichtEinemFrischenBrett) {
         // A fresh board shows only the unmoved pieces.
         maler.drawImage(Q(FigurPlatz(3, 2)), frisch.Figur(3));
     }
-    EXPECT_EQ(Unterschiede(v.a.Brett(), soll).size(), 0u);
+    EXPECT_EQ(Unterschiede(v.a.Brettbild(), soll).size(), 0u);
 }

@@ -119,7 +119,7 @@ TEST_F(FensterTest, StartZeigtTitelFesteGroesseUndDasGanzeMenue) {
 TEST_F(FensterTest, MasstabFolgtDerBildschirmbreite) {
     Starten({640, 480});
     EXPECT_DOUBLE_EQ(Massstab, 1.0);
-    EXPECT_EQ(F().Ansicht().Brett().size(), QSize(420, 420));
+    EXPECT_EQ(F().Ansicht().Brettbild().size(), QSize(420, 420));
     EXPECT_EQ(F().WuerfelKnopf()->geometry(), QRect(470, 375, 130, 30));
     EXPECT_EQ(F().Ansicht().Rueckpuffer().size(), QSize(640, 480));
 }
@@ -251,14 +251,14 @@ TEST_F(FensterTest, EinZugMitDerLeertaste) {
     });
     QTest::keyClick(&F(), Qt::Key_Space);
 
-    ASSERT_EQ(Plattform.Schritte.size(), 4u);
+    ASSERT_EQ(Zeuge.Schritte.size(), 4u);
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(Plattform.Schritte[i].p, 1);
-        EXPECT_EQ(Plattform.Schritte[i].von, i);
-        EXPECT_EQ(Plattform.Schritte[i].nach, i + 1);
+        EXPECT_EQ(Zeuge.Schritte[i].p, 1);
+        EXPECT_EQ(Zeuge.Schritte[i].von, i);
+        EXPECT_EQ(Zeuge.Schritte[i].nach, i + 1);
         // Each step waited 400 ms while the window stayed alive.
         if (i > 0) {
-            EXPECT_GE(Plattform.Schritte[i].ms - Plattform.Schritte[i - 1].ms, 390) << i;
+            EXPECT_GE(Zeuge.Schritte[i].ms - Zeuge.Schritte[i - 1].ms, 390) << i;
         }
     }
     EXPECT_EQ(kaufdialoge, 1);
@@ -270,11 +270,11 @@ TEST_F(FensterTest, EinZugMitDerLeertaste) {
 
     const Brettansicht& a = F().Ansicht();
     const QPoint platz = Q(FigurPlatz(1, 4));
-    EXPECT_EQ(Stelle(a.Brett(), platz), FigurAuf(a, 1, platz));
+    EXPECT_EQ(Stelle(a.Brettbild(), platz), FigurAuf(a, 1, platz));
     // The start place shows the clean board again.
     const QPoint start = Q(Spiel.Startplatz[1]);
-    EXPECT_EQ(Stelle(a.Brett(), start), Stelle(a.SauberesBrett(), start));
-    EXPECT_EQ(a.Brett().pixel(Q(BesitzerPunkt(4))), Besitzerfarbe(1));
+    EXPECT_EQ(Stelle(a.Brettbild(), start), Stelle(a.SauberesBrett(), start));
+    EXPECT_EQ(a.Brettbild().pixel(Q(BesitzerPunkt(4))), Besitzerfarbe(1));
     // What the window shows on the screen is the board at (10, 10).
     const QImage schirm = F().Flaeche()->grab().toImage();
     EXPECT_EQ(Stelle(schirm, platz + QPoint(10, 10)), FigurAuf(a, 1, platz));
@@ -290,7 +290,7 @@ TEST_F(FensterTest, LeertasteWaehrendDesZugsStartetKeinenZweiten) {
     ASSERT_TRUE(leertaste && altW);
     QSignalSpy gedrueckt(leertaste, &QAction::triggered);
     QSignalSpy altGedrueckt(altW, &QAction::triggered);
-    Plattform.BeimSchritt = [this](const TestPlattform::Schritt& s) {
+    Zeuge.BeimSchritt = [this](const Brettzeuge::Schritt& s) {
         if (s.nach == 1) QTimer::singleShot(100, &F(), [this] { QTest::keyClick(&F(), Qt::Key_Space); });
         if (s.nach == 2)
             QTimer::singleShot(100, &F(), [this] { QTest::keyClick(&F(), Qt::Key_W, Qt::AltModifier); });
@@ -301,17 +301,17 @@ TEST_F(FensterTest, LeertasteWaehrendDesZugsStartetKeinenZweiten) {
     });
     QTest::keyClick(&F(), Qt::Key_Space);
     // 2 + 3 + 1 from the start place: six steps onto field 6.
-    EXPECT_EQ(Plattform.Schritte.size(), 6u);
+    EXPECT_EQ(Zeuge.Schritte.size(), 6u);
     EXPECT_EQ(Spiel.Spieler[1].Position, 6);
-    EXPECT_EQ(Plattform.GezeigteWuerfe, 1);
+    EXPECT_EQ(Zeuge.GezeigteWuerfe, 1);
     EXPECT_EQ(Plattform.Zahlen.size(), 2u);
     // The keys did arrive during the move, and were ignored there.
     EXPECT_EQ(gedrueckt.count(), 2);
     EXPECT_EQ(altGedrueckt.count(), 1);
     // Back in the main loop, Alt+W throws for the next player.
-    Plattform.BeimSchritt = nullptr;
+    Zeuge.BeimSchritt = nullptr;
     Taste(Qt::Key_W, Qt::AltModifier);
-    EXPECT_EQ(Plattform.GezeigteWuerfe, 2);
+    EXPECT_EQ(Zeuge.GezeigteWuerfe, 2);
     EXPECT_EQ(Spiel.Spieler[2].Position, 4 + 5 + 1);
 }
 
@@ -322,16 +322,16 @@ TEST_F(FensterTest, DoppelklickMarkiertAuchWaehrendDerPause) {
     const QPoint klick(Skaliert(b.x + 20) + 10, Skaliert(b.y + 20) + 10);
     ASSERT_EQ(FeldAnPunkt(klick.x(), klick.y()), 29);
     const QPoint innen = klick - QPoint(10, 10);
-    const QRgb vorher = F().Ansicht().Brett().pixel(innen);
+    const QRgb vorher = F().Ansicht().Brettbild().pixel(innen);
     QTest::mouseDClick(F().Flaeche(), Qt::LeftButton, {}, klick);
     EXPECT_TRUE(Spiel.Feld[29].Markiert);
-    EXPECT_EQ(F().Ansicht().Brett().pixel(innen), vorher ^ 0x00ffffffu);
+    EXPECT_EQ(F().Ansicht().Brettbild().pixel(innen), vorher ^ 0x00ffffffu);
     QTest::mouseDClick(F().Flaeche(), Qt::LeftButton, {}, klick);
     EXPECT_FALSE(Spiel.Feld[29].Markiert);
 
     Plattform.Zahlen = {1, 2};
     bool markiertWaehrendDesZugs = false;
-    Plattform.BeimSchritt = [&](const TestPlattform::Schritt& s) {
+    Zeuge.BeimSchritt = [&](const Brettzeuge::Schritt& s) {
         if (s.nach == 2)
             QTimer::singleShot(50, &F(), [&] {
                 QTest::mouseDClick(F().Flaeche(), Qt::LeftButton, {}, klick);
@@ -376,7 +376,7 @@ TEST_F(FensterTest, SchliessenFragtUndNeinLaesstDasSpielWeiterlaufen) {
 TEST_F(FensterTest, SchliessenWaehrendDesZugsWirdUebergangen) {
     Starten();
     Plattform.Zahlen = {1, 2};
-    Plattform.BeimSchritt = [this](const TestPlattform::Schritt& s) {
+    Zeuge.BeimSchritt = [this](const Brettzeuge::Schritt& s) {
         if (s.nach == 2) QTimer::singleShot(50, &F(), [this] { F().close(); });
     };
     Beantworter b([](QWidget* w) {
@@ -400,7 +400,7 @@ TEST_F(FensterTest, EndeWaehrendDerPauseLoestDenZugSauberAuf) {
     Starten();
     Plattform.Zahlen = {5, 6};
     QElapsedTimer uhr;
-    Plattform.BeimSchritt = [&](const TestPlattform::Schritt& s) {
+    Zeuge.BeimSchritt = [&](const Brettzeuge::Schritt& s) {
         if (s.nach == 2)
             QTimer::singleShot(50, &F(), [&] {
                 uhr.start();

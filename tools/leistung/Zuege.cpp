@@ -137,9 +137,9 @@ int main(int argc, char** argv) {
     std::mt19937_64 rng(20261220);
     Zaehlplattform plattform;
     plattform.Zufallsantworten = &rng;
-    AktivePlattform = &plattform;
+    AllesAnschliessen(plattform);
     GanzeZuege(plattform, sekunden);
     ZugBeginnAufVollemBrett(rng, 2000, 20);
-    AktivePlattform = nullptr;
+    AllesTrennen();
     return 0;
 }

@@ -67,6 +67,6 @@ int main(int argc, char** argv) {
     Zeile("Fenster zeichnen (QWidget::grab):", Auswerten(abbild));
     Zeile("Beides:", Auswerten(ganz));
     anwendung.Beenden();
-    AktivePlattform = nullptr;
+    AllesTrennen();
     return 0;
 }
