@@ -59,13 +59,13 @@ QString RundenText() {
 
 void AugenAnzeigen() {
     Kasino().AugenAnzeigen(Zahl(Tisch.SpielerAugen) + QString::fromUtf8(" Augen für ") + Tisch.Spielername,
-                      Zahl(Tisch.BankAugen) + QString::fromUtf8(" Augen für die Bank"));
+                           Zahl(Tisch.BankAugen) + QString::fromUtf8(" Augen für die Bank"));
 }
 
 void SpielKnoepfeZeigen() {
     Kasino().SpielKnoepfeZeigen(!Tisch.BankAmZug,
-                           QStringLiteral("Einsatz: ") + Zahl(Tisch.Einsatz) + QStringLiteral(" Taler"),
-                           GesamtText());
+                                QStringLiteral("Einsatz: ") + Zahl(Tisch.Einsatz) + QStringLiteral(" Taler"),
+                                GesamtText());
     AugenAnzeigen();
 }
 
@@ -183,6 +183,10 @@ void BefehlAusfuehren(KasinoBefehl befehl) {
     }
 }
 } // namespace
+
+void KasinotischZuruecksetzen() {
+    Tisch = Kasinotisch{};
+}
 
 int32_t KasinoSpiel(const QString& Spielername, int32_t Einsatz) {
     Tisch = Kasinotisch{};

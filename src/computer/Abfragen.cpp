@@ -6,10 +6,6 @@
 
 #include <algorithm>
 
-int64_t Kredit(int p) {
-    return static_cast<int64_t>(Spiel.Spieler[p].Taler) + Spiel.Spieler[p].Limit;
-}
-
 int32_t HoechsteFremdeMiete() {
     int32_t m = 0;
     for (int i = 1; i <= AnzahlFelder; ++i)

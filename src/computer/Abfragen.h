@@ -3,9 +3,6 @@
 
 #include <cstdint>
 
-// Taler + Limit of player p, wide enough that no sum or multiple of it overflows.
-int64_t Kredit(int p);
-
 // The largest takings of any field that is not AmZug's; 0 if none is larger.
 int32_t HoechsteFremdeMiete();
 // The field of the chain under AmZug's piece with the fewest levels below 5 (lowest number on ties);

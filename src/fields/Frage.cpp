@@ -16,7 +16,7 @@ void Gewinnen() {
 // The charge goes into the jackpot; false when the player cannot pay it.
 bool Bezahlen() {
     Spieler& s = Aktiver();
-    if (static_cast<int64_t>(s.Taler) + s.Limit < FragePreis) return false;
+    if (!KannZahlen(Spiel.AmZug, FragePreis)) return false;
     s.Taler -= FragePreis;
     Spiel.Jackpot += FragePreis;
     Brett().StatusAnzeigen();

@@ -88,7 +88,7 @@ void KasinoFeld() {
     // Unlike every other bill, a loss that equals the whole credit is not paid.
     if (ergebnis >= 0)
         s.Taler += ergebnis;
-    else if (-static_cast<int64_t>(ergebnis) < static_cast<int64_t>(s.Taler) + s.Limit)
+    else if (-static_cast<int64_t>(ergebnis) < Kredit(Spiel.AmZug))
         s.Taler += ergebnis;
     else
         Ausscheiden(4);

@@ -28,7 +28,7 @@ bool PostFeld() {
     if (betrag > 0) {
         s.Taler += betrag;
     } else {
-        if (-static_cast<int64_t>(betrag) > static_cast<int64_t>(s.Taler) + s.Limit) return true;
+        if (!KannZahlen(Spiel.AmZug, -static_cast<int64_t>(betrag))) return true;
         s.Taler += betrag;
     }
     Brett().StatusAnzeigen();

@@ -4,11 +4,6 @@
 #include "model/Spielstand.h"
 #include "platform/Port.h"
 
-namespace {
-constexpr int Schritt = 5;
-constexpr int Hoechstaufschlag = 50;
-} // namespace
-
 void WertsteigerungsFeld() {
     bool besitzt = false;
     bool gestiegen = false;
@@ -16,8 +11,8 @@ void WertsteigerungsFeld() {
         Feld& feld = Spiel.Feld[f];
         if (!IstGeschaeft(f) || feld.Besitzer != Spiel.AmZug) continue;
         besitzt = true;
-        if (feld.Aufschlag < Hoechstaufschlag) {
-            feld.Aufschlag = static_cast<uint8_t>(feld.Aufschlag + Schritt);
+        if (feld.Aufschlag < MaxAufschlag) {
+            feld.Aufschlag = static_cast<uint8_t>(feld.Aufschlag + AufschlagSchritt);
             gestiegen = true;
         }
     }

@@ -3,6 +3,8 @@
 
 #include "model/Hilfen.h"
 
+#include <algorithm>
+
 Spielstand Spiel;
 double Massstab = 1.0;
 
@@ -29,21 +31,21 @@ void SpielfeldAufbauen() {
     }
 }
 
-void SpielZuruecksetzen(bool Vollstaendig) {
+void SpielZuruecksetzen(bool Vollstaendig, Spielstand& st) {
     if (Vollstaendig) {
-        Spiel.Spielername[1] = QString::fromUtf8("Hägar");
-        Spiel.Spielername[2] = QStringLiteral("Kunigunde");
-        Spiel.Spielername[3] = QStringLiteral("Sam");
-        Spiel.Spielername[4] = QStringLiteral("Emma");
-        Spiel.GeldImUrlaub = false;
-        Spiel.FragenStellen = true;
-        Spiel.AutodialogeZeigen = true;
+        st.Spielername[1] = QString::fromUtf8("Hägar");
+        st.Spielername[2] = QStringLiteral("Kunigunde");
+        st.Spielername[3] = QStringLiteral("Sam");
+        st.Spielername[4] = QStringLiteral("Emma");
+        st.GeldImUrlaub = false;
+        st.FragenStellen = true;
+        st.AutodialogeZeigen = true;
     }
-    Spiel.LeereWuerfelZeigen = true;
-    Spiel.FigurUnterwegs = false;
-    Spiel.SpielEnde = false;
-    Spiel.Jackpot = 0;
-    for (Spieler& s : Spiel.Spieler) {
+    st.LeereWuerfelZeigen = true;
+    st.FigurUnterwegs = false;
+    st.SpielEnde = false;
+    st.Jackpot = 0;
+    for (Spieler& s : st.Spieler) {
         s.Taler = 30000;
         s.Limit = 0;
         s.Position = 0;
@@ -58,15 +60,15 @@ void SpielZuruecksetzen(bool Vollstaendig) {
             s.Automatisch = false;
         }
     }
-    Spiel.AmZug = 1;
-    Spiel.GewaehltesFeld = 0;
-    Spiel.KasinoOffen = false;
+    st.AmZug = 1;
+    st.GewaehltesFeld = 0;
+    st.KasinoOffen = false;
     for (int p = 1; p <= AnzahlSpieler; ++p) {
         const Punkt& b = StartplatzBasis[static_cast<std::size_t>(p)];
-        Spiel.Startplatz[p] = {static_cast<int16_t>(Runden(b.x * Massstab)),
-                               static_cast<int16_t>(Runden(b.y * Massstab))};
+        st.Startplatz[p] = {static_cast<int16_t>(Runden(b.x * Massstab)),
+                            static_cast<int16_t>(Runden(b.y * Massstab))};
     }
-    for (Feld& f : Spiel.Feld) {
+    for (Feld& f : st.Feld) {
         for (bool& a : f.Ausbau) a = false;
         f.Markiert = false;
         f.AnfrageErlaubt = true;
@@ -120,10 +122,18 @@ const QString& AktiverName() {
     return Spiel.Spielername[Spiel.AmZug];
 }
 
-QString SpielstandFehler() {
-    if (Spiel.AmZug < 1 || Spiel.AmZug > AnzahlSpieler) return QStringLiteral("AmZug ausserhalb 1..4");
+int64_t Kredit(int p) {
+    return static_cast<int64_t>(Spiel.Spieler[p].Taler) + Spiel.Spieler[p].Limit;
+}
+
+bool KannZahlen(int p, int64_t betrag) {
+    return Deckt(Spiel.Spieler[p].Taler, Spiel.Spieler[p].Limit, betrag);
+}
+
+QString SpielstandFehler(const Spielstand& st, Pruefung wann) {
+    if (st.AmZug < 1 || st.AmZug > AnzahlSpieler) return QStringLiteral("AmZug ausserhalb 1..4");
     for (int i = 1; i <= AnzahlFelder; ++i) {
-        const Feld& f = Spiel.Feld[i];
+        const Feld& f = st.Feld[i];
         const QString wo = QStringLiteral("Feld %1: ").arg(i);
         bool luecke = false;
         for (int k = 1; k <= AnzahlStufen; ++k) {
@@ -134,18 +144,26 @@ QString SpielstandFehler() {
         if (f.Art == Aktionsfeld && (f.Besitzer != 0 || f.Ausbau[1] || f.Aufschlag != 0))
             return wo + QStringLiteral("Aktionsfeld mit Besitzer, Stufe oder Aufschlag");
         if (f.Besitzer == 0 && f.Ausbau[1]) return wo + QStringLiteral("freies Geschäft mit Stufen");
-        if (f.Besitzer != 0 && Spiel.Spieler[f.Besitzer].Verloren)
+        if (f.Besitzer != 0 && st.Spieler[f.Besitzer].Verloren)
             return wo + QStringLiteral("gehört einem ausgeschiedenen Spieler");
-        if (f.Aufschlag % 5 != 0 || f.Aufschlag > 50)
+        if (f.Aufschlag % AufschlagSchritt != 0 || f.Aufschlag > MaxAufschlag)
             return wo + QStringLiteral("Aufschlag kein Vielfaches von 5 bis 50");
     }
     for (int p = 1; p <= AnzahlSpieler; ++p) {
-        const Spieler& s = Spiel.Spieler[p];
+        const Spieler& s = st.Spieler[p];
         if (s.Position > AnzahlFelder) return QStringLiteral("Spieler %1: Position ausserhalb 0..38").arg(p);
         if (s.Verloren && s.SpieltMit)
             return QStringLiteral("Spieler %1: ausgeschieden und spielt mit").arg(p);
     }
-    if (!Spiel.Spieler[1].SpieltMit && !Spiel.Spieler[1].Verloren)
-        return QStringLiteral("Spieler 1 spielt nicht mit");
+    const Spieler& erster = st.Spieler[1];
+    if (!erster.SpieltMit && !erster.Verloren) return QStringLiteral("Spieler 1 spielt nicht mit");
+    if (wann == Pruefung::Jederzeit) return {};
+
+    const Spieler& dran = st.Spieler[st.AmZug];
+    if (!dran.SpieltMit || dran.Verloren) return QStringLiteral("AmZug %1 spielt nicht mit").arg(st.AmZug);
+    if (erster.Automatisch) return QStringLiteral("Spieler 1 ist ein Computer");
+    if (std::none_of(st.Spieler.begin(), st.Spieler.end(),
+                     [](const Spieler& s) { return s.SpieltMit && !s.Automatisch; }))
+        return QStringLiteral("kein Mensch mehr im Spiel");
     return {};
 }

@@ -67,9 +67,12 @@ extern Spielstand Spiel;
 extern double Massstab;
 
 constexpr int MaxNamenLaenge = 9;
+// The price rise adds to a shop's surcharge in these steps, up to this most.
+constexpr int AufschlagSchritt = 5;
+constexpr int MaxAufschlag = 50;
 
 void SpielfeldAufbauen();
-void SpielZuruecksetzen(bool Vollstaendig);
+void SpielZuruecksetzen(bool Vollstaendig, Spielstand& st = Spiel);
 
 QString ArtName(int i);
 bool IstGeschaeft(int i);
@@ -85,8 +88,21 @@ void AusbauSetzen(int i, int h);
 ::Spieler& Aktiver();
 const QString& AktiverName();
 
-// The invariants every landing must keep; empty when all hold, else what is broken.
-QString SpielstandFehler();
-inline bool SpielstandIstOk() {
-    return SpielstandFehler().isEmpty();
+// The credit rule: cash plus credit limit cover the amount.
+constexpr bool Deckt(int64_t taler, int64_t limit, int64_t betrag) {
+    return taler + limit >= betrag;
+}
+// Taler + Limit of player p, wide enough that no sum or multiple of it overflows.
+int64_t Kredit(int p);
+// Player p can pay or buy this amount.
+bool KannZahlen(int p, int64_t betrag);
+
+// Jederzeit: what no step of a turn may break. ZwischenBefehlen: also what holds whenever the game waits
+// for a command (a seat that takes part is due, seat 1 is a person, a person is still in the game), so
+// exactly the states the running game reaches or its own dialogs set.
+enum class Pruefung { Jederzeit, ZwischenBefehlen };
+// The game state's invariants; empty when all hold, else what is broken.
+QString SpielstandFehler(const Spielstand& s = Spiel, Pruefung wann = Pruefung::Jederzeit);
+inline bool SpielstandIstOk(const Spielstand& s = Spiel, Pruefung wann = Pruefung::Jederzeit) {
+    return SpielstandFehler(s, wann).isEmpty();
 }

@@ -6,6 +6,7 @@
 #include "persistence/Textdatei.h"
 #include "platform/Port.h"
 #include "turn/Spielende.h"
+#include "turn/Spielzug.h"
 
 #include <algorithm>
 
@@ -140,4 +141,5 @@ void MitspielerFestlegen() {
                                     [](const Spieler& s) { return s.SpieltMit && !s.Automatisch; });
     if (!person) Spiel.SpielEnde = true;
     NeuesSpiel();
+    AmZugPruefen();
 }

@@ -19,9 +19,6 @@ constexpr int ZeilenJeFeld = 2 + AnzahlStufen;
 constexpr int AnzahlZeilen = AnzahlSpieler * ZeilenJeSpieler + 1 + AnzahlFelder * ZeilenJeFeld + 1;
 static_assert(AnzahlZeilen == 304);
 
-constexpr int MaxAufschlag = 50;
-constexpr int AufschlagSchritt = 5;
-
 // What a file holds, kept apart from the game until all of it has been checked.
 struct Spielerdaten {
     QString Name;
@@ -107,42 +104,18 @@ std::optional<Spielstanddaten> Lesen(const QStringList& zeilen) {
     return d;
 }
 
-// The ranges and rules of the game's state that a file could break.
-bool Stimmig(const Spielstanddaten& d) {
-    if (d.AmZug < 1 || d.AmZug > AnzahlSpieler) return false;
-    for (const Spielerdaten& sd : d.Spieler)
-        if (sd.Werte.Position > AnzahlFelder || (sd.Werte.SpieltMit && sd.Werte.Verloren)) return false;
-    // Seat 1 is a person, in the game or eliminated from it; and a game without a person in it has ended.
-    const ::Spieler& erster = d.Spieler[1].Werte;
-    if (erster.Automatisch || !(erster.SpieltMit || erster.Verloren)) return false;
-    if (std::none_of(d.Spieler.begin(), d.Spieler.end(),
-                     [](const Spielerdaten& sd) { return sd.Werte.SpieltMit && !sd.Werte.Automatisch; }))
-        return false;
-    for (int i = 1; i <= AnzahlFelder; ++i) {
-        const Felddaten& f = d.Feld[i];
-        for (int k = 2; k <= AnzahlStufen; ++k)
-            if (f.Ausbau[k] && !f.Ausbau[k - 1]) return false;
-        if (f.Besitzer > AnzahlSpieler || f.Aufschlag % AufschlagSchritt != 0 || f.Aufschlag > MaxAufschlag)
-            return false;
-        if (!IstGeschaeft(i) && (f.Besitzer != 0 || f.Ausbau[1] || f.Aufschlag != 0)) return false;
-        if (f.Besitzer == 0 && f.Ausbau[1]) return false;
-        if (f.Besitzer != 0 && d.Spieler[f.Besitzer].Werte.Verloren) return false;
-    }
-    return true;
-}
-
-void Uebernehmen(const Spielstanddaten& d) {
+void Uebernehmen(const Spielstanddaten& d, Spielstand& st) {
     for (int p = 1; p <= AnzahlSpieler; ++p) {
-        Spiel.Spielername[p] = d.Spieler[p].Name;
-        Spiel.Spieler[p] = d.Spieler[p].Werte;
+        st.Spielername[p] = d.Spieler[p].Name;
+        st.Spieler[p] = d.Spieler[p].Werte;
     }
-    Spiel.AmZug = d.AmZug;
+    st.AmZug = d.AmZug;
     for (int i = 1; i <= AnzahlFelder; ++i) {
-        Spiel.Feld[i].Besitzer = d.Feld[i].Besitzer;
-        Spiel.Feld[i].Aufschlag = d.Feld[i].Aufschlag;
-        Spiel.Feld[i].Ausbau = d.Feld[i].Ausbau;
+        st.Feld[i].Besitzer = d.Feld[i].Besitzer;
+        st.Feld[i].Aufschlag = d.Feld[i].Aufschlag;
+        st.Feld[i].Ausbau = d.Feld[i].Ausbau;
     }
-    Spiel.Jackpot = d.Jackpot;
+    st.Jackpot = d.Jackpot;
 }
 
 QStringList Zeilen() {
@@ -202,13 +175,19 @@ void SpielLaden() {
     if (!DateiDialog(true)) return;
     const auto zeilen = TextdateiLesen(Dateiname);
     const auto daten = zeilen ? Lesen(*zeilen) : std::nullopt;
-    if (!daten || !Stimmig(*daten)) {
+    if (!daten) {
         DateiFehler(true);
         return;
     }
-    // The reset waits until the whole file has passed, so that a damaged file leaves the game as it was.
-    SpielZuruecksetzen(false);
-    Uebernehmen(*daten);
-    assert(SpielstandIstOk());
+    // The file goes onto a reset copy, judged by the game's own invariants; a damaged file leaves the
+    // game as it was.
+    Spielstand neu = Spiel;
+    SpielZuruecksetzen(false, neu);
+    Uebernehmen(*daten, neu);
+    if (!SpielstandIstOk(neu, Pruefung::ZwischenBefehlen)) {
+        DateiFehler(true);
+        return;
+    }
+    Spiel = std::move(neu);
     GeladenesSpielZeichnen();
 }

@@ -1,7 +1,9 @@
 // Command routing, menu rules and the exit question.
 #include "shell/Befehle.h"
 
+#include "casino/Blackjack.h"
 #include "fields/Aktionsfelder.h"
+#include "fields/Frage.h"
 #include "model/Spielstand.h"
 #include "persistence/Einstellungen.h"
 #include "persistence/Rangliste.h"
@@ -16,9 +18,18 @@
 #include "turn/Spielende.h"
 #include "turn/Spielzug.h"
 
+#include <QtGlobal>
 #include <algorithm>
 
 namespace {
+// Debug builds check the game's invariants whenever a command has run and the game waits again.
+void BefehlBeendet() {
+#ifndef NDEBUG
+    const QString fehler = SpielstandFehler(Spiel, Pruefung::ZwischenBefehlen);
+    if (!fehler.isEmpty()) qFatal("Spielstand nach einem Befehl: %s", qPrintable(fehler));
+#endif
+}
+
 std::size_t Stelle(int befehl) {
     const auto* it = std::find(MenueBefehle.begin(), MenueBefehle.end(), befehl);
     return static_cast<std::size_t>(it - MenueBefehle.begin());
@@ -43,11 +54,20 @@ double MassstabFuer(int bildschirmBreite) {
     return bildschirmBreite > 640 ? 1.2 : 1.0;
 }
 
-void ProgrammStarten(int bildschirmBreite) {
-    Massstab = MassstabFuer(bildschirmBreite);
+void ProgrammzustandZuruecksetzen(double massstab) {
+    Spiel = Spielstand{};
+    Massstab = massstab;
     SpielZuruecksetzen(true);
     SpielfeldAufbauen();
     BriefeFuellen();
+    Frage = Katalogfrage{};
+    KasinotischZuruecksetzen();
+    Rangliste = {};
+    Dateiname.clear();
+}
+
+void ProgrammStarten(int bildschirmBreite) {
+    ProgrammzustandZuruecksetzen(MassstabFuer(bildschirmBreite));
     EinstellungenLesen();
 }
 
@@ -175,6 +195,7 @@ void MenueBefehl(int befehl) {
     default:
         break;
     }
+    BefehlBeendet();
 }
 
 void Beschleuniger(int befehl) {
@@ -182,15 +203,18 @@ void Beschleuniger(int befehl) {
         SpielzugAusfuehren();
     else if (befehl == BefehlHilfe)
         Dialoge().HilfeZeigen();
+    BefehlBeendet();
 }
 
 void WuerfelKnopfGeklickt() {
     SpielzugAusfuehren();
+    BefehlBeendet();
 }
 
 void Doppelklick(int feld) {
     Spiel.GewaehltesFeld = static_cast<uint8_t>(feld);
     if (feld >= 1 && feld <= AnzahlFelder) MarkierungUmschalten(feld);
+    BefehlBeendet();
 }
 
 void Rechtsklick(int feld) {
@@ -201,6 +225,7 @@ void Rechtsklick(int feld) {
         GeschaeftStatusZeigen();
     else if (feld >= 39 && feld <= 42)
         GeldDialogZeigen();
+    BefehlBeendet();
 }
 
 void Schliessanfrage() {

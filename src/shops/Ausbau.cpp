@@ -59,7 +59,7 @@ bool AusbauKaufen(int k) {
     if (!FrageJaNein(frage, Spiel.Feld[t].Name)) return false;
 
     Spieler& s = Aktiver();
-    if (static_cast<int64_t>(s.Taler) + s.Limit < kosten) {
+    if (!KannZahlen(Spiel.AmZug, kosten)) {
         Meldung(QString::fromUtf8("Hoppla ! ") + name + QString::fromUtf8(", für diesen Kauf reicht ") +
                     QString::fromUtf8("Ihr Kreditlimit leider nicht aus. Schade !!!"),
                 Spiel.Feld[t].Name, Symbol::Stop);

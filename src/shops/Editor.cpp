@@ -74,7 +74,7 @@ void GelderFestlegen(const std::array<QString, 4>& texte) {
         Spieler& s = Spiel.Spieler[p];
         const std::optional<int32_t> v = EingabeZahl(texte[Stelle(p)], TalerZeichen);
         if (!v) continue;
-        if (*v < 0 && -static_cast<int64_t>(*v) > s.Limit) continue; // no cash below minus the limit
+        if (*v < 0 && !Deckt(*v, s.Limit, 0)) continue; // no cash below minus the limit
         s.Taler = *v;
     }
     Brett().StatusAnzeigen();

@@ -45,7 +45,7 @@ bool GeschaeftKaufen() {
     Spieler& s = Aktiver();
     const int f = s.Position;
     Feld& feld = Spiel.Feld[f];
-    if (static_cast<int64_t>(feld.Preis) > static_cast<int64_t>(s.Taler) + s.Limit) return false;
+    if (!KannZahlen(Spiel.AmZug, feld.Preis)) return false;
     feld.Besitzer = Spiel.AmZug;
     s.Taler -= feld.Preis;
     s.Limit += LimitAnteil(f);

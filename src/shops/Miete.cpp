@@ -23,7 +23,7 @@ void MieteZahlen() {
     Spieler& besitzer = Spiel.Spieler[o];
     if (besitzer.ImUrlaub && !Spiel.GeldImUrlaub) return;
     const int32_t m = Miete(f);
-    if (static_cast<int64_t>(v.Taler) + v.Limit < m) {
+    if (!KannZahlen(Spiel.AmZug, m)) {
         Ausscheiden(1);
         return;
     }

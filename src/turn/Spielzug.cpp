@@ -163,15 +163,26 @@ void AktionsfeldAusfuehren(int f) {
     }
 }
 
+namespace {
+void ZumNaechstenSitz() {
+    // Four steps visit every seat once, so this ends whatever the seating.
+    for (int i = 0; i < AnzahlSpieler; ++i) {
+        Spiel.AmZug = Spiel.AmZug >= AnzahlSpieler ? 1 : Spiel.AmZug + 1;
+        if (Spiel.Spieler[Spiel.AmZug].SpieltMit) break;
+    }
+}
+} // namespace
+
 void NaechsterSpieler() {
     const Spieler& s = Aktiver();
-    if (s.Zaehler == 0 || s.ImUrlaub) {
-        // Four steps visit every seat once, so this ends whatever the seating.
-        for (int i = 0; i < AnzahlSpieler; ++i) {
-            Spiel.AmZug = Spiel.AmZug >= AnzahlSpieler ? 1 : Spiel.AmZug + 1;
-            if (Spiel.Spieler[Spiel.AmZug].SpieltMit) break;
-        }
-    }
+    if (s.Zaehler == 0 || s.ImUrlaub) ZumNaechstenSitz();
+    Brett().AmZugAnzeigen();
+    WuerfelKnopfSetzen(true);
+}
+
+void AmZugPruefen() {
+    if (Aktiver().SpieltMit) return;
+    ZumNaechstenSitz();
     Brett().AmZugAnzeigen();
     WuerfelKnopfSetzen(true);
 }

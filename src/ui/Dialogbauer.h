@@ -89,7 +89,6 @@ public:
     // cancel key, BeimEnde when the program is ending).
     int Ausfuehren();
 
-    const Dialogvorlage& Vorlage() const { return Bauplan; }
 
     // The cancel key and a close request from the window system.
     void reject() override;

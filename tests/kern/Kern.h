@@ -3,6 +3,7 @@
 
 #include "fields/Aktionsfelder.h"
 #include "model/Spielstand.h"
+#include "shell/Befehle.h"
 #include "skript/Drehbuch.h"
 #include "skript/SkriptPlattform.h"
 
@@ -16,10 +17,7 @@ protected:
     void SetUp() override {
         Plattform.Ausgabe = [this](const QString& z) { Transkript << z; };
         AllesAnschliessen(Plattform);
-        Massstab = 1.2;
-        SpielZuruecksetzen(true);
-        SpielfeldAufbauen();
-        BriefeFuellen();
+        ProgrammzustandZuruecksetzen(1.2);
     }
     void TearDown() override { AllesTrennen(); }
 };

@@ -175,6 +175,7 @@ TEST_F(EinstellungenTest, AusgeschiedenerSitzBleibtInDerSitzordnung) {
     Spiel.Spieler[4].SpieltMit = false; // left out by the player setup
     Spiel.Spieler[1].SpieltMit = false; // eliminated as well
     Spiel.Spieler[1].Verloren = true;
+    Spiel.AmZug = 2; // the turn has passed on
     MenueBefehl(504);
     EXPECT_EQ(Dateiinhalt(Cfg), Handdatei({{11, "0"}, {15, "0"}}));
     Spiel.SpielEnde = true;
@@ -237,6 +238,21 @@ TEST_F(MitspielerTest, AusgeschiedenerSitzImDialog) {
 }
 // The setup may turn the last person of a game under way into a computer: that game has ended, and the new
 // game starts without asking whether to abandon it (the computers alone would never stop).
+// The game goes on without the seat whose turn it was: the turn passes on instead of staying with a seat
+// that no longer takes part.
+TEST_F(MitspielerTest, SitzAmZugVerlaesstDasLaufendeSpiel) {
+    Spiel.Spieler[1].Position = 5;
+    Spiel.AmZug = 3;
+    Plattform.Antworten = {true, false};
+    Namen(QStringLiteral("OK A B C D 1 0 0 0 1 0"));
+    MitspielerFestlegen();
+    EXPECT_FALSE(Spiel.Spieler[3].SpieltMit);
+    EXPECT_EQ(Spiel.Spieler[1].Position, 5) << "the game goes on";
+    EXPECT_EQ(Spiel.AmZug, 4);
+    EXPECT_TRUE(SpielstandIstOk(Spiel, Pruefung::ZwischenBefehlen))
+        << SpielstandFehler(Spiel, Pruefung::ZwischenBefehlen).toStdString();
+}
+
 TEST_F(MitspielerTest, OhnePersonImSpielBeginntDasNeueSpiel) {
     Spiel.Spieler[1].Position = 5;
     Spiel.Spieler[1].SpieltMit = false;

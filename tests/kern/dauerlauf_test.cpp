@@ -47,9 +47,13 @@ public:
         int wuerfe = 0;
         while (Erg.Beendet + Erg.AmLimit < partien && Erg.Fehler.isEmpty()) {
             const int endeVorher = Erg.Beendet;
-            for (int a = Zahl(3); a > 0 && Zahl(2) == 0; --a) ZufallsAktion();
+            for (int a = Zahl(3); a > 0 && Zahl(2) == 0; --a) {
+                ZufallsAktion();
+                ZwischenBefehlenPruefen();
+            }
             if (Zahl(40) == 0) Geldnot();
             Beschleuniger(BefehlWuerfeln);
+            ZwischenBefehlenPruefen();
             ++wuerfe;
             if (Plattform.Geschlossen) {
                 Plattform.Geschlossen = false;
@@ -222,6 +226,11 @@ private:
         Spieler& s = Spiel.Spieler[Zahl(AnzahlSpieler - 1) + 1];
         s.Taler = Zahl(s.Limit + 3000) - s.Limit;
         Merken();
+    }
+
+    // Whenever the game waits for the next command, it is in a state that a saved game may hold.
+    void ZwischenBefehlenPruefen() {
+        if (Erg.Fehler.isEmpty()) Erg.Fehler = SpielstandFehler(Spiel, Pruefung::ZwischenBefehlen);
     }
 
     void Pruefen() {

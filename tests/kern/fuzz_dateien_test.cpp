@@ -137,7 +137,9 @@ TEST_F(FuzzTest, Spielstanddatei) {
         } else {
             ++z.Angenommen;
             ASSERT_EQ(Transkript.size(), 1) << Wiederholen(seed) << ": " << Text(Transkript);
-            ASSERT_TRUE(SpielstandIstOk()) << Wiederholen(seed) << ": " << SpielstandFehler().toStdString();
+            ASSERT_TRUE(SpielstandIstOk(Spiel, Pruefung::ZwischenBefehlen))
+                << Wiederholen(seed) << ": "
+                << SpielstandFehler(Spiel, Pruefung::ZwischenBefehlen).toStdString();
         }
     }
     Verteilung(z);

@@ -2,6 +2,7 @@
 #include "ui/Brettansicht.h"
 
 #include "model/Spielstand.h"
+#include "shell/Befehle.h"
 #include "shell/Geometrie.h"
 #include "ui/Bilder.h"
 
@@ -24,9 +25,7 @@ struct Ansicht {
     int sofort = 0;
     std::vector<QRect> spaeter;
     explicit Ansicht(double m) {
-        Massstab = m;
-        SpielZuruecksetzen(true);
-        SpielfeldAufbauen();
+        ProgrammzustandZuruecksetzen(m);
         a.SofortZeichnen = [this] { ++sofort; };
         a.SpaeterZeichnen = [this](const QRect& r) { spaeter.push_back(r); };
         a.SpielfeldErzeugen(QSize(800, 600));
