@@ -1,9 +1,11 @@
 # The two commands of the README: `make run` starts the game, `make test` runs every test.
 BUILD ?= build
+# CI sets WERROR=ON; a player's build stays OFF, so that a newer compiler's new warning never stops `make run`.
+WERROR ?= OFF
 PAKETE := cmake g++ make qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev fonts-dejavu-core fonts-dejavu-extra
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test pakete bauen
+.PHONY: run test pakete bauen signatur-erneuern drehbuch-erneuern
 
 pakete:
 	@fehlend=""; for p in $(PAKETE); do dpkg -s $$p >/dev/null 2>&1 || fehlend="$$fehlend $$p"; done; \
@@ -14,7 +16,7 @@ pakete:
 	fi
 
 bauen: pakete
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR) >/dev/null
 	@cmake --build $(BUILD) -j$(JOBS)
 
 test: bauen
@@ -22,3 +24,13 @@ test: bauen
 
 run: bauen
 	cd $(BUILD)/spiel && ../kaufrado
+
+# After an intended change of the rules or of the computer players: the new signature, in the same commit.
+signatur-erneuern: bauen
+	$(BUILD)/kaufrado-signatur > $(BUILD)/signatur.neu && mv $(BUILD)/signatur.neu tests/signatur.erwartet
+	@cat tests/signatur.erwartet
+	@git diff --stat -- tests/signatur.erwartet
+
+# After an intended change of what the game shows: every golden transcript played anew.
+drehbuch-erneuern: bauen
+	tools/drehbuch-erneuern.sh $(BUILD)/kaufrado-drehbuch

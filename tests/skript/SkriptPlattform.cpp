@@ -1,6 +1,8 @@
 // Queued answers, random answers and transcript lines.
 #include "skript/SkriptPlattform.h"
 
+#include <cstdint>
+
 namespace {
 QString SymbolName(Symbol s) {
     switch (s) {
@@ -70,7 +72,15 @@ void SkriptPlattform::Piepen(Ton ton) {
     }
 }
 
-int SkriptPlattform::Wuerfeln(int n) { return std::uniform_int_distribution<int>(0, n)(*Zufallsantworten); }
+// Not std::uniform_int_distribution: its algorithm differs between standard libraries and their versions,
+// and a seed must replay the same game everywhere.
+int SkriptPlattform::Wuerfeln(int n) {
+    const uint64_t spanne = static_cast<uint64_t>(n) + 1;
+    const uint64_t grenze = UINT64_MAX - UINT64_MAX % spanne; // a multiple of spanne
+    uint64_t z = (*Zufallsantworten)();
+    while (z >= grenze) z = (*Zufallsantworten)();
+    return static_cast<int>(z % spanne);
+}
 
 int SkriptPlattform::Zufall(int n) {
     if (Zufallszahlen.empty()) {
