@@ -178,14 +178,14 @@ int main(int argc, char** argv) {
     Zaehlplattform plattform;
     plattform.Zufallsantworten = &rng;
     plattform.GezeigtePartie = gezeigt;
-    AktivePlattform = &plattform;
+    AllesAnschliessen(plattform);
     try {
         Spielen(plattform, rng);
     } catch (const DrehbuchFehler& e) {
         std::fprintf(stderr, "Partie %d: %s\n", plattform.Partie, e.what());
         return 1;
     }
-    AktivePlattform = nullptr;
+    AllesTrennen();
     if (gezeigt >= 0) return 0;
     const Zaehler& z = plattform.Z;
     std::printf("Signatur: %016" PRIx64 " Partien=%d Wuerfe=%" PRId64 " Augen=%" PRId64 " Kaeufe=%" PRId64
