@@ -145,6 +145,15 @@ public:
     virtual void Aufraeumen() {}
 };
 
+// The views of the game's chronicle; they read it themselves.
+class Chronikport {
+public:
+    virtual ~Chronikport() = default;
+
+    // Entries were added, or the chronicle began anew.
+    virtual void ChronikGeaendert() {}
+};
+
 // The main window's own controls beside the board.
 class Rahmenport {
 public:

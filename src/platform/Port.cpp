@@ -11,10 +11,12 @@ Taktport* AktiverTakt = nullptr;
 Brettport* AktivesBrett = nullptr;
 Kasinoport* AktivesKasino = nullptr;
 Rahmenport* AktiverRahmen = nullptr;
+Chronikport* AktiveChronik = nullptr;
 
 Brettport OhneBrett;
 Kasinoport OhneKasino;
 Rahmenport OhneRahmen;
+Chronikport OhneChronik;
 
 template <class T> void Setzen(T*& ziel, T* neu) {
     ziel = neu;
@@ -38,6 +40,9 @@ Brettport& Brett() {
 Kasinoport& Kasino() {
     return AktivesKasino ? *AktivesKasino : OhneKasino;
 }
+Chronikport& Chronikansicht() {
+    return AktiveChronik ? *AktiveChronik : OhneChronik;
+}
 Rahmenport& Rahmen() {
     return AktiverRahmen ? *AktiverRahmen : OhneRahmen;
 }
@@ -56,6 +61,12 @@ void Anschliessen(Kasinoport* k) {
 }
 void Anschliessen(Rahmenport* r) {
     Setzen(AktiverRahmen, r);
+}
+void Anschliessen(Chronikport* c) {
+    Setzen(AktiveChronik, c);
+}
+void Loesen(const Chronikport* c) {
+    Trennen(AktiveChronik, c);
 }
 void Loesen(const Dialogport* d) {
     Trennen(AktiveDialoge, d);
@@ -79,6 +90,7 @@ void AllesTrennen() {
     AktivesBrett = nullptr;
     AktivesKasino = nullptr;
     AktiverRahmen = nullptr;
+    AktiveChronik = nullptr;
 }
 
 void Meldung(const QString& text, const QString& titel, Symbol symbol, Besitzerfenster fenster) {

@@ -13,6 +13,7 @@ Taktport& Takt();
 Brettport& Brett();
 Kasinoport& Kasino();
 Rahmenport& Rahmen();
+Chronikport& Chronikansicht();
 
 // Attaching by main, by the window that implements an interface, or by a test fixture. Loesen detaches
 // only what is still attached, so a window that goes leaves its successor alone.
@@ -21,11 +22,13 @@ void Anschliessen(Taktport* t);
 void Anschliessen(Brettport* b);
 void Anschliessen(Kasinoport* k);
 void Anschliessen(Rahmenport* r);
+void Anschliessen(Chronikport* c);
 void Loesen(const Dialogport* d);
 void Loesen(const Taktport* t);
 void Loesen(const Brettport* b);
 void Loesen(const Kasinoport* k);
 void Loesen(const Rahmenport* r);
+void Loesen(const Chronikport* c);
 
 // Nothing attached, as before start-up.
 void AllesTrennen();
@@ -37,6 +40,7 @@ template <class T> void AllesAnschliessen(T& x) {
     if constexpr (std::is_base_of_v<Brettport, T>) Anschliessen(static_cast<Brettport*>(&x));
     if constexpr (std::is_base_of_v<Kasinoport, T>) Anschliessen(static_cast<Kasinoport*>(&x));
     if constexpr (std::is_base_of_v<Rahmenport, T>) Anschliessen(static_cast<Rahmenport*>(&x));
+    if constexpr (std::is_base_of_v<Chronikport, T>) Anschliessen(static_cast<Chronikport*>(&x));
 }
 template <class T> void AllesLoesen(const T& x) {
     if constexpr (std::is_base_of_v<Dialogport, T>) Loesen(static_cast<const Dialogport*>(&x));
@@ -44,6 +48,7 @@ template <class T> void AllesLoesen(const T& x) {
     if constexpr (std::is_base_of_v<Brettport, T>) Loesen(static_cast<const Brettport*>(&x));
     if constexpr (std::is_base_of_v<Kasinoport, T>) Loesen(static_cast<const Kasinoport*>(&x));
     if constexpr (std::is_base_of_v<Rahmenport, T>) Loesen(static_cast<const Rahmenport*>(&x));
+    if constexpr (std::is_base_of_v<Chronikport, T>) Loesen(static_cast<const Chronikport*>(&x));
 }
 
 // An OK box owned by the main window (or the casino window).
