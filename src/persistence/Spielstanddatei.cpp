@@ -1,8 +1,10 @@
 // Saved games: writing and checking the 304 lines, the two commands and the redraw of a loaded game.
 #include "persistence/Spielstanddatei.h"
 
+#include "chronik/Chronik.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
+#include "persistence/Chronikdatei.h"
 #include "persistence/Textdatei.h"
 #include "platform/Port.h"
 #include "turn/Spielende.h"
@@ -163,7 +165,10 @@ bool DateiDialog(bool Laden) {
 
 void SpielSpeichern() {
     if (!DateiDialog(false)) return;
-    if (!TextdateiSchreiben(Dateiname, Zeilen())) DateiFehler(false);
+    if (!TextdateiSchreiben(Dateiname, Zeilen()))
+        DateiFehler(false);
+    else
+        ChronikdateiSchreiben(Dateiname);
 }
 
 void SpielLaden() {
@@ -189,5 +194,7 @@ void SpielLaden() {
         return;
     }
     Spiel = std::move(neu);
+    ChronikBeginnen(Ereignis::Laden, QStringLiteral("Ein gespeichertes Spiel geht weiter."));
+    ChronikdateiLesen(Dateiname);
     GeladenesSpielZeichnen();
 }

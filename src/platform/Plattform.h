@@ -61,6 +61,8 @@ struct RangZeile {
 using RangDaten = std::array<RangZeile, 10>;
 
 enum class DateiErgebnis { Gewaehlt, Abgebrochen, Fehler };
+// What the file dialog is for: a saved game, or readable text such as the chronicle.
+enum class Dateiart { Spielstand, Text };
 struct DateiWahl {
     DateiErgebnis Ergebnis = DateiErgebnis::Abgebrochen;
     QString Pfad;
@@ -90,7 +92,8 @@ public:
     virtual std::optional<QString> AbkaufDialog(const QString& name, const QString& preis) = 0;
     virtual std::optional<NamenDialogDaten> NamenDialog(const NamenDialogDaten& daten) = 0;
     virtual void RangDialog(const RangDaten& daten) = 0;
-    virtual DateiWahl DateiDialog(bool laden, const QString& vorgabe) = 0;
+    virtual DateiWahl DateiDialog(bool laden, const QString& vorgabe,
+                                  Dateiart art = Dateiart::Spielstand) = 0;
 
     // The casino window comes and goes like a dialog; while it is open, Kasino() reaches it.
     virtual void KasinoOeffnen(const QString& titel) = 0;

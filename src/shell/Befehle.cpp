@@ -2,9 +2,11 @@
 #include "shell/Befehle.h"
 
 #include "casino/Blackjack.h"
+#include "chronik/Chronik.h"
 #include "fields/Aktionsfelder.h"
 #include "fields/Frage.h"
 #include "model/Spielstand.h"
+#include "persistence/Chronikdatei.h"
 #include "persistence/Einstellungen.h"
 #include "persistence/Rangliste.h"
 #include "persistence/Spielstanddatei.h"
@@ -64,6 +66,7 @@ void ProgrammzustandZuruecksetzen(double massstab) {
     KasinotischZuruecksetzen();
     Rangliste = {};
     Dateiname.clear();
+    ChronikBeginnen(Ereignis::NeuesSpiel, QStringLiteral("Ein neues Spiel beginnt."));
 }
 
 void ProgrammStarten(int bildschirmBreite) {
@@ -94,6 +97,7 @@ MenueZustand MenueSperren(bool Gesperrt) {
 
 MenueZustand MenueAnpassen() {
     MenueZustand z = MenueSperren(false);
+    z.Setzen(106, !Chronik.Eintraege.empty());
     const int p = Aktiver().Position;
     const int m = ErstesMarkiertesFeld();
     auto alleKaufVerkauf = [&z](bool frei) {
@@ -144,6 +148,9 @@ void MenueBefehl(int befehl) {
         break;
     case 104:
         BeendenFragen();
+        break;
+    case 106:
+        SpielverlaufSpeichern();
         break;
     case 201:
         LeeresGeschaeftKaufen();

@@ -3,9 +3,11 @@
 
 #include <array>
 
-// The menu "HauptMenu" in its order.
-constexpr std::array<int, 24> MenueBefehle = {101, 102, 103, 104, 201, 202, 203, 204, 205, 206, 301, 302,
-                                              303, 304, 305, 306, 401, 402, 501, 502, 503, 504, 505, 601};
+// The menu "HauptMenu" in its order, with the commands beyond it in their numeric places: 106 saves the
+// chronicle as text, 706 shows or hides the panel "Spielverlauf" (the window's own; the core does nothing).
+constexpr std::array<int, 26> MenueBefehle = {101, 102, 103, 104, 106, 201, 202, 203, 204,
+                                              205, 206, 301, 302, 303, 304, 305, 306, 401,
+                                              402, 501, 502, 503, 504, 505, 601, 706};
 constexpr int BefehlWuerfeln = 400;
 constexpr int BefehlHilfe = 401; // as an accelerator (F1); from the menu 401 is the swap
 

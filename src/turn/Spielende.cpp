@@ -1,6 +1,7 @@
 // Elimination, end of game and new game.
 #include "turn/Spielende.h"
 
+#include "chronik/Chronik.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "persistence/Einstellungen.h"
@@ -115,6 +116,7 @@ void NeuesSpiel() {
     }
     SpielZuruecksetzen(false);
     EinstellungenLesen();
+    ChronikBeginnen(Ereignis::NeuesSpiel, QStringLiteral("Ein neues Spiel beginnt."));
     Spiel.LeereWuerfelZeigen = false;
     SpielfeldNeuZeichnen();
 }

@@ -128,15 +128,17 @@ void QtPlattform::RangDialog(const RangDaten& daten) {
     Oeffnen(d);
 }
 
-DateiWahl QtPlattform::DateiDialog(bool laden, const QString& vorgabe) {
+DateiWahl QtPlattform::DateiDialog(bool laden, const QString& vorgabe, Dateiart art) {
     if (ProgrammEndet()) return {DateiErgebnis::Abgebrochen, {}};
+    const bool text = art == Dateiart::Text;
     // No title of its own: the toolkit's titles for opening and saving.
-    QFileDialog d(Dialogbesitzer(), QString(), vorgabe, QStringLiteral("Kaufrado-Spiele (*.ksp)"));
+    QFileDialog d(Dialogbesitzer(), QString(), vorgabe,
+                  text ? QStringLiteral("Textdateien (*.txt)") : QStringLiteral("Kaufrado-Spiele (*.ksp)"));
     d.setObjectName(QStringLiteral("DateiDialog"));
     d.setAcceptMode(laden ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     // Opening wants an existing file; saving asks before it replaces one (the toolkit's default).
     d.setFileMode(laden ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    d.setDefaultSuffix(QStringLiteral("ksp"));
+    d.setDefaultSuffix(text ? QStringLiteral("txt") : QStringLiteral("ksp"));
     // Without a desktop there is no native dialog to drive; the toolkit's own one works everywhere.
     if (QGuiApplication::platformName() == QStringLiteral("offscreen"))
         d.setOption(QFileDialog::DontUseNativeDialog);

@@ -6,15 +6,21 @@
 namespace {
 QString SymbolName(Symbol s) {
     switch (s) {
-    case Symbol::Information: return QStringLiteral("Information");
-    case Symbol::Frage: return QStringLiteral("Frage");
-    case Symbol::Ausruf: return QStringLiteral("Ausruf");
-    case Symbol::Stop: return QStringLiteral("Stop");
+    case Symbol::Information:
+        return QStringLiteral("Information");
+    case Symbol::Frage:
+        return QStringLiteral("Frage");
+    case Symbol::Ausruf:
+        return QStringLiteral("Ausruf");
+    case Symbol::Stop:
+        return QStringLiteral("Stop");
     }
     return {};
 }
 
-QString Sichtbar(QString text) { return text.replace(QLatin1Char('\r'), QStringLiteral("\\r")); }
+QString Sichtbar(QString text) {
+    return text.replace(QLatin1Char('\r'), QStringLiteral("\\r"));
+}
 
 bool IstZahl(const QString& w, int von, int bis) {
     bool ok = false;
@@ -23,7 +29,9 @@ bool IstZahl(const QString& w, int von, int bis) {
 }
 
 // A typed text: "" types nothing.
-QString Getippt(const QString& wort) { return wort == QStringLiteral("\"\"") ? QString() : wort; }
+QString Getippt(const QString& wort) {
+    return wort == QStringLiteral("\"\"") ? QString() : wort;
+}
 } // namespace
 
 DialogZeile& DialogZeile::Feld(int id, const QString& inhalt) {
@@ -48,8 +56,8 @@ Antwort SkriptPlattform::Meldung(const QString& text, const QString& titel, Symb
                                  Besitzerfenster) {
     const bool janein = knoepfe == Knoepfe::JaNein;
     Zeile(QStringLiteral("MELDUNG «%1» %2 %3: %4")
-              .arg(Sichtbar(titel), SymbolName(symbol), janein ? QStringLiteral("JaNein") : QStringLiteral("OK"),
-                   Sichtbar(text)));
+              .arg(Sichtbar(titel), SymbolName(symbol),
+                   janein ? QStringLiteral("JaNein") : QStringLiteral("OK"), Sichtbar(text)));
     if (!janein) return Antwort::OK;
     bool ja;
     if (!Antworten.empty()) {
@@ -66,9 +74,15 @@ Antwort SkriptPlattform::Meldung(const QString& text, const QString& titel, Symb
 
 void SkriptPlattform::Piepen(Ton ton) {
     switch (ton) {
-    case Ton::Standard: Zeile(QStringLiteral("PIEP Standard")); break;
-    case Ton::Frage: Zeile(QStringLiteral("PIEP Frage")); break;
-    case Ton::Einfach: Zeile(QStringLiteral("PIEP Einfach")); break;
+    case Ton::Standard:
+        Zeile(QStringLiteral("PIEP Standard"));
+        break;
+    case Ton::Frage:
+        Zeile(QStringLiteral("PIEP Frage"));
+        break;
+    case Ton::Einfach:
+        Zeile(QStringLiteral("PIEP Einfach"));
+        break;
     }
 }
 
@@ -89,11 +103,14 @@ int SkriptPlattform::Zufall(int n) {
     }
     const int z = Zufallszahlen.front();
     Zufallszahlen.pop_front();
-    if (z < 0 || z > n) throw DrehbuchFehler(QStringLiteral("Zufallszahl %1 liegt nicht in 0..%2").arg(z).arg(n));
+    if (z < 0 || z > n)
+        throw DrehbuchFehler(QStringLiteral("Zufallszahl %1 liegt nicht in 0..%2").arg(z).arg(n));
     return z;
 }
 
-void SkriptPlattform::HilfeZeigen() { Zeile(QStringLiteral("HILFE")); }
+void SkriptPlattform::HilfeZeigen() {
+    Zeile(QStringLiteral("HILFE"));
+}
 
 std::optional<QStringList> SkriptPlattform::Bedienung(const QString& dialog) {
     auto it = Dialoge.find(dialog);
@@ -109,7 +126,12 @@ QStringList SkriptPlattform::BedienungOderFehler(const QString& dialog) {
 }
 
 KaufWahl SkriptPlattform::KaufDialog(const KaufDialogDaten& d, const std::function<void()>& genaueres) {
-    Zeile(DialogZeile(QStringLiteral("KaufDialog")).Feld(121, d.Name).Feld(122, d.Art).Feld(123, d.Preis).Feld(124, d.Erloes).Text);
+    Zeile(DialogZeile(QStringLiteral("KaufDialog"))
+              .Feld(121, d.Name)
+              .Feld(122, d.Art)
+              .Feld(123, d.Preis)
+              .Feld(124, d.Erloes)
+              .Text);
     if (Dialoge[QStringLiteral("KaufDialog")].empty() && Zufallsantworten) {
         if (Wuerfeln(3) == 0) genaueres();
         const int w = Wuerfeln(5);
@@ -132,7 +154,12 @@ KaufWahl SkriptPlattform::KaufDialog(const KaufDialogDaten& d, const std::functi
 
 void SkriptPlattform::MietDialog(const MietDialogDaten& d, const std::function<void()>& zahlen) {
     Zeile(DialogZeile(QStringLiteral("MietDialog"))
-              .Feld(121, d.Name).Feld(122, d.Art).Feld(125, d.Besitzer).Feld(126, d.Miete).Feld(127, d.Besucher).Text);
+              .Feld(121, d.Name)
+              .Feld(122, d.Art)
+              .Feld(125, d.Besitzer)
+              .Feld(126, d.Miete)
+              .Feld(127, d.Besucher)
+              .Text);
     if (Dialoge[QStringLiteral("MietDialog")].empty() && Zufallsantworten) {
         zahlen();
         return;
@@ -168,7 +195,8 @@ void SkriptPlattform::GeschaeftInfoDialog(const GeschaeftsDaten& d) {
 std::optional<StatusWahl> SkriptPlattform::GeschaeftStatusDialog(const StatusDialogDaten& d) {
     DialogZeile z = GeschaeftsZeile(QStringLiteral("GeschaeftStatusDialog"), d.Werte);
     z.An(171, d.Besitzer == 0);
-    for (int p = 1; p <= 4; ++p) z.Feld(171 + p, d.Spielernamen[static_cast<std::size_t>(p - 1)]).An(171 + p, d.Besitzer == p);
+    for (int p = 1; p <= 4; ++p)
+        z.Feld(171 + p, d.Spielernamen[static_cast<std::size_t>(p - 1)]).An(171 + p, d.Besitzer == p);
     for (int k = 0; k <= 5; ++k) z.An(181 + k, d.Stufe == k);
     Zeile(z.Text);
     const QString name = QStringLiteral("GeschaeftStatusDialog");
@@ -191,12 +219,14 @@ std::optional<std::array<QString, 4>> SkriptPlattform::GeldDialog(const GeldDial
     const QString name = QStringLiteral("GeldDialog");
     if (Dialoge[name].empty() && Zufallsantworten) {
         if (Wuerfeln(2) == 0) return std::nullopt;
-        static const QStringList muster = {QStringLiteral(""), QStringLiteral("abc"), QStringLiteral("-500"),
-                                           QStringLiteral("123456"), QStringLiteral(" +77"), QStringLiteral("-")};
+        static const QStringList muster = {QStringLiteral(""),     QStringLiteral("abc"),
+                                           QStringLiteral("-500"), QStringLiteral("123456"),
+                                           QStringLiteral(" +77"), QStringLiteral("-")};
         std::array<QString, 4> t;
         for (int p = 0; p < 4; ++p) {
             const int w = Wuerfeln(static_cast<int>(muster.size()) + 1);
-            t[static_cast<std::size_t>(p)] = w < muster.size() ? muster[w] : QString::number(Wuerfeln(99999) - 20000);
+            t[static_cast<std::size_t>(p)] =
+                w < muster.size() ? muster[w] : QString::number(Wuerfeln(99999) - 20000);
         }
         return t;
     }
@@ -226,8 +256,9 @@ std::optional<QString> SkriptPlattform::EinsatzDialog(const QString& vorgabe) {
     const QString name = QStringLiteral("EinsatzDialog");
     Zeile(DialogZeile(name).Feld(290, vorgabe).Text);
     if (Dialoge[name].empty() && Zufallsantworten) {
-        static const QStringList muster = {QStringLiteral("1500"), QStringLiteral("499"), QStringLiteral("abc"),
-                                           QStringLiteral(""), QStringLiteral("99999"), QStringLiteral("-3")};
+        static const QStringList muster = {QStringLiteral("1500"),  QStringLiteral("499"),
+                                           QStringLiteral("abc"),   QStringLiteral(""),
+                                           QStringLiteral("99999"), QStringLiteral("-3")};
         const int w = Wuerfeln(static_cast<int>(muster.size()));
         if (w == muster.size()) return std::nullopt;
         return muster[w];
@@ -292,15 +323,17 @@ void SkriptPlattform::RangDialog(const RangDaten& d) {
         throw DrehbuchFehler(QStringLiteral("RangDialog kennt nur «OK»"));
 }
 
-DateiWahl SkriptPlattform::DateiDialog(bool laden, const QString& vorgabe) {
+DateiWahl SkriptPlattform::DateiDialog(bool laden, const QString& vorgabe, Dateiart art) {
     const QString name = QStringLiteral("DateiDialog");
     // The direction, then the file name field (1152 in the common dialogs) when it opens with a path.
     DialogZeile z(name + (laden ? QStringLiteral(" Laden") : QStringLiteral(" Speichern")));
     if (!vorgabe.isEmpty()) z.Feld(1152, vorgabe);
     Zeile(z.Text);
     if (Dialoge[name].empty() && Zufallsantworten)
-        return Wuerfeln(1) == 0 ? DateiWahl{}
-                                : DateiWahl{DateiErgebnis::Gewaehlt, QStringLiteral("zufall.ksp")};
+        return Wuerfeln(1) == 0
+                   ? DateiWahl{}
+                   : DateiWahl{DateiErgebnis::Gewaehlt, art == Dateiart::Text ? QStringLiteral("zufall.txt")
+                                                                              : QStringLiteral("zufall.ksp")};
     const QStringList w = BedienungOderFehler(name);
     if (w.value(0) == QStringLiteral("Abbrechen")) return {};
     if (w.value(0) == QStringLiteral("Fehler")) return {DateiErgebnis::Fehler, {}};

@@ -56,7 +56,7 @@ public:
     std::optional<QString> AbkaufDialog(const QString& name, const QString& preis) override;
     std::optional<NamenDialogDaten> NamenDialog(const NamenDialogDaten& daten) override;
     void RangDialog(const RangDaten& daten) override;
-    DateiWahl DateiDialog(bool laden, const QString& vorgabe) override;
+    DateiWahl DateiDialog(bool laden, const QString& vorgabe, Dateiart art = Dateiart::Spielstand) override;
 
     void KasinoOeffnen(const QString& titel) override;
     void KasinoSchliessen() override {}

@@ -1,0 +1,21 @@
+// The chronicle kept beside a saved game (".kvl") and the chronicle as readable text (command 106).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The chronicle file that belongs to a saved game: its name with ".kvl" instead of ".ksp", or with ".kvl"
+// added when it has another ending.
+QString ChronikdateiPfad(const QString& kspPfad);
+// Writes the chronicle and its fortunes beside the saved game just written, with the checksum of that
+// file; false when the saved game cannot be read or the chronicle file cannot be written.
+bool ChronikdateiSchreiben(const QString& kspPfad);
+// Restores the chronicle of the saved game just loaded when its file is there, whole, and made for this
+// very file; the entry of the load that was just made is kept as its last one. False leaves the chronicle
+// as it is.
+bool ChronikdateiLesen(const QString& kspPfad);
+
+// The chronicle as a person reads it: a title, the entries by rounds with their money, the fortunes.
+QStringList ChronikAlsText();
+// Command 106: the chronicle as text wherever the player chooses.
+void SpielverlaufSpeichern();
