@@ -71,7 +71,8 @@ void Brettansicht::SpielfeldErzeugen(QSize bildschirm) {
         Spielerbild[p].Unterlage = QImage();
         Spielerbild[p].Bereich = QImage();
     }
-    BrettFlaeche = AlsRgb32(Bild(Massstab > 1.0 ? QStringLiteral("Spielfeld2") : QStringLiteral("Spielfeld")));
+    BrettFlaeche =
+        AlsRgb32(Bild(Massstab > 1.0 ? QStringLiteral("Spielfeld2") : QStringLiteral("Spielfeld")));
     Sauber = BrettFlaeche.copy();
     WuerfelBild = AlsRgb32(Bild(QStringLiteral("Wuerfelfeld")));
     LegendeBild = AlsRgb32(Bild(QStringLiteral("Statusfeld")));
@@ -88,6 +89,8 @@ void Brettansicht::SpielfeldFreigeben() {
     for (QImage& w : Wuerfel) w = QImage();
     for (Bilder& b : Spielerbild) b = Bilder();
     Textflaechen.clear();
+    Leuchtfeld = 0;
+    Leuchtuhr.stop();
 }
 
 void Brettansicht::SpielfeldZusammensetzen() {
@@ -96,6 +99,48 @@ void Brettansicht::SpielfeldZusammensetzen() {
     maler.drawImage(QPoint(BrettUrsprung, BrettUrsprung), BrettFlaeche);
     maler.drawImage(S(LegendeLage), LegendeBild);
     maler.drawImage(S(WuerfelfeldLage), WuerfelBild);
+    // The light lies over the composed picture only, so that the board underneath keeps every mark.
+    if (Leuchtfeld != 0 && Leuchtschritte % 2 == 0) {
+        const QRect r = Feldflaeche(Leuchtfeld);
+        maler.fillRect(r, QColor(255, 200, 0, 110));
+        maler.setPen(QPen(QColor(255, 140, 0), 3));
+        maler.drawRect(r.adjusted(1, 1, -2, -2));
+    }
+}
+
+QRect Brettansicht::Feldflaeche(int f) {
+    const Rechteck z = FeldZelle(f);
+    QRect r(QPoint(Skaliert(z.Links), Skaliert(z.Oben)), QPoint(Skaliert(z.Rechts), Skaliert(z.Unten)));
+    if (IstGeschaeft(f)) {
+        for (const Rechteck& fleck : {BesitzerFleck(f), AusbauFleck(f)})
+            r |= QRect(QPoint(Skaliert(fleck.Links), Skaliert(fleck.Oben)),
+                       QPoint(Skaliert(fleck.Rechts), Skaliert(fleck.Unten)));
+    }
+    return r.translated(BrettUrsprung, BrettUrsprung);
+}
+
+void Brettansicht::FeldAufleuchten(int f) {
+    constexpr int Blinken = 3;
+    constexpr int Takt = 220; // ms for each half of a blink
+    if (Leuchtfeld != 0) Spaeter(Feldflaeche(Leuchtfeld));
+    Leuchtfeld = f >= 1 && f <= AnzahlFelder ? f : 0;
+    if (Leuchtfeld == 0) {
+        Leuchtuhr.stop();
+        return;
+    }
+    Leuchtschritte = 2 * Blinken;
+    if (!Leuchtuhr.isActive()) {
+        Leuchtuhr.disconnect();
+        QObject::connect(&Leuchtuhr, &QTimer::timeout, [this] {
+            Spaeter(Feldflaeche(Leuchtfeld));
+            if (--Leuchtschritte <= 0) {
+                Leuchtfeld = 0;
+                Leuchtuhr.stop();
+            }
+        });
+        Leuchtuhr.start(Takt);
+    }
+    Spaeter(Feldflaeche(Leuchtfeld));
 }
 
 void Brettansicht::Bereitstellen(int p, QPoint ort) {

@@ -12,6 +12,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QTimer>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -48,6 +49,13 @@ public:
     void VerliererZeigen(int p) override;
     void SpielfeldNeuZeichnen() override;
 
+    // Lets field f light up for a moment over the board, as a pointer to it; it marks nothing, and the next
+    // call moves the light. Only the window's own panels ask for it, never the game.
+    void FeldAufleuchten(int f);
+    int LeuchtendesFeld() const { return Leuchtfeld; }
+    // Field f's cell with its owner and level spots, in window coordinates.
+    static QRect Feldflaeche(int f);
+
     const QImage& Rueckpuffer() const { return Rueck; }
     const QImage& Brettbild() const { return BrettFlaeche; }
     const QImage& SauberesBrett() const { return Sauber; }
@@ -74,4 +82,7 @@ private:
     std::array<QImage, 7> Wuerfel;
     Reihe<Bilder, AnzahlSpieler> Spielerbild;
     QMap<std::pair<int, int>, QRect> Textflaechen; // by text point: the background drawn there so far
+    int Leuchtfeld = 0;
+    int Leuchtschritte = 0; // the light is on while the count is even
+    QTimer Leuchtuhr;
 };

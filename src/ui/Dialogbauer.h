@@ -89,7 +89,6 @@ public:
     // cancel key, BeimEnde when the program is ending).
     int Ausfuehren();
 
-
     // The cancel key and a close request from the window system.
     void reject() override;
 

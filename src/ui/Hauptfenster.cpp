@@ -9,6 +9,7 @@
 #include "ui/Bilder.h"
 #include "ui/Menue.h"
 #include "ui/Pause.h"
+#include "ui/Spielverlauf.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -56,6 +57,12 @@ Hauptfenster::Hauptfenster(QSize bildschirm)
     Client = new Spielflaeche(this);
     setCentralWidget(Client);
     MenueAufbauen();
+    Verlaufsfenster = new Spielverlauf(BrettAnsicht, bildschirm, this);
+    Menuepunkte.insert(706, Verlaufsfenster->MenuepunktEinfuegen(menuBar()));
+    for (QAction* a : menuBar()->actions())
+        if (a->menu())
+            connect(a->menu(), &QMenu::aboutToShow, this, &Hauptfenster::MenueVorbereiten,
+                    Qt::UniqueConnection);
     BrettAnsicht.SpaeterZeichnen = [this](const QRect& r) {
         if (r.isNull())
             Client->update();
@@ -83,16 +90,10 @@ Hauptfenster::~Hauptfenster() {
     Loesen(static_cast<Rahmenport*>(this));
 }
 
-QList<QMenu*> Hauptfenster::Menues() const {
-    QList<QMenu*> menues;
-    for (QAction* a : menuBar()->actions())
-        if (a->menu()) menues << a->menu();
-    return menues;
-}
-
 void Hauptfenster::MenueAufbauen() {
     for (const Menuespalte& spalte : MenueVon(QStringLiteral("HauptMenu"))) {
         QMenu* menue = menuBar()->addMenu(spalte.Titel);
+        Hauptmenues << menue;
         connect(menue, &QMenu::aboutToShow, this, &Hauptfenster::MenueVorbereiten);
         for (const Menueeintrag& p : spalte.Punkte) {
             if (p.Befehl == 0) {

@@ -13,6 +13,7 @@ class QAction;
 class QMenu;
 class QPushButton;
 class Hauptfenster;
+class Spielverlauf;
 
 // The client area: paints the back buffer and hands the board's clicks to the main window.
 class Spielflaeche : public QWidget {
@@ -40,7 +41,10 @@ public:
     Spielflaeche* Flaeche() const { return Client; }
     QPushButton* WuerfelKnopf() const { return Knopf; }
     QAction* Menuepunkt(int befehl) const { return Menuepunkte.value(befehl); }
-    QList<QMenu*> Menues() const;
+    // The menus of the table "HauptMenu", without those of the window's own view.
+    QList<QMenu*> Menues() const { return Hauptmenues; }
+    // The panel "Spielverlauf", docked or floating, shown or not.
+    Spielverlauf* Verlauf() const { return Verlaufsfenster; }
 
     // Places the window on this area (the desktop's free area) at its full size, less the window frame.
     void Platzieren(const QRect& flaeche);
@@ -76,6 +80,8 @@ private:
     Spielflaeche* Client = nullptr;
     QPushButton* Knopf = nullptr;
     QMap<int, QAction*> Menuepunkte;
+    QList<QMenu*> Hauptmenues;
+    Spielverlauf* Verlaufsfenster = nullptr;
     QRect Sollflaeche;
     int Befehlstiefe = 0;
     bool Schliesst = false;

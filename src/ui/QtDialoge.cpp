@@ -3,6 +3,7 @@
 
 #include "ui/Dialogbauer.h"
 #include "ui/Pause.h"
+#include "ui/Vermoegenschart.h"
 
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -125,6 +126,7 @@ void QtPlattform::RangDialog(const RangDaten& daten) {
         d.TextSetzen(330 + k, z.Vermoegen);
         d.TextSetzen(340 + k, z.Uhrzeit);
     }
+    EndstandNebenRangliste(&d);
     Oeffnen(d);
 }
 

@@ -21,6 +21,7 @@ const std::vector<Erwartet> HauptMenuSoll = {
     {"&Spiel",
      {{101, "Spiel &laden"},
       {102, "Spiel &speichern"},
+      {106, "Spiel&verlauf als Text speichern"},
       {0, ""},
       {103, "&Neues Spiel starten"},
       {0, ""},

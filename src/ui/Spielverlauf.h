@@ -1,0 +1,106 @@
+// The panel "Spielverlauf" beside the board: the chronicle's entries by rounds, and the fortune chart.
+#pragma once
+
+#include "platform/Plattform.h"
+
+#include <QAbstractListModel>
+#include <QDockWidget>
+#include <QStyledItemDelegate>
+#include <QTimer>
+#include <optional>
+#include <vector>
+
+class Brettansicht;
+class QListView;
+class QMainWindow;
+class QMenuBar;
+class QTabWidget;
+class Vermoegenschart;
+
+// The entries as rows, with a heading row before the first entry of each round.
+class Verlaufsmodell : public QAbstractListModel {
+    Q_OBJECT
+public:
+    enum Rolle { EintragRolle = Qt::UserRole + 1, RundeRolle };
+
+    int rowCount(const QModelIndex& eltern = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int rolle) const override;
+
+    // Follows the chronicle: new entries are appended, a chronicle begun anew replaces every row.
+    void Abgleichen();
+    // The entry a row shows; -1 for a heading or a row the chronicle no longer has.
+    int Eintrag(const QModelIndex& index) const;
+
+private:
+    struct Zeile {
+        int Runde = 0;
+        int Eintrag = -1;
+    };
+    std::vector<Zeile> Zeilen;
+    int Gesehen = 0;    // entries shown
+    QString ErsterText; // of the first entry shown, to tell a new chronicle from a longer one
+};
+
+// Paints a row: the seat's colour and piece, the text wrapped, the money moved right-aligned.
+class Eintragsmaler : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit Eintragsmaler(QListView* liste);
+    void paint(QPainter* maler, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    struct Betragszeile {
+        int Sitz = 0; // 0: limit or jackpot, in a quiet colour
+        QString Text;
+        bool Plus = false;
+    };
+    static std::vector<Betragszeile> Betraege(int eintrag);
+    int Betragsbreite(const std::vector<Betragszeile>& b, const QFontMetrics& fm) const;
+    QListView* Liste;
+};
+
+class Spielverlauf : public QDockWidget, public Chronikport {
+    Q_OBJECT
+public:
+    // Docked in the window on the side kept in Kaufrado.ini; without it, shown where the screen leaves the
+    // board room beside it.
+    Spielverlauf(Brettansicht& brett, QSize bildschirm, QMainWindow* fenster);
+    ~Spielverlauf() override;
+
+    void ChronikGeaendert() override;
+
+    // Command 706 in the menu "Ansicht" (made before the last menu when there is none), with its key on
+    // the window that works while the menu is grayed, too.
+    QAction* MenuepunktEinfuegen(QMenuBar* leiste);
+    // Shows or hides the panel as the player asked, and keeps the choice.
+    void Umschalten();
+
+    QListView* Liste() const { return Eintraege; }
+    Verlaufsmodell* Modell() const { return Daten; }
+    QTabWidget* Reiter() const { return Seiten; }
+    Vermoegenschart* Schaubild() const { return Chart; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    // The placement and the tab into Kaufrado.ini; the visibility only when the player changed it.
+    void Merken(std::optional<bool> sichtbar = std::nullopt);
+    void SchaubildAuffrischen();
+    void HakenSetzen();
+
+    Brettansicht& Brett;
+    QMainWindow* Fenster;
+    QTabWidget* Seiten = nullptr;
+    QListView* Eintraege = nullptr;
+    Verlaufsmodell* Daten = nullptr;
+    Vermoegenschart* Chart = nullptr;
+    QAction* Menuepunkt = nullptr;
+    int GemerkteBreite = 0;
+    QTimer Breitenuhr;
+    bool SchaubildVeraltet = true;
+    bool SchaubildGeplant = false;
+    bool Merkbar = false; // the placement is the player's from now on, not that of the set-up
+};

@@ -1,0 +1,196 @@
+// The fortune chart drawn with Qt Charts from the chronicle's fortunes, and the window at a game's end.
+#include "ui/Vermoegenschart.h"
+
+#include "chronik/Chronik.h"
+#include "model/Spielstand.h"
+#include "persistence/Rangliste.h"
+#include "ui/Bilder.h"
+
+#include <QChart>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+QString Taler(qint64 v) {
+    return QLocale(QLocale::German).toString(v);
+}
+
+// The largest amount of Taler an entry moved for one seat.
+int64_t Groesse(const Chronikeintrag& e) {
+    int64_t g = 0;
+    for (std::size_t p = 1; p < e.Geld.Taler.size(); ++p) g = std::max(g, std::abs(e.Geld.Taler[p]));
+    return g;
+}
+} // namespace
+
+std::vector<Vermoegenslinie> Vermoegenslinien() {
+    std::vector<Vermoegenslinie> linien;
+    for (int p = 1; p <= AnzahlSpieler; ++p) {
+        const auto s = static_cast<std::size_t>(p);
+        Vermoegenslinie l;
+        l.Sitz = p;
+        bool dabei = false;
+        for (const Rundenstand& r : Chronik.Verlauf) {
+            if (r.ImSpiel[s] || dabei) l.Punkte.emplace_back(r.Runde, r.Vermoegen[s]);
+            if (!r.ImSpiel[s] && dabei) {
+                l.Ausgeschieden = true;
+                break;
+            }
+            dabei = r.ImSpiel[s];
+        }
+        // The running round: where the seat stands now, or where it left during it.
+        if (!l.Ausgeschieden && (Spiel.Spieler[p].SpieltMit || dabei) && !Chronik.Eintraege.empty()) {
+            l.Punkte.emplace_back(Chronik.Runde, Vermoegen(p));
+            l.Ausgeschieden = !Spiel.Spieler[p].SpieltMit;
+        }
+        if (!l.Punkte.empty()) linien.push_back(std::move(l));
+    }
+    std::stable_sort(linien.begin(), linien.end(), [](const Vermoegenslinie& a, const Vermoegenslinie& b) {
+        if (a.Ausgeschieden != b.Ausgeschieden) return !a.Ausgeschieden;
+        return a.Punkte.back().second > b.Punkte.back().second;
+    });
+    return linien;
+}
+
+Vermoegenschart::Vermoegenschart(QWidget* eltern) : QChartView(eltern) {
+    setRenderHint(QPainter::Antialiasing);
+    setMinimumSize(200, 160);
+    Aktualisieren();
+}
+
+void Vermoegenschart::Aktualisieren() {
+    auto* neu = new QChart;
+    // The seats' bright colours, as on the board, stand out best on a dark ground.
+    neu->setTheme(QChart::ChartThemeDark);
+    neu->setLocalizeNumbers(true);
+    neu->setLocale(QLocale(QLocale::German));
+    neu->setBackgroundRoundness(0);
+    neu->setMargins(QMargins(2, 2, 2, 2));
+    neu->legend()->setAlignment(Qt::AlignBottom);
+    neu->setTitle(Titel);
+
+    auto* x = new QValueAxis;
+    auto* y = new QValueAxis;
+    x->setTitleText(QStringLiteral("Runde"));
+    x->setLabelFormat(QStringLiteral("%d"));
+    y->setLabelFormat(QStringLiteral("%d"));
+    neu->addAxis(x, Qt::AlignBottom);
+    neu->addAxis(y, Qt::AlignLeft);
+
+    const std::vector<Vermoegenslinie> linien = Vermoegenslinien();
+    int letzteRunde = 1;
+    qint64 tief = 0, hoch = 0;
+    bool erster = true;
+    for (const Vermoegenslinie& l : linien) {
+        auto* linie = new QLineSeries;
+        for (auto [runde, v] : l.Punkte) {
+            linie->append(runde, static_cast<qreal>(v));
+            letzteRunde = std::max(letzteRunde, runde);
+            tief = erster ? v : std::min(tief, v);
+            hoch = erster ? v : std::max(hoch, v);
+            erster = false;
+        }
+        const QString name = Spiel.Spielername[l.Sitz].isEmpty() ? QStringLiteral("Spieler %1").arg(l.Sitz)
+                                                                 : Spiel.Spielername[l.Sitz];
+        linie->setName(l.Ausgeschieden ? name + QStringLiteral(" (ausgeschieden)")
+                                       : name + QStringLiteral(": ") + Taler(l.Punkte.back().second));
+        neu->addSeries(linie);
+        linie->attachAxis(x);
+        linie->attachAxis(y);
+        const QColor farbe = QColor::fromRgb(Besitzerfarbe(l.Sitz));
+        // The leader's line is the boldest; every line shows its rounds while they are few.
+        QPen stift(farbe, &l == &linien.front() ? 4.0 : 2.5);
+        stift.setCapStyle(Qt::RoundCap);
+        linie->setPen(stift);
+        linie->setPointsVisible(l.Punkte.size() <= 30);
+        if (l.Ausgeschieden) {
+            auto* ende = new QScatterSeries;
+            ende->append(l.Punkte.back().first, static_cast<qreal>(l.Punkte.back().second));
+            ende->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+            ende->setMarkerSize(11);
+            ende->setColor(farbe);
+            ende->setBorderColor(Qt::white);
+            neu->addSeries(ende);
+            ende->attachAxis(x);
+            ende->attachAxis(y);
+            for (QLegendMarker* m : neu->legend()->markers(ende)) m->setVisible(false);
+        }
+    }
+    x->setRange(0, letzteRunde);
+    x->setTickType(QValueAxis::TicksDynamic);
+    x->setTickAnchor(0);
+    x->setTickInterval(std::max(1.0, std::ceil(letzteRunde / 8.0)));
+    const qreal rand = std::max<qreal>(500, static_cast<qreal>(hoch - tief) * 0.08);
+    y->setRange(static_cast<qreal>(tief) - rand, static_cast<qreal>(hoch) + rand);
+    y->applyNiceNumbers();
+
+    QChart* alt = chart();
+    setChart(neu);
+    delete alt;
+}
+
+void Vermoegenschart::TitelSetzen(const QString& titel) {
+    Titel = titel;
+    chart()->setTitle(titel);
+}
+
+Endstand::Endstand(QWidget* eltern)
+    : QWidget(eltern, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("Endstand"));
+    setWindowTitle(QString::fromUtf8("Vermögensverlauf"));
+    auto* spalte = new QVBoxLayout(this);
+    Chart = new Vermoegenschart(this);
+    Chart->TitelSetzen(QString::fromUtf8("Vermögen nach jeder Runde"));
+    spalte->addWidget(Chart, 1);
+    Bewegungen = new QLabel(this);
+    Bewegungen->setWordWrap(true);
+    Bewegungen->setTextFormat(Qt::RichText);
+    spalte->addWidget(Bewegungen);
+
+    std::vector<const Chronikeintrag*> groesste;
+    for (const Chronikeintrag& e : Chronik.Eintraege)
+        if (Groesse(e) > 0) groesste.push_back(&e);
+    std::stable_sort(groesste.begin(), groesste.end(), [](const Chronikeintrag* a, const Chronikeintrag* b) {
+        return Groesse(*a) > Groesse(*b);
+    });
+    if (groesste.size() > 5) groesste.resize(5);
+    if (!groesste.empty()) {
+        QString html = QString::fromUtf8("<b>Die größten Geldbewegungen</b><table cellspacing=\"2\">");
+        for (const Chronikeintrag* e : groesste)
+            html += QStringLiteral("<tr><td>Runde&nbsp;%1&nbsp;</td><td>%2</td></tr>")
+                        .arg(e->Runde)
+                        .arg(QString(e->Text).replace(QLatin1Char('\r'), QLatin1Char(' ')).toHtmlEscaped());
+        Bewegungen->setText(html + QStringLiteral("</table>"));
+    } else {
+        Bewegungen->hide();
+    }
+    resize(560, 460);
+}
+
+void EndstandNebenRangliste(QWidget* rangdialog) {
+    if (Chronik.Eintraege.empty() || Chronik.Eintraege.back().Art != Ereignis::Spielende) return;
+    auto* fenster = new Endstand(rangdialog);
+    // Placed once the ranking list stands where the window system put it: to its right, else to its left.
+    QTimer::singleShot(0, fenster, [fenster, rangdialog] {
+        const QRect d = rangdialog->frameGeometry();
+        const QScreen* schirm =
+            rangdialog->screen() ? rangdialog->screen() : QGuiApplication::primaryScreen();
+        const QRect frei = schirm->availableGeometry();
+        int x = d.right() + 10;
+        if (x + fenster->width() > frei.right()) x = d.left() - 10 - fenster->width();
+        x = std::max(x, frei.left());
+        const int y =
+            std::clamp(d.top(), frei.top(), std::max(frei.top(), frei.bottom() - fenster->height()));
+        fenster->move(x, y);
+        fenster->show();
+    });
+}

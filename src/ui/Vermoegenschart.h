@@ -1,0 +1,51 @@
+// The fortune chart "Vermögensverlauf": every seat's fortune after every round, one line in its colour.
+#pragma once
+
+#include <QChartView>
+#include <QWidget>
+#include <vector>
+
+class QLabel;
+
+// One seat's line as the chart draws it: the rounds and fortunes, and whether it ends with the seat
+// leaving the game.
+struct Vermoegenslinie {
+    int Sitz = 0;
+    std::vector<std::pair<int, qint64>> Punkte; // round, fortune
+    bool Ausgeschieden = false;
+};
+// The lines from the fortunes after each round, then the state now as the running round's point;
+// seats that never took part have none. In the order of the fortune reached, the highest first, the
+// eliminated after those still in the game.
+std::vector<Vermoegenslinie> Vermoegenslinien();
+
+class Vermoegenschart : public QChartView {
+    Q_OBJECT
+public:
+    explicit Vermoegenschart(QWidget* eltern = nullptr);
+
+    // Draws the chart afresh from the chronicle and the game.
+    void Aktualisieren();
+    void TitelSetzen(const QString& titel);
+
+private:
+    QString Titel;
+};
+
+// The chart with the largest money moves of the game below it: the window beside the ranking list at the
+// end of a game.
+class Endstand : public QWidget {
+    Q_OBJECT
+public:
+    explicit Endstand(QWidget* eltern = nullptr);
+    Vermoegenschart* Schaubild() const { return Chart; }
+    QLabel* Groesste() const { return Bewegungen; }
+
+private:
+    Vermoegenschart* Chart = nullptr;
+    QLabel* Bewegungen = nullptr;
+};
+
+// At the end of a game (the chronicle's last entry is its end) the chart opens beside the ranking list
+// and goes with it; otherwise nothing.
+void EndstandNebenRangliste(QWidget* rangdialog);
