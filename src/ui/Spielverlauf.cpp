@@ -156,8 +156,25 @@ int Eintragsmaler::Betragsbreite(const std::vector<Betragszeile>& b, const QFont
     return w == 0 ? 0 : w + 8;
 }
 
+void Eintragsmaler::Vergessen() const {
+    Hoehen.clear();
+}
+
 QSize Eintragsmaler::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const int breite = std::max(120, Liste->viewport()->width());
+    if (breite != GemesseneBreite) {
+        Hoehen.clear();
+        GemesseneBreite = breite;
+    }
+    const auto zeile = static_cast<std::size_t>(index.row());
+    if (zeile < Hoehen.size() && Hoehen[zeile] > 0) return {breite, Hoehen[zeile]};
+    const QSize g = Messen(option, index, breite);
+    if (zeile >= Hoehen.size()) Hoehen.resize(zeile + 1, 0);
+    Hoehen[zeile] = g.height();
+    return g;
+}
+
+QSize Eintragsmaler::Messen(const QStyleOptionViewItem& option, const QModelIndex& index, int breite) const {
     const QFontMetrics fm(option.font);
     const int eintrag = index.data(Verlaufsmodell::EintragRolle).toInt();
     if (eintrag < 0) return {breite, fm.height() + 2 * Rand + 2};
@@ -235,7 +252,9 @@ Spielverlauf::Spielverlauf(Brettansicht& brett, QSize bildschirm, QMainWindow* f
     Daten = new Verlaufsmodell;
     Daten->setParent(Eintraege);
     Eintraege->setModel(Daten);
-    Eintraege->setItemDelegate(new Eintragsmaler(Eintraege));
+    auto* maler = new Eintragsmaler(Eintraege);
+    Eintraege->setItemDelegate(maler);
+    connect(Daten, &QAbstractItemModel::modelReset, this, [maler] { maler->Vergessen(); });
     Eintraege->setUniformItemSizes(false);
     Eintraege->setWordWrap(true);
     // Rows wrap to the panel's width: a new width lays them out afresh.

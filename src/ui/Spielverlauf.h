@@ -46,6 +46,7 @@ class Eintragsmaler : public QStyledItemDelegate {
     Q_OBJECT
 public:
     explicit Eintragsmaler(QListView* liste);
+    void Vergessen() const;
     void paint(QPainter* maler, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
@@ -57,7 +58,11 @@ private:
     };
     static std::vector<Betragszeile> Betraege(int eintrag);
     int Betragsbreite(const std::vector<Betragszeile>& b, const QFontMetrics& fm) const;
+    QSize Messen(const QStyleOptionViewItem& option, const QModelIndex& index, int breite) const;
     QListView* Liste;
+    // The rows' heights at the width they were measured for: a relayout measures only new rows.
+    mutable std::vector<int> Hoehen;
+    mutable int GemesseneBreite = 0;
 };
 
 class Spielverlauf : public QDockWidget, public Chronikport {

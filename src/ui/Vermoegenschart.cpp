@@ -7,9 +7,9 @@
 #include "ui/Bilder.h"
 
 #include <QChart>
+#include <QChartView>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QScreen>
@@ -20,6 +20,9 @@
 #include <cmath>
 
 namespace {
+const QColor Grund(0x26, 0x28, 0x30);
+const QColor Schrift(0xe8, 0xe8, 0xe8);
+
 QString Taler(qint64 v) {
     return QLocale(QLocale::German).toString(v);
 }
@@ -61,28 +64,50 @@ std::vector<Vermoegenslinie> Vermoegenslinien() {
     return linien;
 }
 
-Vermoegenschart::Vermoegenschart(QWidget* eltern) : QChartView(eltern) {
-    setRenderHint(QPainter::Antialiasing);
-    setMinimumSize(200, 160);
+Vermoegenschart::Vermoegenschart(QWidget* eltern) : QWidget(eltern) {
+    setMinimumSize(200, 200);
+    auto* spalte = new QVBoxLayout(this);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(0);
+    Legende = new QLabel(this);
+    Legende->setTextFormat(Qt::RichText);
+    Legende->setAutoFillBackground(true);
+    Legende->setContentsMargins(8, 6, 8, 2);
+    QPalette dunkel = Legende->palette();
+    dunkel.setColor(QPalette::Window, Grund);
+    dunkel.setColor(QPalette::WindowText, Schrift);
+    Legende->setPalette(dunkel);
+    spalte->addWidget(Legende);
+    Ansicht = new QChartView(this);
+    Ansicht->setRenderHint(QPainter::Antialiasing);
+    Ansicht->setFrameShape(QFrame::NoFrame);
+    spalte->addWidget(Ansicht, 1);
     Aktualisieren();
+}
+
+QChart* Vermoegenschart::chart() const {
+    return Ansicht->chart();
 }
 
 void Vermoegenschart::Aktualisieren() {
     auto* neu = new QChart;
     // The seats' bright colours, as on the board, stand out best on a dark ground.
     neu->setTheme(QChart::ChartThemeDark);
+    neu->setBackgroundBrush(Grund);
+    neu->setBackgroundRoundness(0);
+    neu->setMargins(QMargins(2, 2, 8, 2));
+    neu->legend()->hide();
+    neu->setTitle(Titel);
+    // Qt Charts 6.4 draws no labels for "%d" with localized numbers; "%.0f" gives "30.000".
     neu->setLocalizeNumbers(true);
     neu->setLocale(QLocale(QLocale::German));
-    neu->setBackgroundRoundness(0);
-    neu->setMargins(QMargins(2, 2, 2, 2));
-    neu->legend()->setAlignment(Qt::AlignBottom);
-    neu->setTitle(Titel);
 
     auto* x = new QValueAxis;
     auto* y = new QValueAxis;
     x->setTitleText(QStringLiteral("Runde"));
-    x->setLabelFormat(QStringLiteral("%d"));
-    y->setLabelFormat(QStringLiteral("%d"));
+    y->setTitleText(QStringLiteral("Taler"));
+    x->setLabelFormat(QStringLiteral("%.0f"));
+    y->setLabelFormat(QStringLiteral("%.0f"));
     neu->addAxis(x, Qt::AlignBottom);
     neu->addAxis(y, Qt::AlignLeft);
 
@@ -90,6 +115,8 @@ void Vermoegenschart::Aktualisieren() {
     int letzteRunde = 1;
     qint64 tief = 0, hoch = 0;
     bool erster = true;
+    QString legende = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\">");
+    int platz = 0;
     for (const Vermoegenslinie& l : linien) {
         auto* linie = new QLineSeries;
         for (auto [runde, v] : l.Punkte) {
@@ -112,6 +139,12 @@ void Vermoegenschart::Aktualisieren() {
         stift.setCapStyle(Qt::RoundCap);
         linie->setPen(stift);
         linie->setPointsVisible(l.Punkte.size() <= 30);
+        legende +=
+            QStringLiteral("<tr><td style=\"color:%1\">&#9632;&nbsp;</td><td>%2&nbsp;</td>"
+                           "<td><b>%3</b>&nbsp;&nbsp;</td><td align=\"right\">%4</td></tr>")
+                .arg(farbe.name(), l.Ausgeschieden ? QString() : QStringLiteral("%1.").arg(++platz),
+                     name.toHtmlEscaped(),
+                     l.Ausgeschieden ? QStringLiteral("ausgeschieden") : Taler(l.Punkte.back().second));
         if (l.Ausgeschieden) {
             auto* ende = new QScatterSeries;
             ende->append(l.Punkte.back().first, static_cast<qreal>(l.Punkte.back().second));
@@ -122,9 +155,9 @@ void Vermoegenschart::Aktualisieren() {
             neu->addSeries(ende);
             ende->attachAxis(x);
             ende->attachAxis(y);
-            for (QLegendMarker* m : neu->legend()->markers(ende)) m->setVisible(false);
         }
     }
+    Legende->setText(legende + QStringLiteral("</table>"));
     x->setRange(0, letzteRunde);
     x->setTickType(QValueAxis::TicksDynamic);
     x->setTickAnchor(0);
@@ -133,8 +166,8 @@ void Vermoegenschart::Aktualisieren() {
     y->setRange(static_cast<qreal>(tief) - rand, static_cast<qreal>(hoch) + rand);
     y->applyNiceNumbers();
 
-    QChart* alt = chart();
-    setChart(neu);
+    QChart* alt = Ansicht->chart();
+    Ansicht->setChart(neu);
     delete alt;
 }
 
@@ -150,6 +183,7 @@ Endstand::Endstand(QWidget* eltern)
     auto* spalte = new QVBoxLayout(this);
     Chart = new Vermoegenschart(this);
     Chart->TitelSetzen(QString::fromUtf8("Vermögen nach jeder Runde"));
+    Chart->setMinimumHeight(260);
     spalte->addWidget(Chart, 1);
     Bewegungen = new QLabel(this);
     Bewegungen->setWordWrap(true);
@@ -162,7 +196,7 @@ Endstand::Endstand(QWidget* eltern)
     std::stable_sort(groesste.begin(), groesste.end(), [](const Chronikeintrag* a, const Chronikeintrag* b) {
         return Groesse(*a) > Groesse(*b);
     });
-    if (groesste.size() > 5) groesste.resize(5);
+    if (groesste.size() > 4) groesste.resize(4);
     if (!groesste.empty()) {
         QString html = QString::fromUtf8("<b>Die größten Geldbewegungen</b><table cellspacing=\"2\">");
         for (const Chronikeintrag* e : groesste)
@@ -173,7 +207,7 @@ Endstand::Endstand(QWidget* eltern)
     } else {
         Bewegungen->hide();
     }
-    resize(560, 460);
+    resize(560, 540);
 }
 
 void EndstandNebenRangliste(QWidget* rangdialog) {
@@ -185,9 +219,20 @@ void EndstandNebenRangliste(QWidget* rangdialog) {
         const QScreen* schirm =
             rangdialog->screen() ? rangdialog->screen() : QGuiApplication::primaryScreen();
         const QRect frei = schirm->availableGeometry();
-        int x = d.right() + 10;
-        if (x + fenster->width() > frei.right()) x = d.left() - 10 - fenster->width();
-        x = std::max(x, frei.left());
+        constexpr int Abstand = 10;
+        int x = d.right() + Abstand;
+        if (x + fenster->width() > frei.right()) x = d.left() - Abstand - fenster->width();
+        if (x < frei.left()) {
+            // No room on either side: the list moves to the screen's left edge, the chart takes the rest.
+            const int breite = frei.width() - d.width() - Abstand;
+            if (breite >= 240) {
+                rangdialog->move(frei.left(), rangdialog->y());
+                fenster->resize(breite, fenster->height());
+                x = frei.left() + d.width() + Abstand;
+            } else {
+                x = frei.left();
+            }
+        }
         const int y =
             std::clamp(d.top(), frei.top(), std::max(frei.top(), frei.bottom() - fenster->height()));
         fenster->move(x, y);

@@ -1,10 +1,11 @@
 // The fortune chart "Vermögensverlauf": every seat's fortune after every round, one line in its colour.
 #pragma once
 
-#include <QChartView>
 #include <QWidget>
 #include <vector>
 
+class QChart;
+class QChartView;
 class QLabel;
 
 // One seat's line as the chart draws it: the rounds and fortunes, and whether it ends with the seat
@@ -19,7 +20,9 @@ struct Vermoegenslinie {
 // eliminated after those still in the game.
 std::vector<Vermoegenslinie> Vermoegenslinien();
 
-class Vermoegenschart : public QChartView {
+// The seats in their order with their fortunes above the chart, which carries no legend of its own: a
+// narrow panel would cut the names.
+class Vermoegenschart : public QWidget {
     Q_OBJECT
 public:
     explicit Vermoegenschart(QWidget* eltern = nullptr);
@@ -27,8 +30,12 @@ public:
     // Draws the chart afresh from the chronicle and the game.
     void Aktualisieren();
     void TitelSetzen(const QString& titel);
+    QChart* chart() const;
+    QLabel* Rangfolge() const { return Legende; }
 
 private:
+    QChartView* Ansicht = nullptr;
+    QLabel* Legende = nullptr;
     QString Titel;
 };
 

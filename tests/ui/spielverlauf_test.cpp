@@ -1,0 +1,398 @@
+// The panel "Spielverlauf": entries by rounds with the newest in view, a click that lights a field up
+// without marking it, the toggle and the placement kept in Kaufrado.ini, the fortune chart, and the chart
+// beside the ranking list at a game's end; with pictures of a game of three computers for review.
+#include "Fenstertest.h"
+
+#include "chronik/Chronik.h"
+#include "persistence/Rangliste.h"
+#include "platform/Port.h"
+#include "shell/Geometrie.h"
+#include "shops/Kauf.h"
+#include "shops/Miete.h"
+#include "ui/Bilder.h"
+#include "ui/Spielverlauf.h"
+#include "ui/Vermoegenschart.h"
+
+#include <QChart>
+#include <QLabel>
+#include <QLineSeries>
+#include <QListView>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTabWidget>
+#include <random>
+
+namespace {
+// Lets the event loop run until the condition holds, at most ms milliseconds.
+bool Abwarten(const std::function<bool()>& bedingung, int ms) {
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!bedingung() && uhr.elapsed() < ms) QTest::qWait(10);
+    return bedingung();
+}
+
+QString Ini(const char* schluessel) {
+    return QSettings(QStringLiteral("Kaufrado.ini"), QSettings::IniFormat)
+        .value(QStringLiteral("Spielverlauf/") + QLatin1String(schluessel))
+        .toString();
+}
+
+// A whole game as its entries tell it, with the money moved on the game state and shown on the board:
+// throws, premiums, purchases, takings, a level, taxes into the jackpot, the jackpot won, and seat 4
+// eliminated by a rent it cannot pay.
+void Spielgeschichte(int runden) {
+    std::mt19937 rng(7);
+    auto wuerfel = [&rng] { return std::uniform_int_distribution<int>(1, 6)(rng); };
+    auto buchen = [](int p, int64_t betrag) {
+        Spiel.Spieler[p].Taler += static_cast<int32_t>(betrag);
+        OffeneBuchung().Taler[static_cast<std::size_t>(p)] += betrag;
+    };
+    ChronikBeginnen(Ereignis::NeuesSpiel, QStringLiteral("Ein neues Spiel beginnt."));
+    for (int runde = 1; runde <= runden; ++runde) {
+        for (int p = 1; p <= AnzahlSpieler; ++p) {
+            if (!Spiel.Spieler[p].SpieltMit) continue;
+            Spiel.AmZug = static_cast<uint8_t>(p);
+            Spieler& s = Spiel.Spieler[p];
+            const QString& n = Spiel.Spielername[p];
+            const int a = wuerfel(), b = wuerfel();
+            const int von = s.Position;
+            int nach = von;
+            bool praemie = false;
+            for (int i = 0; i < a + b; ++i) {
+                nach = nach % AnzahlFelder + 1;
+                praemie = praemie || nach == 1;
+            }
+            Brett().FigurVersetzen(p, von, nach);
+            s.Position = static_cast<uint8_t>(nach);
+            const Feld& f = Spiel.Feld[nach];
+            ChronikEintragen(
+                Ereignis::Wurf, p, nach,
+                QStringLiteral("%1 würfelt %2 und %3 und zieht auf %4.").arg(n).arg(a).arg(b).arg(f.Name));
+            if (praemie) {
+                buchen(p, 4000);
+                ChronikEintragen(Ereignis::Praemie, p, 0,
+                                 QStringLiteral("%1 erhält 4000 Taler Prämie von der Stadtbank.").arg(n));
+            }
+            // Seat 4 lands on seat 2's shop in the last round and cannot pay.
+            if (runde == runden && p == 4) {
+                int ziel = 6;
+                for (int g = AnzahlFelder; g >= 1; --g)
+                    if (Spiel.Feld[g].Besitzer == 2) ziel = g;
+                const int32_t rest = s.Taler;
+                buchen(4, -rest);
+                buchen(2, rest);
+                ChronikEintragen(
+                    Ereignis::Miete, 4, ziel,
+                    QStringLiteral("%1 kann die Miete von %2 Taler für %3 nicht zahlen; %4 bekommt "
+                                   "die letzten %5 Taler.")
+                        .arg(n)
+                        .arg(rest + 2000)
+                        .arg(Spiel.Feld[ziel].Name, Spiel.Spielername[2])
+                        .arg(rest));
+                s.SpieltMit = false;
+                s.Verloren = true;
+                for (int g = 1; g <= AnzahlFelder; ++g)
+                    if (Spiel.Feld[g].Besitzer == 4) {
+                        Spiel.Feld[g].Besitzer = 0;
+                        AusbauSetzen(g, 0);
+                        Brett().BesitzerAnzeigen(g, true);
+                        Brett().AusbauAnzeigen(0, g);
+                    }
+                Brett().VerliererZeigen(4);
+                ChronikEintragen(Ereignis::Ausscheiden, 4, 0,
+                                 QStringLiteral("%1 scheidet aus dem Spiel aus.").arg(n));
+                continue;
+            }
+            if (IstGeschaeft(nach) && f.Besitzer == 0 && s.Taler >= f.Preis && wuerfel() <= 5) {
+                Spiel.Feld[nach].Besitzer = static_cast<uint8_t>(p);
+                buchen(p, -f.Preis);
+                s.Limit += LimitAnteil(nach);
+                OffeneBuchung().Limit[static_cast<std::size_t>(p)] += LimitAnteil(nach);
+                Brett().BesitzerAnzeigen(nach, false);
+                ChronikEintragen(Ereignis::Kauf, p, nach,
+                                 QStringLiteral("%1 kauft %2 für %3 Taler.").arg(n, f.Name).arg(f.Preis));
+            } else if (IstGeschaeft(nach) && f.Besitzer != 0 && f.Besitzer != p) {
+                const int b2 = f.Besitzer;
+                const int32_t miete = Miete(nach);
+                buchen(p, -miete);
+                buchen(b2, miete);
+                ChronikEintragen(Ereignis::Miete, p, nach,
+                                 QStringLiteral("%1 zahlt %2 %3 Taler Miete für %4.")
+                                     .arg(n, Spiel.Spielername[b2])
+                                     .arg(miete)
+                                     .arg(f.Name));
+            } else if (IstGeschaeft(nach) && f.Besitzer == p && HoechsteStufe(nach) < AnzahlStufen &&
+                       s.Taler > 3 * f.AusbauPreis[HoechsteStufe(nach) + 1]) {
+                const int k = HoechsteStufe(nach) + 1;
+                buchen(p, -f.AusbauPreis[k]);
+                AusbauSetzen(nach, k);
+                Brett().AusbauAnzeigen(k, nach);
+                ChronikEintragen(Ereignis::Ausbau, p, nach,
+                                 QStringLiteral("%1 baut %2 auf Stufe %3 aus.").arg(n, f.Name).arg(k));
+            } else if (!IstGeschaeft(nach) && nach == 20 && Spiel.Jackpot > 0) {
+                const int32_t j = Spiel.Jackpot;
+                buchen(p, j);
+                Spiel.Jackpot = 0;
+                OffeneBuchung().Jackpot -= j;
+                ChronikEintragen(Ereignis::Jackpot, p, nach,
+                                 QStringLiteral("%1 gewinnt den Jackpot: %2 Taler!").arg(n).arg(j));
+            } else if (!IstGeschaeft(nach) && nach != 1) {
+                buchen(p, -1000);
+                Spiel.Jackpot += 1000;
+                OffeneBuchung().Jackpot += 1000;
+                ChronikEintragen(Ereignis::Steuer, p, nach,
+                                 QStringLiteral("%1 zahlt 1000 Taler Steuern in den Jackpot.").arg(n));
+            }
+        }
+    }
+    Brett().StatusAnzeigen();
+}
+
+class SpielverlaufTest : public FensterTest {
+protected:
+    Spielverlauf& V() { return *F().Verlauf(); }
+    QListView& Liste() { return *V().Liste(); }
+
+    void MitRechnern() {
+        EinstellungenAblegen(
+            {QStringLiteral("Anna"), QStringLiteral("Bert"), QStringLiteral("Cleo"), QStringLiteral("Dora")},
+            {{true, false}, {true, true}, {true, true}, {true, true}});
+    }
+    void Neustart(QSize bildschirm = {800, 600}) {
+        Loesen(&Zeuge);
+        Programm.reset();
+        Starten(bildschirm);
+    }
+    // Every row of the list: "# N" for a round's heading, the entry's text otherwise.
+    QStringList Zeilen() {
+        QStringList z;
+        for (int i = 0; i < V().Modell()->rowCount(); ++i) {
+            const QModelIndex x = V().Modell()->index(i);
+            z << (x.data(Verlaufsmodell::EintragRolle).toInt() < 0
+                      ? QStringLiteral("# %1").arg(x.data(Verlaufsmodell::RundeRolle).toInt())
+                      : x.data().toString());
+        }
+        return z;
+    }
+};
+} // namespace
+
+TEST_F(SpielverlaufTest, EintraegeNachRundenDasNeuesteImBlick) {
+    Starten({1280, 800});
+    ASSERT_TRUE(V().isVisible()) << "a screen with room beside the board shows the panel";
+    EXPECT_EQ(F().dockWidgetArea(&V()), Qt::RightDockWidgetArea);
+    ChronikBeginnen(Ereignis::NeuesSpiel, QStringLiteral("Los geht's."));
+    EXPECT_EQ(Zeilen(), QStringList({QStringLiteral("# 1"), QStringLiteral("Los geht's.")}));
+    // Seats 1, 2, 3, then 1 again: the second round begins; forty rounds more than the list can show.
+    QStringList soll = {QStringLiteral("# 1"), QStringLiteral("Los geht's.")};
+    for (int r = 1; r <= 40; ++r) {
+        if (r > 1) soll << QStringLiteral("# %1").arg(r);
+        for (int p = 1; p <= 3; ++p) {
+            const QString text =
+                QStringLiteral("Runde %1, Sitz %2: ein recht langer Text, der in der schmalen "
+                               "Leiste umbrechen muss.")
+                    .arg(r)
+                    .arg(p);
+            OffeneBuchung().Taler[static_cast<std::size_t>(p)] -= 100 * r;
+            ChronikEintragen(Ereignis::Wurf, p, p + 1, text);
+            soll << text;
+        }
+    }
+    EXPECT_EQ(Zeilen(), soll);
+    QTest::qWait(20);
+    // The newest entry is in view, the oldest scrolled away; a row is as tall as its wrapped text.
+    const QModelIndex letzte = V().Modell()->index(V().Modell()->rowCount() - 1);
+    const QRect sicht = Liste().viewport()->rect();
+    EXPECT_TRUE(sicht.contains(Liste().visualRect(letzte))) << "newest entry out of view";
+    EXPECT_FALSE(sicht.intersects(Liste().visualRect(V().Modell()->index(1))));
+    EXPECT_GT(Liste().visualRect(letzte).height(), 2 * Liste().fontMetrics().height());
+
+    // A chronicle begun anew shows only itself.
+    ChronikBeginnen(Ereignis::Laden, QStringLiteral("Ein gespeichertes Spiel geht weiter."));
+    EXPECT_EQ(Zeilen(),
+              QStringList({QStringLiteral("# 1"), QStringLiteral("Ein gespeichertes Spiel geht weiter.")}));
+}
+
+TEST_F(SpielverlaufTest, EinKlickLaesstDasFeldKurzAufleuchtenOhneZuMarkieren) {
+    Starten({1280, 800});
+    ChronikBeginnen(Ereignis::NeuesSpiel, QStringLiteral("Los geht's."));
+    ChronikEintragen(Ereignis::Kauf, 1, 9, QStringLiteral("Anna kauft ein Geschäft."));
+    QTest::qWait(20);
+    Brettansicht& a = F().Ansicht();
+    a.SpielfeldZusammensetzen();
+    const QImage brettVorher = a.Brettbild();
+    const QRect feld = Brettansicht::Feldflaeche(9);
+    const QPoint mitte = feld.center();
+    const QRgb ohneLicht = a.Rueckpuffer().pixel(mitte);
+
+    // The heading and an entry about no field light nothing.
+    for (int zeile : {0, 1}) {
+        QTest::mouseClick(Liste().viewport(), Qt::LeftButton, {},
+                          Liste().visualRect(V().Modell()->index(zeile)).center());
+        EXPECT_EQ(a.LeuchtendesFeld(), 0) << zeile;
+    }
+    QTest::mouseClick(Liste().viewport(), Qt::LeftButton, {},
+                      Liste().visualRect(V().Modell()->index(2)).center());
+    EXPECT_EQ(a.LeuchtendesFeld(), 9);
+    a.SpielfeldZusammensetzen();
+    EXPECT_NE(a.Rueckpuffer().pixel(mitte), ohneLicht);
+    QTest::qWait(60);
+    EXPECT_NE(QColor(F().Flaeche()->grab().toImage().pixel(mitte)).rgb(), ohneLicht);
+    // Nothing is marked: neither the game nor the board underneath changed.
+    EXPECT_FALSE(Spiel.Feld[9].Markiert);
+    EXPECT_EQ(a.Brettbild(), brettVorher);
+    // The light goes by itself.
+    EXPECT_TRUE(Abwarten([&a] { return a.LeuchtendesFeld() == 0; }, 3000));
+    a.SpielfeldZusammensetzen();
+    EXPECT_EQ(a.Rueckpuffer().pixel(mitte), ohneLicht);
+}
+
+TEST_F(SpielverlaufTest, UmschaltenUndLageBleibenInKaufradoIni) {
+    Starten();
+    // The small screen keeps its whole width for the board until the player asks for the panel.
+    EXPECT_FALSE(V().isVisible());
+    QAction* punkt = F().Menuepunkt(706);
+    ASSERT_NE(punkt, nullptr);
+    EXPECT_EQ(punkt->text(), QStringLiteral("&Spielverlauf"));
+    EXPECT_EQ(punkt->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+    EXPECT_FALSE(punkt->isChecked());
+    EXPECT_FALSE(QFile::exists(QStringLiteral("Kaufrado.ini")));
+    Taste(Qt::Key_L, Qt::ControlModifier);
+    EXPECT_TRUE(V().isVisible());
+    EXPECT_TRUE(punkt->isChecked());
+    EXPECT_EQ(Ini("Sichtbar"), QStringLiteral("true"));
+
+    // Moved to the left and kept there.
+    F().addDockWidget(Qt::LeftDockWidgetArea, &V());
+    EXPECT_EQ(Ini("Seite"), QStringLiteral("links"));
+    Neustart();
+    EXPECT_TRUE(V().isVisible());
+    EXPECT_EQ(F().dockWidgetArea(&V()), Qt::LeftDockWidgetArea);
+
+    // Floating, and closed by its own button: hidden at the next start, also on a large screen.
+    V().setFloating(true);
+    EXPECT_EQ(Ini("Schwebend"), QStringLiteral("true"));
+    Neustart();
+    EXPECT_TRUE(V().isFloating());
+    V().close();
+    EXPECT_FALSE(F().Menuepunkt(706)->isChecked());
+    EXPECT_EQ(Ini("Sichtbar"), QStringLiteral("false"));
+    Neustart({1280, 800});
+    EXPECT_FALSE(V().isVisible());
+    // The menu item shows and hides it as the key does.
+    F().Menuepunkt(706)->trigger();
+    EXPECT_TRUE(V().isVisible());
+    F().Menuepunkt(706)->trigger();
+    EXPECT_FALSE(V().isVisible());
+    EXPECT_EQ(Ini("Sichtbar"), QStringLiteral("false"));
+}
+
+TEST_F(SpielverlaufTest, VermoegenJeRundeEineLinieJeSitzInSeinerFarbe) {
+    MitRechnern();
+    Starten({1280, 800});
+    Spielgeschichte(6);
+    ASSERT_EQ(Chronik.Runde, 6);
+    const std::vector<Vermoegenslinie> linien = Vermoegenslinien();
+    ASSERT_EQ(linien.size(), 4u);
+    // Seat 4 left in the last round: its line ends there, after the lines of those still playing.
+    EXPECT_EQ(linien.back().Sitz, 4);
+    EXPECT_TRUE(linien.back().Ausgeschieden);
+    for (const Vermoegenslinie& l : linien) {
+        SCOPED_TRACE(l.Sitz);
+        // Round 0 is the start; one point for every round ended, and the running round's now.
+        ASSERT_EQ(l.Punkte.size(), Chronik.Verlauf.size() + 1);
+        for (std::size_t i = 0; i < Chronik.Verlauf.size(); ++i) {
+            EXPECT_EQ(l.Punkte[i].first, Chronik.Verlauf[i].Runde);
+            EXPECT_EQ(l.Punkte[i].second, Chronik.Verlauf[i].Vermoegen[static_cast<std::size_t>(l.Sitz)]);
+        }
+        EXPECT_EQ(l.Punkte.back(), std::make_pair(6, static_cast<qint64>(Vermoegen(l.Sitz))));
+    }
+    for (std::size_t i = 1; i + 1 < linien.size(); ++i)
+        EXPECT_GE(linien[i - 1].Punkte.back().second, linien[i].Punkte.back().second);
+
+    // The chart tab draws those lines in the seats' colours.
+    V().Reiter()->setCurrentWidget(V().Schaubild());
+    QTest::qWait(20);
+    QList<QLineSeries*> reihen;
+    for (QAbstractSeries* s : V().Schaubild()->chart()->series())
+        if (auto* l = qobject_cast<QLineSeries*>(s)) reihen << l;
+    ASSERT_EQ(reihen.size(), 4);
+    for (qsizetype i = 0; i < reihen.size(); ++i) {
+        const Vermoegenslinie& l = linien[static_cast<std::size_t>(i)];
+        EXPECT_EQ(reihen[i]->pen().color().rgb(), QColor::fromRgb(Besitzerfarbe(l.Sitz)).rgb());
+        EXPECT_EQ(reihen[i]->count(), static_cast<int>(l.Punkte.size()));
+        EXPECT_EQ(reihen[i]->at(reihen[i]->count() - 1).y(), static_cast<qreal>(l.Punkte.back().second));
+        EXPECT_TRUE(reihen[i]->name().startsWith(Spiel.Spielername[l.Sitz]));
+    }
+    EXPECT_TRUE(reihen.back()->name().endsWith(QStringLiteral("(ausgeschieden)")));
+}
+
+// Pictures for review: the panel during a game of a person and three computers, and the chart beside the
+// ranking list at its end.
+TEST_F(SpielverlaufTest, BilderEinerPartieMitDreiRechnern) {
+    MitRechnern();
+    Starten({1280, 800});
+    ASSERT_TRUE(V().isVisible());
+    Spielgeschichte(9);
+    QTest::qWait(50);
+    Ablegen(F().grab().toImage(), QStringLiteral("spielverlauf_ereignisse"));
+    V().Reiter()->setCurrentWidget(V().Schaubild());
+    QTest::qWait(50);
+    Ablegen(F().grab().toImage(), QStringLiteral("spielverlauf_vermoegen"));
+
+    // The end: the chart opens beside the ranking list and goes with it.
+    ChronikEintragen(Ereignis::Spielende, 0, 0, QStringLiteral("Das Spiel ist aus."));
+    QPointer<QWidget> endstand;
+    bool gezeigt = false;
+    {
+        Beantworter b([&](QWidget* w) {
+            if (w->objectName() != QStringLiteral("RangDialog")) {
+                Bestaetigen(w);
+                return;
+            }
+            ASSERT_TRUE(Abwarten(
+                [w] { return w->findChild<Endstand*>() && w->findChild<Endstand*>()->isVisible(); }, 2000));
+            endstand = w->findChild<Endstand*>();
+            gezeigt = true;
+            EXPECT_FALSE(endstand->frameGeometry().intersects(w->frameGeometry()) &&
+                         endstand->frameGeometry().contains(w->frameGeometry().center()))
+                << "the chart covers the ranking list " << endstand->frameGeometry().x() << ","
+                << endstand->frameGeometry().width() << " / " << w->frameGeometry().x() << ","
+                << w->frameGeometry().width() << " screen " << w->screen()->availableGeometry().width();
+            // Below the chart the largest moves tell why; above it the seats stand in their order.
+            auto* e = w->findChild<Endstand*>();
+            EXPECT_TRUE(e->Groesste()->text().contains(QStringLiteral("kann die Miete")));
+            const QString rang = e->Schaubild()->Rangfolge()->text();
+            EXPECT_LT(rang.indexOf(QStringLiteral("Bert")), rang.indexOf(QStringLiteral("Dora")));
+            EXPECT_TRUE(rang.contains(QStringLiteral("ausgeschieden")));
+            EXPECT_TRUE(rang.contains(QLocale(QLocale::German).toString(Vermoegen(2)))) << rang.toStdString();
+            QImage bild(QRect(F().frameGeometry())
+                            .united(endstand->frameGeometry())
+                            .united(w->frameGeometry())
+                            .size(),
+                        QImage::Format_RGB32);
+            bild.fill(Qt::darkGray);
+            const QPoint ursprung =
+                F().frameGeometry().united(endstand->frameGeometry()).united(w->frameGeometry()).topLeft();
+            QPainter maler(&bild);
+            maler.drawImage(F().geometry().topLeft() - ursprung, F().grab().toImage());
+            maler.drawImage(w->geometry().topLeft() - ursprung, w->grab().toImage());
+            maler.drawImage(endstand->geometry().topLeft() - ursprung, endstand->grab().toImage());
+            maler.end();
+            Ablegen(bild, QStringLiteral("spielverlauf_endstand"));
+            Ablegen(endstand->grab().toImage(), QStringLiteral("spielverlauf_endstand_schaubild"));
+            Druecken(w, 1);
+        });
+        RanglisteZeigen(true);
+        EXPECT_TRUE(b.Gesehen.contains(QStringLiteral("Rangliste")));
+    }
+    EXPECT_TRUE(gezeigt);
+    EXPECT_TRUE(endstand.isNull()) << "the chart stays after the ranking list closed";
+    // From the menu the ranking list comes alone.
+    ChronikEintragen(Ereignis::NeuesSpiel, 0, 0, QStringLiteral("Ein neues Spiel beginnt."));
+    Beantworter c([&](QWidget* w) {
+        EXPECT_EQ(w->findChild<Endstand*>(), nullptr);
+        if (!Druecken(w, 1)) Bestaetigen(w);
+    });
+    RanglisteZeigen(false);
+}
