@@ -71,6 +71,6 @@ int32_t Ausbauwert(int i) {
 int FreieGeschaefte() {
     int n = 0;
     for (const Feld& f : Spiel.Feld)
-        if (f.Art != Aktionsfeld && f.Besitzer == 0) ++n;
+        if (f.Art != AktionsfeldArt && f.Besitzer == 0) ++n;
     return n;
 }

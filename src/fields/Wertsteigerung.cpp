@@ -12,7 +12,7 @@ constexpr int Hoechstaufschlag = 50;
 void WertsteigerungsFeld() {
     bool besitzt = false;
     bool gestiegen = false;
-    for (int f = 2; f <= AnzahlFelder; ++f) {
+    for (int f = 1; f <= AnzahlFelder; ++f) {
         Feld& feld = Spiel.Feld[f];
         if (!IstGeschaeft(f) || feld.Besitzer != Spiel.AmZug) continue;
         besitzt = true;

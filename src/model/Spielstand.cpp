@@ -81,7 +81,7 @@ QString ArtName(int i) {
 }
 
 bool IstGeschaeft(int i) {
-    return i >= 1 && i <= AnzahlFelder && Spiel.Feld[i].Art != Aktionsfeld;
+    return i >= 1 && i <= AnzahlFelder && Spiel.Feld[i].Art != AktionsfeldArt;
 }
 
 bool KetteKomplett(int i, int p) {
@@ -131,7 +131,7 @@ QString SpielstandFehler() {
             if (!f.Ausbau[k]) luecke = true;
         }
         if (f.Besitzer > AnzahlSpieler) return wo + QStringLiteral("Besitzer ausserhalb 0..4");
-        if (f.Art == Aktionsfeld && (f.Besitzer != 0 || f.Ausbau[1] || f.Aufschlag != 0))
+        if (f.Art == AktionsfeldArt && (f.Besitzer != 0 || f.Ausbau[1] || f.Aufschlag != 0))
             return wo + QStringLiteral("Aktionsfeld mit Besitzer, Stufe oder Aufschlag");
         if (f.Besitzer == 0 && f.Ausbau[1]) return wo + QStringLiteral("freies Geschäft mit Stufen");
         if (f.Besitzer != 0 && Spiel.Spieler[f.Besitzer].Verloren)

@@ -10,7 +10,7 @@
 
 struct Feld {
     QString Name;
-    uint8_t Art = Aktionsfeld;
+    uint8_t Art = AktionsfeldArt;
     int32_t Preis = 0;
     int32_t Erloes = 0;
     uint8_t Besitzer = 0;

@@ -195,11 +195,11 @@ void Doppelklick(int feld) {
 
 void Rechtsklick(int feld) {
     Spiel.GewaehltesFeld = static_cast<uint8_t>(feld);
-    if (feld == 20)
+    if (feld == Feldnummer(Aktionsfeld::Jackpot))
         JackpotZeigen();
     else if (feld >= 1 && feld <= AnzahlFelder)
         GeschaeftStatusZeigen();
-    else if (feld >= 39 && feld <= 42)
+    else if (feld > AnzahlFelder && feld <= AnzahlFelder + AnzahlSpieler) // a player's area
         GeldDialogZeigen();
 }
 

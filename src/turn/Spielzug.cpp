@@ -12,8 +12,10 @@
 namespace {
 constexpr int SchrittPause = 400;
 
+constexpr int Start = Feldnummer(Aktionsfeld::Start);
+
 int NaechstesFeld(int f) {
-    return f >= AnzahlFelder ? 1 : f + 1;
+    return f >= AnzahlFelder ? Start : f + 1;
 }
 } // namespace
 
@@ -100,8 +102,8 @@ void FigurZiehen(int Von, int Nach) {
     do {
         const int naechstes = NaechstesFeld(schritt);
         P().FigurVersetzen(Spiel.AmZug, schritt, naechstes);
-        if (naechstes == 1 && schritt != 0)
-            StartPraemie(Nach == 1);
+        if (naechstes == Start && schritt != 0)
+            StartPraemie(Nach == Start);
         else
             Warten(SchrittPause);
         schritt = naechstes;
@@ -138,28 +140,28 @@ void StartPraemie(bool GenauAufStart) {
 }
 
 void AktionsfeldAusfuehren(int f) {
-    switch (f) {
-    case 3:
-    case 22:
+    switch (static_cast<Aktionsfeld>(f)) {
+    case Aktionsfeld::Frage:
+    case Aktionsfeld::ZweiteFrage:
         FrageFeld();
         break;
-    case 8:
+    case Aktionsfeld::Post:
         if (PostFeld()) Ausscheiden(2);
         break;
-    case 11:
+    case Aktionsfeld::Wertsteigerung:
         WertsteigerungsFeld();
         break;
-    case 20:
+    case Aktionsfeld::Jackpot:
         JackpotFeld();
         break;
-    case 30:
+    case Aktionsfeld::Urlaub:
         UrlaubAntreten(false);
         break;
-    case 35:
+    case Aktionsfeld::Kasino:
         KasinoFeld();
         break;
-    default:
-        break; // field 1: the premium was paid during the move
+    case Aktionsfeld::Start:
+        break; // the premium was paid during the move
     }
 }
 
