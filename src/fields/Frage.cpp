@@ -26,7 +26,7 @@ bool Bezahlen() {
 
 void FrageFeld() {
     if (Aktiver().Automatisch) {
-        if (ComputerFrageFeld()) Ausscheiden(3);
+        if (ComputerFrageFeld()) Ausscheiden(Grund::Frage);
         return;
     }
     if (!Spiel.FragenStellen) {
@@ -82,7 +82,7 @@ void FrageFalsch() {
             n, Symbol::Ausruf);
         Meldung(Frage.Loesung, QString::fromUtf8("Etwas für die Bildung"), Symbol::Information);
     }
-    if (!Bezahlen()) Ausscheiden(3);
+    if (!Bezahlen()) Ausscheiden(Grund::Frage);
 }
 
 bool ComputerFrageFeld() {

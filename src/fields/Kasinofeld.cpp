@@ -91,6 +91,6 @@ void KasinoFeld() {
     else if (-static_cast<int64_t>(ergebnis) < static_cast<int64_t>(s.Taler) + s.Limit)
         s.Taler += ergebnis;
     else
-        Ausscheiden(4);
+        Ausscheiden(Grund::Kasino);
     StatusAnzeigen();
 }

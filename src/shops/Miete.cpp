@@ -24,7 +24,7 @@ void MieteZahlen() {
     if (besitzer.ImUrlaub && !Spiel.GeldImUrlaub) return;
     const int32_t m = Miete(f);
     if (static_cast<int64_t>(v.Taler) + v.Limit < m) {
-        Ausscheiden(1);
+        Ausscheiden(Grund::Miete);
         return;
     }
     v.Taler -= m;

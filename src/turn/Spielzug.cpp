@@ -146,7 +146,7 @@ void AktionsfeldAusfuehren(int f) {
         FrageFeld();
         break;
     case Aktionsfeld::Post:
-        if (PostFeld()) Ausscheiden(2);
+        if (PostFeld()) Ausscheiden(Grund::Post);
         break;
     case Aktionsfeld::Wertsteigerung:
         WertsteigerungsFeld();
