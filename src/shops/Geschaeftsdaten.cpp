@@ -21,4 +21,6 @@ GeschaeftsDaten GeschaeftsWerte(int f) {
     return d;
 }
 
-void GeschaeftsdatenZeigen() { P().GeschaeftInfoDialog(GeschaeftsWerte(Spiel.GewaehltesFeld)); }
+void GeschaeftsdatenZeigen() {
+    P().GeschaeftInfoDialog(GeschaeftsWerte(Spiel.GewaehltesFeld));
+}
