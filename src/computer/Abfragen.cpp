@@ -6,6 +6,11 @@
 
 #include <algorithm>
 
+namespace {
+constexpr int BlockierbareKette = 3; // a chain of at least this many shops
+constexpr int Blockierer = 2;        // is blocked by this many other owners
+} // namespace
+
 int64_t Kredit(int p) {
     return static_cast<int64_t>(Spiel.Spieler[p].Taler) + Spiel.Spieler[p].Limit;
 }
@@ -43,7 +48,7 @@ bool KetteBlockiert(int i) {
         ++felder;
         if (f.Besitzer != 0 && f.Besitzer != Spiel.AmZug) fremd[f.Besitzer] = true;
     }
-    return felder >= 3 && std::count(fremd.begin(), fremd.end(), true) >= 2;
+    return felder >= BlockierbareKette && std::count(fremd.begin(), fremd.end(), true) >= Blockierer;
 }
 
 bool KetteFastKomplett(int i, int p) {
