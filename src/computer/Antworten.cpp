@@ -28,6 +28,25 @@ constexpr QStringView AufpreisMitte = u", ich bin prinzipiell an diesem Tausch i
                                       u"Daher schlage ich vor, daß Sie außer Ihrem Geschäft "
                                       u"noch ";
 constexpr QStringView AufpreisSchluss = u" Taler anbieten. Einverstanden ?";
+constexpr QStringView TauschZusage = u"Nun ja, ich bin einverstanden ! Lassen Sie uns tauschen.";
+constexpr QStringView TauschAbsage = u"Von einem solchen Tausch halte ich nicht das Geringste. "
+                                     u"Vielleicht ein andermal...";
+
+// The answers to a purchase offer, in the order the rule tries them.
+constexpr QStringView Unverkaeuflich =
+    u"Sie können bieten, was Sie wollen, dieses Geschäft ist unverkäuflich.";
+constexpr QStringView ZuWenig =
+    u"Also grundsätzlich hätte ich gegen diesen Tausch nichts einzuwenden, aber ein "
+    u"klein wenig mehr Bares wäre dieses Supergeschäft schon wert.";
+constexpr QStringView FastGenug =
+    u"Also das Angebot ist grundsätzlich in Ordnung, aber bedenken Sie, was Ihnen "
+    u"dieses Geschäft für Unsummen einbringen wird. Da müßte doch noch ein wenig mehr "
+    u"für mich drin sein...";
+constexpr QStringView KetteKostet =
+    u"Glauben Sie etwa, daß ich nicht wüßte, daß Ihnen dieser Handel zu einer ganzen "
+    u"Geschäftskette verhilft ? Da müssen Sie schon noch drauflegen, um mich zum "
+    u"Verkauf zu bewegen.";
+constexpr QStringView Fair = u"Ihr Angebot ist fair, also lassen Sie uns den Handel abschließen.";
 } // namespace
 
 bool ComputerTauschAntwort(int W, int O, const QString& N) {
@@ -72,10 +91,7 @@ bool TauschBewerten(int W, int O) {
 }
 
 void TauschAntwortZeigen(const QString& N, bool Zusage) {
-    Meldung(Zusage ? QString::fromUtf8("Nun ja, ich bin einverstanden ! Lassen Sie uns tauschen.")
-                   : QString::fromUtf8("Von einem solchen Tausch halte ich nicht das Geringste. "
-                                       "Vielleicht ein andermal..."),
-            N, Symbol::Information);
+    Meldung((Zusage ? TauschZusage : TauschAbsage).toString(), N, Symbol::Information);
 }
 
 bool AbkaufAntwort() {
@@ -87,35 +103,22 @@ bool AbkaufAntwort() {
     const int64_t preis = m * feld.Preis;
     const QString absage = QStringLiteral("Absage");
     if (KetteKomplett(G, E)) {
-        Meldung(QString::fromUtf8("Sie können bieten, was Sie wollen, dieses Geschäft ist unverkäuflich."),
-                absage, Symbol::Ausruf);
+        Meldung(Unverkaeuflich.toString(), absage, Symbol::Ausruf);
         return false;
     }
     if (preis > A) {
-        Meldung(
-            QString::fromUtf8("Also grundsätzlich hätte ich gegen diesen Tausch nichts einzuwenden, aber ein "
-                              "klein wenig mehr Bares wäre dieses Supergeschäft schon wert."),
-            absage, Symbol::Information);
+        Meldung(ZuWenig.toString(), absage, Symbol::Information);
         return false;
     }
     if (preis + feld.Erloes > A) {
-        Meldung(QString::fromUtf8(
-                    "Also das Angebot ist grundsätzlich in Ordnung, aber bedenken Sie, was Ihnen "
-                    "dieses Geschäft für Unsummen einbringen wird. Da müßte doch noch ein wenig mehr "
-                    "für mich drin sein..."),
-                QStringLiteral("\"Fast Zusage\""), Symbol::Information);
+        Meldung(FastGenug.toString(), QStringLiteral("\"Fast Zusage\""), Symbol::Information);
         return false;
     }
     // A purchase that completes the buyer's chain must pay for the chain as well.
     if (KetteFastKomplett(G, Spiel.AmZug) && preis + KettenErloese * static_cast<int64_t>(feld.Erloes) > A) {
-        Meldung(QString::fromUtf8(
-                    "Glauben Sie etwa, daß ich nicht wüßte, daß Ihnen dieser Handel zu einer ganzen "
-                    "Geschäftskette verhilft ? Da müssen Sie schon noch drauflegen, um mich zum "
-                    "Verkauf zu bewegen."),
-                absage, Symbol::Ausruf);
+        Meldung(KetteKostet.toString(), absage, Symbol::Ausruf);
         return false;
     }
-    Meldung(QString::fromUtf8("Ihr Angebot ist fair, also lassen Sie uns den Handel abschließen."),
-            QStringLiteral("Zusage"), Symbol::Information);
+    Meldung(Fair.toString(), QStringLiteral("Zusage"), Symbol::Information);
     return true;
 }
