@@ -7,7 +7,7 @@ Spielstand Spiel;
 double Massstab = 1.0;
 
 namespace {
-constexpr std::array<const char*, 12> ArtNamen = {
+constexpr std::array<const char*, AktionsfeldArt + 1> ArtNamen = {
     "Apotheke",   "Sportartikel",  "Krankenhaus", "Werkzeugladen",     "Tierhandlung", "Reisebüro",
     "Musikladen", "Hardware-Shop", "Autoverkauf", "Software-Schmiede", "Videoladen",   "Aktionsfeld"};
 } // namespace
@@ -44,7 +44,7 @@ void SpielZuruecksetzen(bool Vollstaendig) {
     Spiel.SpielEnde = false;
     Spiel.Jackpot = 0;
     for (Spieler& s : Spiel.Spieler) {
-        s.Taler = 30000;
+        s.Taler = Startkapital;
         s.Limit = 0;
         s.Position = 0;
         s.Zaehler = 0;
@@ -77,7 +77,7 @@ void SpielZuruecksetzen(bool Vollstaendig) {
 
 QString ArtName(int i) {
     const int art = Spiel.Feld[i].Art;
-    return QString::fromUtf8(ArtNamen[static_cast<std::size_t>(art <= 10 ? art : 11)]);
+    return QString::fromUtf8(ArtNamen[static_cast<std::size_t>(art < AktionsfeldArt ? art : AktionsfeldArt)]);
 }
 
 bool IstGeschaeft(int i) {
@@ -136,7 +136,7 @@ QString SpielstandFehler() {
         if (f.Besitzer == 0 && f.Ausbau[1]) return wo + QStringLiteral("freies Geschäft mit Stufen");
         if (f.Besitzer != 0 && Spiel.Spieler[f.Besitzer].Verloren)
             return wo + QStringLiteral("gehört einem ausgeschiedenen Spieler");
-        if (f.Aufschlag % 5 != 0 || f.Aufschlag > 50)
+        if (f.Aufschlag % AufschlagSchritt != 0 || f.Aufschlag > Hoechstaufschlag)
             return wo + QStringLiteral("Aufschlag kein Vielfaches von 5 bis 50");
     }
     for (int p = 1; p <= AnzahlSpieler; ++p) {

@@ -67,6 +67,10 @@ extern Spielstand Spiel;
 extern double Massstab;
 
 constexpr int MaxNamenLaenge = 9;
+constexpr int32_t Startkapital = 30000;
+// A shop's surcharge rises in these steps up to its highest value.
+constexpr int AufschlagSchritt = 5;
+constexpr int Hoechstaufschlag = 50;
 
 void SpielfeldAufbauen();
 void SpielZuruecksetzen(bool Vollstaendig);

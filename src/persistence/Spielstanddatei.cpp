@@ -19,9 +19,6 @@ constexpr int ZeilenJeFeld = 2 + AnzahlStufen;
 constexpr int AnzahlZeilen = AnzahlSpieler * ZeilenJeSpieler + 1 + AnzahlFelder * ZeilenJeFeld + 1;
 static_assert(AnzahlZeilen == 304);
 
-constexpr int MaxAufschlag = 50;
-constexpr int AufschlagSchritt = 5;
-
 // What a file holds, kept apart from the game until all of it has been checked.
 struct Spielerdaten {
     QString Name;
@@ -122,7 +119,8 @@ bool Stimmig(const Spielstanddaten& d) {
         const Felddaten& f = d.Feld[i];
         for (int k = 2; k <= AnzahlStufen; ++k)
             if (f.Ausbau[k] && !f.Ausbau[k - 1]) return false;
-        if (f.Besitzer > AnzahlSpieler || f.Aufschlag % AufschlagSchritt != 0 || f.Aufschlag > MaxAufschlag)
+        if (f.Besitzer > AnzahlSpieler || f.Aufschlag % AufschlagSchritt != 0 ||
+            f.Aufschlag > Hoechstaufschlag)
             return false;
         if (!IstGeschaeft(i) && (f.Besitzer != 0 || f.Ausbau[1] || f.Aufschlag != 0)) return false;
         if (f.Besitzer == 0 && f.Ausbau[1]) return false;

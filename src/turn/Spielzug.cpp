@@ -11,6 +11,36 @@
 
 namespace {
 constexpr int SchrittPause = 400;
+constexpr int Augen = 6;           // of each die
+constexpr int PaschsBisUrlaub = 3; // doubles in a row send the player on vacation
+
+// The bank premium: for landing on the start field, for passing it, and what a debt takes from it.
+constexpr int32_t PraemieGenau = 8000;
+constexpr int32_t Praemie = 4000;
+constexpr int SchuldAbzugProzent = 10;
+constexpr int32_t PraemieRest = 2; // when the debt takes more than the premium
+
+constexpr int UrlaubLaenge = 140;
+
+// Going on vacation: after three doubles, after the player's name; and for the vacation field, around the
+// name's two mentions.
+constexpr QStringView Paschurlaub = u", finden Sie nicht auch,"
+                                    u"daß Sie nach sovielen Paschs reif für einen kleinen "
+                                    u"Urlaub wären ? Gönnen Sie sich doch mal drei Runden.";
+constexpr QStringView UrlaubAnfang = u"Wer so müde ausschaut wie ";
+constexpr QStringView UrlaubMitte = u", der hat einen kleinen Urlaub dringend nötig. ";
+constexpr QStringView UrlaubSchluss = u" verabschiedet sich für "
+                                      u"eine kleine Runde.";
+// The premium's message: to a computer player, and to a person, each around the name and the amount.
+constexpr QStringView RechnerPraemie = u"Nur nebenbei: ";
+constexpr QStringView RechnerPraemieMitte = u" hat soeben ";
+constexpr QStringView RechnerPraemieSchluss = u" Taler Guthabenzinsen erhalten.";
+constexpr QStringView PersonPraemie = u"Zinsabrechnung für ";
+constexpr QStringView PersonPraemieMitte = u":"
+                                           u"\r"
+                                           u"Als guter Kunde der Stadtbank erhalten Sie eine Prämie "
+                                           u"auf Ihr Konto in Höhe von ";
+constexpr QStringView PersonPraemieSchluss = u" Talern.";
 
 constexpr int Start = Feldnummer(Aktionsfeld::Start);
 
@@ -25,7 +55,7 @@ void SpielzugAusfuehren() {
         if (s.Automatisch && s.Position != 0) ComputerZugBeginn();
         WuerfelKnopfSetzen(false);
         int wurf = WuerfelWerfen(false);
-        if (s.Zaehler == 3) UrlaubAntreten(true); // the third double in a row
+        if (s.Zaehler == PaschsBisUrlaub) UrlaubAntreten(true);
         if (s.ImUrlaub) {
             if (s.Zaehler > 0)
                 --s.Zaehler;
@@ -51,8 +81,8 @@ int WuerfelWerfen(bool NurAnzeigen) {
         if (Spiel.Feld[f].Markiert) MarkierungUmschalten(f);
     int a = 0, b = 0;
     if (!NurAnzeigen) {
-        a = ZufallAb(1, 6);
-        b = ZufallAb(1, 6);
+        a = ZufallAb(1, Augen);
+        b = ZufallAb(1, Augen);
     }
     P().WuerfelZeigen(a, b);
     if (NurAnzeigen) return 0;
@@ -73,16 +103,12 @@ void UrlaubAntreten(bool NachDreiPaschs) {
     const QString& n = AktiverName();
     QString text;
     if (NachDreiPaschs) {
-        text = n + QString::fromUtf8(", finden Sie nicht auch,") +
-               QString::fromUtf8("daß Sie nach sovielen Paschs reif für einen kleinen ") +
-               QString::fromUtf8("Urlaub wären ? Gönnen Sie sich doch mal drei Runden.");
+        text = Text({n, Paschurlaub}, UrlaubLaenge);
     } else {
-        text = QString::fromUtf8("Wer so müde ausschaut wie ") + n +
-               QString::fromUtf8(", der hat einen kleinen Urlaub dringend nötig. ") + n +
-               QString::fromUtf8(" verabschiedet sich für ") + QString::fromUtf8("eine kleine Runde.");
+        text = Text({UrlaubAnfang, n, UrlaubMitte, n, UrlaubSchluss}, UrlaubLaenge);
         s.Zaehler = 0;
     }
-    Meldung(Kuerzen(text, 140), QStringLiteral("Urlaub"), Symbol::Information);
+    Meldung(text, QStringLiteral("Urlaub"), Symbol::Information);
     s.ImUrlaub = true;
     P().UrlaubsbildZeigen(Spiel.AmZug);
 }
@@ -116,24 +142,21 @@ void StartPraemie(bool GenauAufStart) {
     Spieler& s = Aktiver();
     int32_t a;
     if (GenauAufStart)
-        a = 8000;
+        a = PraemieGenau;
     else if (s.Taler >= 0)
-        a = 4000;
+        a = Praemie;
     else {
-        const int64_t zehntel = -static_cast<int64_t>(s.Taler) * 10 / 100;
-        a = zehntel > 4000 ? 2 : static_cast<int32_t>(4000 - zehntel);
+        const int64_t abzug = -static_cast<int64_t>(s.Taler) * SchuldAbzugProzent / 100;
+        a = abzug > Praemie ? PraemieRest : static_cast<int32_t>(Praemie - abzug);
     }
     s.Taler += a;
     const QString& n = AktiverName();
     if (s.Automatisch) {
         if (Spiel.AutodialogeZeigen)
-            Meldung(QString::fromUtf8("Nur nebenbei: ") + n + QString::fromUtf8(" hat soeben ") + Zahl(a) +
-                        QString::fromUtf8(" Taler Guthabenzinsen erhalten."),
+            Meldung(Text({RechnerPraemie, n, RechnerPraemieMitte, Zahl(a), RechnerPraemieSchluss}),
                     QStringLiteral("Stadtbank"), Symbol::Information);
     } else {
-        Meldung(QString::fromUtf8("Zinsabrechnung für ") + n + QString::fromUtf8(":") + QStringLiteral("\r") +
-                    QString::fromUtf8("Als guter Kunde der Stadtbank erhalten Sie eine Prämie ") +
-                    QString::fromUtf8("auf Ihr Konto in Höhe von ") + Zahl(a) + QString::fromUtf8(" Talern."),
+        Meldung(Text({PersonPraemie, n, PersonPraemieMitte, Zahl(a), PersonPraemieSchluss}),
                 QStringLiteral("Stadtbank"), Symbol::Information);
     }
     StatusAnzeigen();
