@@ -117,9 +117,9 @@ bool EinstellungenSchreiben() {
     return false;
 }
 
-void OptionUmschalten(bool& Option, int Menuepunkt) {
+void OptionUmschalten(bool& Option, Befehl Menuepunkt) {
     Option = !Option;
-    P().MenueHaekchen(Menuepunkt, Option);
+    P().MenueHaekchen(Nummer(Menuepunkt), Option);
     EinstellungenSchreiben();
 }
 
