@@ -68,7 +68,7 @@ QImage FigurAuf(const Brettansicht& a, int p, QPoint ort) {
     return soll;
 }
 
-QImage Stelle(const QImage& bild, QPoint ort, int groesse = FigurGroesse) {
+QImage Ausschnitt(const QImage& bild, QPoint ort, int groesse = FigurGroesse) {
     return bild.copy(QRect(ort, QSize(groesse, groesse))).convertToFormat(QImage::Format_RGB32);
 }
 
@@ -271,14 +271,14 @@ TEST_F(FensterTest, EinZugMitDerLeertaste) {
 
     const Brettansicht& a = F().Ansicht();
     const QPoint platz = Q(FigurPlatz(1, 4));
-    EXPECT_EQ(Stelle(a.Brett(), platz), FigurAuf(a, 1, platz));
+    EXPECT_EQ(Ausschnitt(a.Brett(), platz), FigurAuf(a, 1, platz));
     // The start place shows the clean board again.
     const QPoint start = Q(Spiel.Startplatz[1]);
-    EXPECT_EQ(Stelle(a.Brett(), start), Stelle(a.SauberesBrett(), start));
+    EXPECT_EQ(Ausschnitt(a.Brett(), start), Ausschnitt(a.SauberesBrett(), start));
     EXPECT_EQ(a.Brett().pixel(Q(BesitzerPunkt(4))), Besitzerfarbe(1));
     // What the window shows on the screen is the board at (10, 10).
     const QImage schirm = F().Flaeche()->grab().toImage();
-    EXPECT_EQ(Stelle(schirm, platz + QPoint(10, 10)), FigurAuf(a, 1, platz));
+    EXPECT_EQ(Ausschnitt(schirm, platz + QPoint(10, 10)), FigurAuf(a, 1, platz));
     EXPECT_EQ(QColor(schirm.pixel(Q(BesitzerPunkt(4)) + QPoint(10, 10))).rgb(), Besitzerfarbe(1));
 }
 
