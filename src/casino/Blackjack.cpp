@@ -11,9 +11,10 @@ namespace {
 constexpr std::array<uint8_t, AnzahlKartenbilder> AugenTabelle() {
     // As, König, Dame, Bube, 10 down to 2, each in four suits.
     constexpr std::array<uint8_t, 13> jeBild = {1, 2, 3, 4, 10, 9, 8, 7, 6, 5, 4, 3, 2};
+    constexpr int Farben = 4;
     std::array<uint8_t, AnzahlKartenbilder> augen{};
     for (int k = 1; k <= AnzahlKarten; ++k)
-        augen[static_cast<std::size_t>(k)] = jeBild[static_cast<std::size_t>((k - 1) / 4)];
+        augen[static_cast<std::size_t>(k)] = jeBild[static_cast<std::size_t>((k - 1) / Farben)];
     return augen;
 }
 } // namespace

@@ -254,9 +254,9 @@ private:
         } else if (b == QStringLiteral("befehl")) {
             MenueBefehl(Befehlsnummer(w.value(1)));
         } else if (b == QStringLiteral("doppelklick")) {
-            Doppelklick(Ganzzahl(w.value(1), 1, 42));
+            Doppelklick(Ganzzahl(w.value(1), 1, AnzahlFelder + AnzahlSpieler));
         } else if (b == QStringLiteral("rechtsklick")) {
-            Rechtsklick(Ganzzahl(w.value(1), 1, 42));
+            Rechtsklick(Ganzzahl(w.value(1), 1, AnzahlFelder + AnzahlSpieler));
         } else if (b == QStringLiteral("menuezustand")) {
             MenueZeigen();
         } else if (b == QStringLiteral("schliessen")) {
