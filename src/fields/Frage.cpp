@@ -8,6 +8,13 @@
 #include "turn/Spielende.h"
 
 namespace {
+constexpr int MeldungLaenge = 255;
+
+// The question's caption, before the player's name; the praise of a right No, before the solution.
+constexpr QStringView Preisfrage = u"Preisfrage für 3000 Taler an ";
+constexpr QStringView GeratenNein = u"Verdammt gute Antwort ! Aber mal ehrlich: Das haben Sie doch geraten, "
+                                    u"oder ? Für alle Fälle hier die Lösung: ";
+
 void Gewinnen() {
     Aktiver().Taler += FragePreis;
     Brett().StatusAnzeigen();
@@ -26,7 +33,7 @@ bool Bezahlen() {
 
 void FrageFeld() {
     if (Aktiver().Automatisch) {
-        if (ComputerFrageFeld()) Ausscheiden(3);
+        if (ComputerFrageFeld()) Ausscheiden(Grund::Frage);
         return;
     }
     if (!Spiel.FragenStellen) {
@@ -38,8 +45,7 @@ void FrageFeld() {
                 Symbol::Stop);
         return;
     }
-    const bool ja =
-        FrageJaNein(Frage.FrageText, QString::fromUtf8("Preisfrage für 3000 Taler an ") + AktiverName());
+    const bool ja = FrageJaNein(Frage.FrageText, Text({Preisfrage, AktiverName()}));
     if (ja == Frage.AntwortJa)
         FrageRichtig();
     else
@@ -53,12 +59,8 @@ void FrageRichtig() {
                               "Wissen einbilden. 3000 Taler sind Ihnen sicher."),
             AktiverName(), Symbol::Ausruf);
     else
-        Meldung(
-            Kuerzen(QString::fromUtf8("Verdammt gute Antwort ! Aber mal ehrlich: Das haben Sie doch geraten, "
-                                      "oder ? Für alle Fälle hier die Lösung: ") +
-                        Frage.Loesung,
-                    KatalogTextLaenge),
-            QStringLiteral("Das wissen Sie ja ?!"), Symbol::Information);
+        Meldung(Text({GeratenNein, Frage.Loesung}, MeldungLaenge), QStringLiteral("Das wissen Sie ja ?!"),
+                Symbol::Information);
     Gewinnen();
 }
 
@@ -82,7 +84,7 @@ void FrageFalsch() {
             n, Symbol::Ausruf);
         Meldung(Frage.Loesung, QString::fromUtf8("Etwas für die Bildung"), Symbol::Information);
     }
-    if (!Bezahlen()) Ausscheiden(3);
+    if (!Bezahlen()) Ausscheiden(Grund::Frage);
 }
 
 bool ComputerFrageFeld() {

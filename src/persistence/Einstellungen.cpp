@@ -118,9 +118,9 @@ bool EinstellungenSchreiben() {
     return false;
 }
 
-void OptionUmschalten(bool& Option, int Menuepunkt) {
+void OptionUmschalten(bool& Option, Befehl Menuepunkt) {
     Option = !Option;
-    Rahmen().MenueHaekchen(Menuepunkt, Option);
+    Rahmen().MenueHaekchen(Nummer(Menuepunkt), Option);
     EinstellungenSchreiben();
 }
 

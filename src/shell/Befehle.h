@@ -1,20 +1,17 @@
 // The main window's logic without the window: start-up, commands, menu rules, clicks and closing.
 #pragma once
 
-#include <array>
+#include "shell/Befehlsnummern.h"
 
-// The menu "HauptMenu" in its order.
-constexpr std::array<int, 24> MenueBefehle = {101, 102, 103, 104, 201, 202, 203, 204, 205, 206, 301, 302,
-                                              303, 304, 305, 306, 401, 402, 501, 502, 503, 504, 505, 601};
-constexpr int BefehlWuerfeln = 400;
-constexpr int BefehlHilfe = 401; // as an accelerator (F1); from the menu 401 is the swap
+#include <array>
 
 struct MenueZustand {
     std::array<bool, MenueBefehle.size()> Frei{};
     bool FragenStellen = false, GeldImUrlaub = false, AutodialogeZeigen = false; // check marks
-    bool IstFrei(int befehl) const;
-    void Setzen(int befehl, bool frei);
-    void BereichSetzen(int von, int bis, bool frei);
+    bool IstFrei(Befehl befehl) const;
+    void Setzen(Befehl befehl, bool frei);
+    // Every menu command from von to bis.
+    void BereichSetzen(Befehl von, Befehl bis, bool frei);
 };
 
 // From the screen width: 1.2 above 640 pixels.
@@ -36,8 +33,8 @@ MenueZustand MenueOeffnen();
 
 // A turn, a dialog or the casino runs: no command may start.
 bool SpielBeschaeftigt();
-void MenueBefehl(int befehl);
-void Beschleuniger(int befehl);
+void MenueBefehl(Befehl befehl);
+void Beschleuniger(Beschleunigerbefehl befehl);
 void WuerfelKnopfGeklickt();
 void Doppelklick(int feld); // feld = FeldAnPunkt of the click
 void Rechtsklick(int feld);

@@ -9,6 +9,10 @@
 #include "shops/Miete.h"
 
 namespace {
+constexpr double Kreditquote = 0.7; // of a shop's price, its share of the credit limit
+
+constexpr QStringView OhneKredit = u", tut mir leid, aber für diesen Kauf reicht Ihr Kreditlimit nicht aus !";
+
 void KaufDialogZeigen() {
     const int f = Aktiver().Position;
     Spiel.GewaehltesFeld = static_cast<uint8_t>(f);
@@ -21,7 +25,7 @@ void KaufDialogZeigen() {
 } // namespace
 
 int32_t LimitAnteil(int f) {
-    return Runden(Spiel.Feld[f].Preis * 0.7);
+    return Runden(Spiel.Feld[f].Preis * Kreditquote);
 }
 
 void GeschaeftBetreten(int f) {
@@ -55,9 +59,7 @@ bool GeschaeftKaufen() {
 }
 
 void KreditlimitMeldung() {
-    Meldung(AktiverName() +
-                QString::fromUtf8(", tut mir leid, aber für diesen Kauf reicht Ihr Kreditlimit nicht aus !"),
-            Spiel.Feld[Aktiver().Position].Name, Symbol::Stop);
+    Meldung(Text({AktiverName(), OhneKredit}), Spiel.Feld[Aktiver().Position].Name, Symbol::Stop);
 }
 
 void LeeresGeschaeftKaufen() {

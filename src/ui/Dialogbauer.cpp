@@ -377,7 +377,7 @@ bool Spieldialog::IstMarkiert(int id) const {
 void Spieldialog::Knopfgedrueckt(int id) {
     if (Befehl)
         Befehl(id);
-    else if (id == 1 || id == 2)
+    else if (id == Id(Steuerelement::OK) || id == Id(Steuerelement::Abbrechen))
         done(id);
 }
 

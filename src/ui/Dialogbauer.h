@@ -2,6 +2,8 @@
 // QDialog.
 #pragma once
 
+#include "platform/Steuerelemente.h"
+
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -64,7 +66,7 @@ class Spieldialog : public QDialog {
 public:
     // Result of Ausfuehren when the program ends while the dialog is open.
     static constexpr int BeimEnde = 0;
-    static constexpr int EscapeErgebnis = 2;
+    static constexpr int EscapeErgebnis = Id(Steuerelement::Abbrechen);
 
     Spieldialog(const Dialogvorlage& vorlage, QWidget* besitzer);
 

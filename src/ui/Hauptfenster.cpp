@@ -102,24 +102,24 @@ void Hauptfenster::MenueAufbauen() {
             QAction* a = menue->addAction(p.Text);
             a->setData(p.Befehl);
             a->setCheckable(p.Haken);
-            const int befehl = p.Befehl;
+            const auto befehl = static_cast<Befehl>(p.Befehl);
             connect(a, &QAction::triggered, this, [this, befehl, a] {
                 AusDerHauptschleife([befehl] { MenueBefehl(befehl); });
                 // The check mark follows the option, not the click.
                 if (a->isCheckable()) MenueVorbereiten();
             });
-            Menuepunkte.insert(befehl, a);
+            Menuepunkte.insert(p.Befehl, a);
         }
     }
 }
 
 void Hauptfenster::MenueVorbereiten() {
     const MenueZustand z = MenueOeffnen();
-    for (int befehl : MenueBefehle)
-        if (QAction* a = Menuepunkte.value(befehl)) a->setEnabled(z.IstFrei(befehl));
-    MenueHaekchen(502, z.FragenStellen);
-    MenueHaekchen(503, z.GeldImUrlaub);
-    MenueHaekchen(504, z.AutodialogeZeigen);
+    for (Befehl befehl : MenueBefehle)
+        if (QAction* a = Menuepunkt(befehl)) a->setEnabled(z.IstFrei(befehl));
+    MenueHaekchen(Nummer(Befehl::FragenStellen), z.FragenStellen);
+    MenueHaekchen(Nummer(Befehl::GeldImUrlaub), z.GeldImUrlaub);
+    MenueHaekchen(Nummer(Befehl::AutodialogeZeigen), z.AutodialogeZeigen);
 }
 
 void Hauptfenster::BeschleunigerLaden() {
@@ -128,7 +128,7 @@ void Hauptfenster::BeschleunigerLaden() {
         a->setShortcut(t.Taste);
         a->setShortcutContext(Qt::WindowShortcut);
         // The key's own meaning, never the menu item with the same number.
-        const int befehl = t.Befehl;
+        const auto befehl = static_cast<Beschleunigerbefehl>(t.Befehl);
         connect(a, &QAction::triggered, this,
                 [this, befehl] { AusDerHauptschleife([befehl] { Beschleuniger(befehl); }); });
         addAction(a);

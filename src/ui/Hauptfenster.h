@@ -2,6 +2,7 @@
 // core.
 #pragma once
 
+#include "shell/Befehlsnummern.h"
 #include "ui/Brettansicht.h"
 
 #include <QMainWindow>
@@ -39,7 +40,7 @@ public:
     Brettansicht& Ansicht() { return BrettAnsicht; }
     Spielflaeche* Flaeche() const { return Client; }
     QPushButton* WuerfelKnopf() const { return Knopf; }
-    QAction* Menuepunkt(int befehl) const { return Menuepunkte.value(befehl); }
+    QAction* Menuepunkt(Befehl befehl) const { return Menuepunkte.value(Nummer(befehl)); }
     QList<QMenu*> Menues() const;
 
     // Places the window on this area (the desktop's free area) at its full size, less the window frame.

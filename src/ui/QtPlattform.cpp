@@ -1,6 +1,7 @@
 // The Qt side of the port.
 #include "ui/QtPlattform.h"
 
+#include "platform/Steuerelemente.h"
 #include "ui/Dialogbauer.h"
 #include "ui/Hauptfenster.h"
 #include "ui/Kasinofenster.h"
@@ -85,20 +86,20 @@ int QtPlattform::Oeffnen(Spieldialog& d) {
 
 KaufWahl QtPlattform::KaufDialog(const KaufDialogDaten& daten, const std::function<void()>& genaueres) {
     Spieldialog d(DialogvorlageVon(QStringLiteral("KaufDialog")), Dialogbesitzer());
-    d.TextSetzen(121, daten.Name);
-    d.TextSetzen(122, daten.Art);
-    d.TextSetzen(123, daten.Preis);
-    d.TextSetzen(124, daten.Erloes);
+    d.TextSetzen(Id(Steuerelement::Name), daten.Name);
+    d.TextSetzen(Id(Steuerelement::Art), daten.Art);
+    d.TextSetzen(Id(Steuerelement::Preis), daten.Preis);
+    d.TextSetzen(Id(Steuerelement::Erloes), daten.Erloes);
     d.Befehl = [&d, &genaueres](int id) {
-        if (id == 113)
+        if (id == Id(Steuerelement::Genaueres))
             genaueres(); // the information opens on top; the offer stays open
-        else if (id == 110 || id == 111)
+        else if (id == Id(Steuerelement::Kaufen) || id == Id(Steuerelement::NichtKaufen))
             d.done(id);
     };
     switch (Oeffnen(d)) {
-    case 110:
+    case Id(Steuerelement::Kaufen):
         return KaufWahl::Kaufen;
-    case 111:
+    case Id(Steuerelement::NichtKaufen):
         return KaufWahl::NichtKaufen;
     default:
         return KaufWahl::Abbrechen;
@@ -107,14 +108,14 @@ KaufWahl QtPlattform::KaufDialog(const KaufDialogDaten& daten, const std::functi
 
 void QtPlattform::MietDialog(const MietDialogDaten& daten, const std::function<void()>& zahlen) {
     Spieldialog d(DialogvorlageVon(QStringLiteral("MietDialog")), Dialogbesitzer());
-    d.TextSetzen(121, daten.Name);
-    d.TextSetzen(122, daten.Art);
-    d.TextSetzen(125, daten.Besitzer);
-    d.TextSetzen(126, daten.Miete);
-    d.TextSetzen(127, daten.Besucher);
+    d.TextSetzen(Id(Steuerelement::Name), daten.Name);
+    d.TextSetzen(Id(Steuerelement::Art), daten.Art);
+    d.TextSetzen(Id(Steuerelement::Besitzer), daten.Besitzer);
+    d.TextSetzen(Id(Steuerelement::Miete), daten.Miete);
+    d.TextSetzen(Id(Steuerelement::Besucher), daten.Besucher);
     // Only the button pays; the frame shares its id but sends nothing.
     d.Befehl = [&d, &zahlen](int id) {
-        if (id != 112) return;
+        if (id != Id(Steuerelement::Zahlen)) return;
         zahlen();
         d.done(id);
     };

@@ -45,17 +45,17 @@ QStringList Einstellungswerte() {
 using EinstellungenTest = DateiTest;
 
 TEST_F(EinstellungenTest, UmschaltenSchreibtDieFuenfzehnZeilen) {
-    MenueBefehl(502);
+    MenueBefehl(Befehl::FragenStellen);
     EXPECT_EQ(Dateiinhalt(Cfg), Handdatei({{14, "0"}})) << "the umlaut of Hägar is the one byte 0xE4";
     EXPECT_FALSE(Spiel.FragenStellen);
     EXPECT_EQ(Plattform.Haekchen.at(502), false);
-    MenueBefehl(503);
+    MenueBefehl(Befehl::GeldImUrlaub);
     EXPECT_TRUE(Spiel.GeldImUrlaub);
     EXPECT_EQ(Plattform.Haekchen.at(503), true);
-    MenueBefehl(504);
+    MenueBefehl(Befehl::AutodialogeZeigen);
     EXPECT_FALSE(Spiel.AutodialogeZeigen);
     EXPECT_EQ(Plattform.Haekchen.at(504), false);
-    MenueBefehl(502);
+    MenueBefehl(Befehl::FragenStellen);
     EXPECT_EQ(Plattform.Haekchen.at(502), true);
     EXPECT_EQ(Dateiinhalt(Cfg), Handdatei({{13, "1"}, {15, "0"}}));
     EXPECT_TRUE(Transkript.isEmpty()) << Text(Transkript);
@@ -63,7 +63,7 @@ TEST_F(EinstellungenTest, UmschaltenSchreibtDieFuenfzehnZeilen) {
     Spiel.Spielername[2] = QStringLiteral("Neunzeich");
     Spiel.Spieler[3].SpieltMit = false;
     Spiel.Spieler[4].Automatisch = true;
-    MenueBefehl(503);
+    MenueBefehl(Befehl::GeldImUrlaub);
     EXPECT_EQ(Dateiinhalt(Cfg), Handdatei({{4, "Neunzeich"}, {8, "0"}, {12, "1"}, {15, "0"}}));
 }
 
@@ -151,7 +151,7 @@ TEST_F(EinstellungenTest, BeschaedigteDateiLaesstAlleWerte) {
 
 TEST_F(EinstellungenTest, SchreibfehlerWarntUndLaesstDieAlteDatei) {
     ASSERT_TRUE(QDir().mkdir(Cfg));
-    MenueBefehl(502);
+    MenueBefehl(Befehl::FragenStellen);
     EXPECT_EQ(Text(Transkript), Text({SchreibWarnung})) << "a warning without a beep";
     EXPECT_FALSE(Spiel.FragenStellen) << "the values in memory stay in force";
     ASSERT_TRUE(QDir().rmdir(Cfg));
@@ -176,7 +176,7 @@ TEST_F(EinstellungenTest, AusgeschiedenerSitzBleibtInDerSitzordnung) {
     Spiel.Spieler[1].SpieltMit = false; // eliminated as well
     Spiel.Spieler[1].Verloren = true;
     Spiel.AmZug = 2; // the turn has passed on
-    MenueBefehl(504);
+    MenueBefehl(Befehl::AutodialogeZeigen);
     EXPECT_EQ(Dateiinhalt(Cfg), Handdatei({{11, "0"}, {15, "0"}}));
     Spiel.SpielEnde = true;
     NeuesSpiel();

@@ -171,7 +171,7 @@ TEST_F(SpielstanddateiTest, BrettbildNachDemLadenWieVorDemSpeichern) {
         NeuesSpiel();
         const int wuerfe = ZufallsZahl(rng, 20, 200);
         for (int w = 0; w < wuerfe; ++w) {
-            Beschleuniger(BefehlWuerfeln);
+            Beschleuniger(Beschleunigerbefehl::Wuerfeln);
             // Levels and price rises, as the level purchase and the price-rise field make them.
             const int f = ZufallsZahl(rng, 1, AnzahlFelder);
             if (Spiel.Feld[f].Besitzer != 0 && ZufallsZahl(rng, 0, 3) == 0) {
@@ -189,7 +189,7 @@ TEST_F(SpielstanddateiTest, BrettbildNachDemLadenWieVorDemSpeichern) {
 
         if (!Spiel.SpielEnde && Spiel.Spieler[1].Position != 0) Plattform.Antworten.push_back(true);
         NeuesSpiel();
-        for (int w = 0; w < 10; ++w) Beschleuniger(BefehlWuerfeln);
+        for (int w = 0; w < 10; ++w) Beschleuniger(Beschleunigerbefehl::Wuerfeln);
         Laden(Spiel.Spieler[1].Position != 0);
         EXPECT_EQ(Text(NachDemLaden(ZustandZeilen())), Text(zustand)) << "seed " << seed;
         EXPECT_EQ(Plattform.Bild, bild)
