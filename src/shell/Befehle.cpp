@@ -3,6 +3,7 @@
 
 #include "fields/Aktionsfelder.h"
 #include "model/Spielstand.h"
+#include "persistence/Aufraeumen.h"
 #include "persistence/Einstellungen.h"
 #include "persistence/Rangliste.h"
 #include "persistence/Spielstanddatei.h"
@@ -44,6 +45,7 @@ double MassstabFuer(int bildschirmBreite) {
 }
 
 void ProgrammStarten(int bildschirmBreite) {
+    VerwaisteZwischendateienEntfernen();
     Massstab = MassstabFuer(bildschirmBreite);
     SpielZuruecksetzen(true);
     SpielfeldAufbauen();

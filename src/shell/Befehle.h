@@ -19,7 +19,8 @@ struct MenueZustand {
 
 // From the screen width: 1.2 above 640 pixels.
 double MassstabFuer(int bildschirmBreite);
-// Start-up before the main window exists: scale, reset, board, letters, settings.
+// Start-up before the main window exists: what a killed save left behind, scale, reset, board, letters,
+// settings.
 void ProgrammStarten(int bildschirmBreite);
 // The main window has been created and painted for the first time.
 void HauptfensterErzeugt();
