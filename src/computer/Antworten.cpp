@@ -1,6 +1,7 @@
 // The computer's answers to a person's swap offers and purchase offers.
 #include "computer/Abfragen.h"
 #include "computer/Computer.h"
+#include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
@@ -52,8 +53,8 @@ bool TauschBewerten(int W, int O) {
                           QString::fromUtf8("noch ") + Kuerzen(Zahl(D), 8) +
                           QString::fromUtf8(" Taler anbieten. Einverstanden ?");
     if (!FrageJaNein(Kuerzen(frage, 255), N)) return false;
-    Spiel.Spieler[H].Taler -= static_cast<int32_t>(D);
-    Spiel.Spieler[K].Taler += static_cast<int32_t>(D);
+    Buchen(TalerVon(H), -D);
+    Buchen(TalerVon(K), D);
     StatusAnzeigen();
     return true;
 }

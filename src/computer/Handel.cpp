@@ -2,6 +2,7 @@
 // purchase.
 #include "computer/Abfragen.h"
 #include "computer/Computer.h"
+#include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
@@ -115,8 +116,8 @@ bool TauschVorschlag(int a, int b) {
                QString::fromUtf8(" Taler abtreten ? Machen wir ") + QString::fromUtf8("den Handel ?");
     const bool ja = FrageJaNein(Kuerzen(text, 255), Spiel.Spielername[P]);
     if (ja) {
-        Spiel.Spieler[P].Taler += static_cast<int32_t>(S);
-        Spiel.Spieler[E].Taler -= static_cast<int32_t>(S);
+        Buchen(TalerVon(P), S);
+        Buchen(TalerVon(E), -S);
     } else {
         Spiel.Feld[a].AnfrageErlaubt = false;
     }

@@ -2,6 +2,7 @@
 #include "fields/Frage.h"
 
 #include "fields/Aktionsfelder.h"
+#include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
@@ -9,7 +10,7 @@
 
 namespace {
 void Gewinnen() {
-    Aktiver().Taler += FragePreis;
+    Buchen(TalerVon(Spiel.AmZug), FragePreis);
     StatusAnzeigen();
 }
 
@@ -17,8 +18,8 @@ void Gewinnen() {
 bool Bezahlen() {
     Spieler& s = Aktiver();
     if (static_cast<int64_t>(s.Taler) + s.Limit < FragePreis) return false;
-    s.Taler -= FragePreis;
-    Spiel.Jackpot += FragePreis;
+    Buchen(TalerVon(Spiel.AmZug), -FragePreis);
+    Buchen(Jackpotkonto, FragePreis);
     StatusAnzeigen();
     return true;
 }

@@ -1,6 +1,7 @@
 // The jackpot field's payout and the display of the jackpot.
 #include "fields/Aktionsfelder.h"
 
+#include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
@@ -12,8 +13,9 @@ void JackpotFeld() {
                 QString::fromUtf8("Unwissenheitsfeldes, der mit ") + Zahl(Spiel.Jackpot) +
                 QString::fromUtf8(" Talern nicht ") + QString::fromUtf8("unbedingt zu verachten ist."),
             QStringLiteral("Unwissenheitsfeld"), Symbol::Ausruf);
-    Aktiver().Taler += Spiel.Jackpot;
-    Spiel.Jackpot = 0;
+    const int64_t inhalt = Spiel.Jackpot;
+    Buchen(TalerVon(Spiel.AmZug), inhalt);
+    Buchen(Jackpotkonto, -inhalt);
     StatusAnzeigen();
 }
 

@@ -2,6 +2,7 @@
 #include "fields/Aktionsfelder.h"
 #include "fields/Briefe.h"
 
+#include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
@@ -25,12 +26,8 @@ bool PostFeld() {
                                                "kostet mich mal wieder ") +
                                  absolut + QString::fromUtf8(" Taler."),
                 titel, Symbol::Frage);
-    if (betrag > 0) {
-        s.Taler += betrag;
-    } else {
-        if (-static_cast<int64_t>(betrag) > static_cast<int64_t>(s.Taler) + s.Limit) return true;
-        s.Taler += betrag;
-    }
+    if (betrag <= 0 && -static_cast<int64_t>(betrag) > static_cast<int64_t>(s.Taler) + s.Limit) return true;
+    Buchen(TalerVon(Spiel.AmZug), betrag);
     StatusAnzeigen();
     return false;
 }

@@ -60,6 +60,15 @@ void SitzSetzen(int p, bool mit) {
         s.Verloren = false;
 }
 
+// A seat that leaves the running game while the turn is its own hands the turn on, as after a throw
+// without a double; the dice button stays as it was, so the next throw plays the seat now due.
+void ZugWeitergeben() {
+    if (!Aktiver().ImUrlaub) Aktiver().Zaehler = 0;
+    for (int i = 0; i < AnzahlSpieler && !Aktiver().SpieltMit; ++i)
+        Spiel.AmZug = static_cast<uint8_t>(Spiel.AmZug >= AnzahlSpieler ? 1 : Spiel.AmZug + 1);
+    P().AmZugAnzeigen();
+}
+
 void NamenDialogZeigen() {
     NamenDialogDaten d;
     for (int p = 1; p <= AnzahlSpieler; ++p) d.Namen[static_cast<std::size_t>(p - 1)] = Spiel.Spielername[p];
@@ -109,7 +118,15 @@ bool EinstellungenSchreiben() {
     }
     z << FlaggeText(Spiel.GeldImUrlaub) << FlaggeText(Spiel.FragenStellen)
       << FlaggeText(Spiel.AutodialogeZeigen);
-    if (TextdateiSchreiben(Dateiname, z)) return true;
+    const Aufbewahrung alt = BeschaedigteAufbewahren(Dateiname, [] {
+        const auto zeilen = TextdateiLesen(Dateiname);
+        return zeilen && Auswerten(*zeilen);
+    });
+    if (alt == Aufbewahrung::Aufbewahrt)
+        Meldung(QString::fromUtf8("Die bisherigen Einstellungen ließen sich nicht lesen. Sie bleiben als ") +
+                    Dateiname + QStringLiteral(".defekt erhalten."),
+                QStringLiteral("Einstellungen"), Symbol::Ausruf);
+    if (alt != Aufbewahrung::Gescheitert && TextdateiSchreiben(Dateiname, z)) return true;
     Meldung(
         QString::fromUtf8("Die Einstellungen konnten nicht gespeichert werden. Überprüfen Sie bitte, ob der "
                           "Datenträger beschreibbar ist."),
@@ -140,4 +157,6 @@ void MitspielerFestlegen() {
                                     [](const Spieler& s) { return s.SpieltMit && !s.Automatisch; });
     if (!person) Spiel.SpielEnde = true;
     NeuesSpiel();
+    // The running game went on (a new one always begins with seat 1, which takes part).
+    if (!Aktiver().SpieltMit) ZugWeitergeben();
 }

@@ -110,8 +110,14 @@ std::optional<Spielstanddaten> Lesen(const QStringList& zeilen) {
 // The ranges and rules of the game's state that a file could break.
 bool Stimmig(const Spielstanddaten& d) {
     if (d.AmZug < 1 || d.AmZug > AnzahlSpieler) return false;
-    for (const Spielerdaten& sd : d.Spieler)
-        if (sd.Werte.Position > AnzahlFelder || (sd.Werte.SpieltMit && sd.Werte.Verloren)) return false;
+    // The turn is with a seat in the game: an elimination or the player setup hands it on at once.
+    if (!d.Spieler[d.AmZug].Werte.SpieltMit) return false;
+    for (const Spielerdaten& sd : d.Spieler) {
+        const ::Spieler& s = sd.Werte;
+        if (s.Position > AnzahlFelder || (s.SpieltMit && s.Verloren)) return false;
+        // Only a landing eliminates, and a player on vacation does not land.
+        if (s.Verloren && s.ImUrlaub) return false;
+    }
     // Seat 1 is a person, in the game or eliminated from it; and a game without a person in it has ended.
     const ::Spieler& erster = d.Spieler[1].Werte;
     if (erster.Automatisch || !(erster.SpieltMit || erster.Verloren)) return false;

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <array>
+#include <cstdio>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -194,6 +195,17 @@ bool DateiSchreiben(const QString& pfad, const QByteArray& inhalt) {
     if (!datei.commit()) return false;
     OrdnerSichern(pfad);
     return true;
+}
+
+Aufbewahrung BeschaedigteAufbewahren(const QString& pfad, const std::function<bool()>& lesbar) {
+    // A directory, a FIFO or a device holds no game file to keep; nor does a missing file.
+    if (!QFileInfo(pfad).isFile() || lesbar()) return Aufbewahrung::Unnoetig;
+    const QByteArray alt = QFile::encodeName(pfad);
+    const QByteArray neu = QFile::encodeName(pfad + QStringLiteral(".defekt"));
+    // rename() replaces an older kept file in one step, as QFile::rename would not.
+    if (std::rename(alt.constData(), neu.constData()) != 0) return Aufbewahrung::Gescheitert;
+    OrdnerSichern(pfad);
+    return Aufbewahrung::Aufbewahrt;
 }
 
 bool TextdateiSchreiben(const QString& pfad, const QStringList& zeilen) {

@@ -61,6 +61,11 @@ bool TextdateiSchreiben(const QString& pfad, const QStringList& zeilen);
 // link would otherwise be replaced).
 bool DateiSchreiben(const QString& pfad, const QByteArray& inhalt);
 
+// Before a file is written over: a regular file at pfad that `lesbar` finds damaged is renamed to
+// pfad + ".defekt", replacing an older one. Gescheitert: it could not be kept and must not be written over.
+enum class Aufbewahrung { Unnoetig, Aufbewahrt, Gescheitert };
+Aufbewahrung BeschaedigteAufbewahren(const QString& pfad, const std::function<bool()>& lesbar);
+
 // A decimal number after optional blanks; the rest of the line is skipped. Empty when no number stands there.
 std::optional<int64_t> ZahlLesen(const QString& zeile);
 // Read back as set exactly when the number is 1.

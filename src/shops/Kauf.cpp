@@ -2,6 +2,7 @@
 #include "shops/Kauf.h"
 
 #include "computer/Computer.h"
+#include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
@@ -47,8 +48,8 @@ bool GeschaeftKaufen() {
     Feld& feld = Spiel.Feld[f];
     if (static_cast<int64_t>(feld.Preis) > static_cast<int64_t>(s.Taler) + s.Limit) return false;
     feld.Besitzer = Spiel.AmZug;
-    s.Taler -= feld.Preis;
-    s.Limit += LimitAnteil(f);
+    Buchen(TalerVon(Spiel.AmZug), -feld.Preis);
+    Buchen(LimitVon(Spiel.AmZug), LimitAnteil(f));
     BesitzerAnzeigen(f);
     StatusAnzeigen();
     return true;

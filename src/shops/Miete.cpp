@@ -1,6 +1,7 @@
 // The one takings formula, the payment and the MietDialog.
 #include "shops/Miete.h"
 
+#include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
@@ -27,8 +28,8 @@ void MieteZahlen() {
         Ausscheiden(1);
         return;
     }
-    v.Taler -= m;
-    besitzer.Taler += m;
+    Buchen(TalerVon(Spiel.AmZug), -m);
+    Buchen(TalerVon(o), m);
     StatusAnzeigen();
     if (v.Automatisch && (!besitzer.Automatisch || Spiel.AutodialogeZeigen)) {
         const QString text = QString::fromUtf8("Hallo ") + Spiel.Spielername[o] +

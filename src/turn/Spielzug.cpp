@@ -3,6 +3,7 @@
 
 #include "computer/Computer.h"
 #include "fields/Aktionsfelder.h"
+#include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
@@ -121,7 +122,7 @@ void StartPraemie(bool GenauAufStart) {
         const int64_t zehntel = -static_cast<int64_t>(s.Taler) * 10 / 100;
         a = zehntel > 4000 ? 2 : static_cast<int32_t>(4000 - zehntel);
     }
-    s.Taler += a;
+    Buchen(TalerVon(Spiel.AmZug), a);
     const QString& n = AktiverName();
     if (s.Automatisch) {
         if (Spiel.AutodialogeZeigen)

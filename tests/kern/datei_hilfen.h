@@ -63,7 +63,9 @@ inline void ZufallsSpielstand(std::mt19937_64& rng) {
         Spiel.Spieler[1].Verloren = false;
         Spiel.Spieler[1].SpieltMit = true;
     }
-    Spiel.AmZug = static_cast<uint8_t>(zahl(1, AnzahlSpieler));
+    // The turn is with a seat that takes part.
+    do Spiel.AmZug = static_cast<uint8_t>(zahl(1, AnzahlSpieler));
+    while (!Spiel.Spieler[Spiel.AmZug].SpieltMit);
     Spiel.Jackpot = taler();
     for (int i = 1; i <= AnzahlFelder; ++i) {
         Feld& f = Spiel.Feld[i];
