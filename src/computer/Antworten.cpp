@@ -1,6 +1,7 @@
 // The computer's answers to a person's swap offers and purchase offers.
 #include "computer/Abfragen.h"
 #include "computer/Computer.h"
+#include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
@@ -84,8 +85,8 @@ bool TauschBewerten(int W, int O) {
     const QString frage = Text(
         {AufpreisAnfang, h, AufpreisMitte, Kuerzen(Zahl(D), BetragLaenge), AufpreisSchluss}, MeldungLaenge);
     if (!FrageJaNein(frage, N)) return false;
-    Spiel.Spieler[H].Taler -= static_cast<int32_t>(D);
-    Spiel.Spieler[K].Taler += static_cast<int32_t>(D);
+    Buchen(TalerVon(H), -D);
+    Buchen(TalerVon(K), D);
     Brett().StatusAnzeigen();
     return true;
 }

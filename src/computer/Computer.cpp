@@ -2,6 +2,7 @@
 #include "computer/Computer.h"
 
 #include "computer/Abfragen.h"
+#include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
@@ -57,7 +58,7 @@ void ComputerBautAus() {
         const int L = HoechsteStufe(g) + 1;
         const int32_t preis = Spiel.Feld[g].AusbauPreis[L];
         if (s.Taler + R > preis) {
-            s.Taler -= preis;
+            Buchen(TalerVon(Spiel.AmZug), -preis);
             AusbauSetzen(g, L);
             Brett().AusbauAnzeigen(L, g);
             gekauft = true;

@@ -2,6 +2,7 @@
 // purchase.
 #include "computer/Abfragen.h"
 #include "computer/Computer.h"
+#include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
@@ -145,8 +146,8 @@ bool TauschVorschlag(int a, int b) {
                       TauschVorschlagLaenge);
     const bool ja = FrageJaNein(text, Spiel.Spielername[p]);
     if (ja) {
-        Spiel.Spieler[p].Taler += static_cast<int32_t>(S);
-        Spiel.Spieler[E].Taler -= static_cast<int32_t>(S);
+        Buchen(TalerVon(p), S);
+        Buchen(TalerVon(E), -S);
     } else {
         Spiel.Feld[a].AnfrageErlaubt = false;
     }

@@ -2,6 +2,7 @@
 #include "fields/Frage.h"
 
 #include "fields/Aktionsfelder.h"
+#include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
@@ -16,7 +17,7 @@ constexpr QStringView GeratenNein = u"Verdammt gute Antwort ! Aber mal ehrlich: 
                                     u"oder ? Für alle Fälle hier die Lösung: ";
 
 void Gewinnen() {
-    Aktiver().Taler += FragePreis;
+    Buchen(TalerVon(Spiel.AmZug), FragePreis);
     Brett().StatusAnzeigen();
 }
 
@@ -24,8 +25,8 @@ void Gewinnen() {
 bool Bezahlen() {
     Spieler& s = Aktiver();
     if (!KannZahlen(Spiel.AmZug, FragePreis)) return false;
-    s.Taler -= FragePreis;
-    Spiel.Jackpot += FragePreis;
+    Buchen(TalerVon(Spiel.AmZug), -FragePreis);
+    Buchen(Jackpotkonto, FragePreis);
     Brett().StatusAnzeigen();
     return true;
 }

@@ -1,6 +1,7 @@
 // The jackpot field's payout and the display of the jackpot.
 #include "fields/Aktionsfelder.h"
 
+#include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
@@ -18,8 +19,9 @@ void JackpotFeld() {
     if (Spiel.Jackpot == 0) return;
     Meldung(Text({AktiverName(), Gewinn, Zahl(Spiel.Jackpot), GewinnSchluss}),
             QStringLiteral("Unwissenheitsfeld"), Symbol::Ausruf);
-    Aktiver().Taler += Spiel.Jackpot;
-    Spiel.Jackpot = 0;
+    const int64_t inhalt = Spiel.Jackpot;
+    Buchen(TalerVon(Spiel.AmZug), inhalt);
+    Buchen(Jackpotkonto, -inhalt);
     Brett().StatusAnzeigen();
 }
 

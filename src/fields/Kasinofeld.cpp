@@ -3,6 +3,7 @@
 
 #include "casino/Blackjack.h"
 #include "fields/Aktionsfelder.h"
+#include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
@@ -92,10 +93,8 @@ void KasinoFeld() {
     Spieler& s = Aktiver();
     const int32_t ergebnis = s.Automatisch ? ComputerKasino() : PersonImKasino();
     // Unlike every other bill, a loss that equals the whole credit is not paid.
-    if (ergebnis >= 0)
-        s.Taler += ergebnis;
-    else if (-static_cast<int64_t>(ergebnis) < Kredit(Spiel.AmZug))
-        s.Taler += ergebnis;
+    if (ergebnis >= 0 || -static_cast<int64_t>(ergebnis) < Kredit(Spiel.AmZug))
+        Buchen(TalerVon(Spiel.AmZug), ergebnis);
     else
         Ausscheiden(Grund::Kasino);
     Brett().StatusAnzeigen();

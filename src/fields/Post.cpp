@@ -2,6 +2,7 @@
 #include "fields/Aktionsfelder.h"
 #include "fields/Briefe.h"
 
+#include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
@@ -32,12 +33,8 @@ bool PostFeld() {
         Meldung(betrag > 0 ? Text({Scheck, absolut, ScheckSchluss})
                            : Text({Rechnung, absolut, RechnungSchluss}),
                 titel, Symbol::Frage);
-    if (betrag > 0) {
-        s.Taler += betrag;
-    } else {
-        if (!KannZahlen(Spiel.AmZug, -static_cast<int64_t>(betrag))) return true;
-        s.Taler += betrag;
-    }
+    if (betrag <= 0 && !KannZahlen(Spiel.AmZug, -static_cast<int64_t>(betrag))) return true;
+    Buchen(TalerVon(Spiel.AmZug), betrag);
     Brett().StatusAnzeigen();
     return false;
 }

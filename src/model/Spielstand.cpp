@@ -154,6 +154,8 @@ QString SpielstandFehler(const Spielstand& st, Pruefung wann) {
         if (s.Position > AnzahlFelder) return QStringLiteral("Spieler %1: Position ausserhalb 0..38").arg(p);
         if (s.Verloren && s.SpieltMit)
             return QStringLiteral("Spieler %1: ausgeschieden und spielt mit").arg(p);
+        // Only a landing eliminates, and a player on vacation does not land.
+        if (s.Verloren && s.ImUrlaub) return QStringLiteral("Spieler %1: ausgeschieden und im Urlaub").arg(p);
     }
     const Spieler& erster = st.Spieler[1];
     if (!erster.SpieltMit && !erster.Verloren) return QStringLiteral("Spieler 1 spielt nicht mit");

@@ -5,6 +5,7 @@
 #include "fields/Aktionsfelder.h"
 #include "fields/Frage.h"
 #include "model/Spielstand.h"
+#include "persistence/Aufraeumen.h"
 #include "persistence/Einstellungen.h"
 #include "persistence/Rangliste.h"
 #include "persistence/Spielstanddatei.h"
@@ -72,6 +73,7 @@ void ProgrammzustandZuruecksetzen(double massstab) {
 }
 
 void ProgrammStarten(int bildschirmBreite) {
+    VerwaisteZwischendateienEntfernen();
     ProgrammzustandZuruecksetzen(MassstabFuer(bildschirmBreite));
     EinstellungenLesen();
 }

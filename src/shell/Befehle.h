@@ -16,10 +16,11 @@ struct MenueZustand {
 
 // From the screen width: 1.2 above 640 pixels.
 double MassstabFuer(int bildschirmBreite);
-// Start-up before the main window exists: scale, reset, board, letters, settings.
 // Every mutable global of the game as at the program's start, at this scale: the state reset in full, the
 // board table and the letters filled, no question, table, ranking list or file name left from before.
 void ProgrammzustandZuruecksetzen(double massstab);
+// Start-up before the main window exists: what a killed save left behind, scale, reset, board, letters,
+// settings.
 void ProgrammStarten(int bildschirmBreite);
 // The main window has been created and painted for the first time.
 void HauptfensterErzeugt();

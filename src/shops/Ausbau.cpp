@@ -1,6 +1,7 @@
 // Buying upgrade levels for a marked shop, and the shared refusal messages.
 #include "shops/Ausbau.h"
 
+#include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
@@ -100,7 +101,7 @@ bool AusbauKaufen(int k) {
         Meldung(Text({OhneKreditAnfang, name, OhneKredit}), Spiel.Feld[t].Name, Symbol::Stop);
         return false;
     }
-    s.Taler -= kosten; // levels add nothing to the credit limit
+    Buchen(TalerVon(Spiel.AmZug), -kosten); // levels add nothing to the credit limit
     AusbauSetzen(t, k);
     Brett().StatusAnzeigen();
     Brett().AusbauAnzeigen(k, t);

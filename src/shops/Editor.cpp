@@ -1,6 +1,7 @@
 // The shop editor (owner and levels without payment) and the money dialog.
 #include "shops/Editor.h"
 
+#include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
@@ -28,7 +29,7 @@ void BesitzerEinstellen(int f, int b) {
     // Seat 1 always plays; an eliminated seat is out for this game, seat 1 included.
     if ((b != 1 && !s.SpieltMit) || s.Verloren) return;
     feld.Besitzer = static_cast<uint8_t>(b);
-    Spiel.Spieler[b].Limit += LimitAnteil(f);
+    Buchen(LimitVon(b), LimitAnteil(f));
 }
 
 void StufeEinstellen(int f, int k) {
@@ -76,7 +77,7 @@ void GelderFestlegen(const std::array<QString, 4>& texte) {
         const std::optional<int32_t> v = EingabeZahl(texte[SpielerIndex(p)], TalerZeichen);
         if (!v) continue;
         if (*v < 0 && !Deckt(*v, s.Limit, 0)) continue; // no cash below minus the limit
-        s.Taler = *v;
+        Buchen(TalerVon(p), int64_t{*v} - s.Taler);
     }
     Brett().StatusAnzeigen();
 }

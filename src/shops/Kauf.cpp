@@ -2,6 +2,7 @@
 #include "shops/Kauf.h"
 
 #include "computer/Computer.h"
+#include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
@@ -51,8 +52,8 @@ bool GeschaeftKaufen() {
     Feld& feld = Spiel.Feld[f];
     if (!KannZahlen(Spiel.AmZug, feld.Preis)) return false;
     feld.Besitzer = Spiel.AmZug;
-    s.Taler -= feld.Preis;
-    s.Limit += LimitAnteil(f);
+    Buchen(TalerVon(Spiel.AmZug), -feld.Preis);
+    Buchen(LimitVon(Spiel.AmZug), LimitAnteil(f));
     Brett().BesitzerAnzeigen(f, false);
     Brett().StatusAnzeigen();
     return true;

@@ -1,6 +1,7 @@
 // The one takings formula, the payment and the MietDialog.
 #include "shops/Miete.h"
 
+#include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
@@ -41,8 +42,8 @@ void MieteZahlen() {
         Ausscheiden(Grund::Miete);
         return;
     }
-    v.Taler -= m;
-    besitzer.Taler += m;
+    Buchen(TalerVon(Spiel.AmZug), -m);
+    Buchen(TalerVon(o), m);
     Brett().StatusAnzeigen();
     if (v.Automatisch && (!besitzer.Automatisch || Spiel.AutodialogeZeigen)) {
         Meldung(Text({BesuchAnfang, Spiel.Spielername[o], BesuchNachBesitzer, Spiel.Feld[f].Name,

@@ -1,6 +1,7 @@
 // Selling the marked shop or its highest level back to the bank for four fifths of the price.
 #include "shops/Verkauf.h"
 
+#include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
@@ -45,16 +46,15 @@ int32_t StufenErloes(int f, int k) {
 }
 
 void GeschaeftZurueckgeben(int f) {
-    Spieler& s = Aktiver();
-    s.Taler += GeschaeftsErloes(f);
-    s.Limit -= LimitAnteil(f);
+    Buchen(TalerVon(Spiel.AmZug), GeschaeftsErloes(f));
+    Buchen(LimitVon(Spiel.AmZug), -LimitAnteil(f));
     Spiel.Feld[f].Besitzer = 0; // mark and price rise stay with the field
     Brett().BesitzerAnzeigen(f, true);
     Brett().StatusAnzeigen();
 }
 
 void StufeZurueckgeben(int f, int k) {
-    Aktiver().Taler += StufenErloes(f, k);
+    Buchen(TalerVon(Spiel.AmZug), StufenErloes(f, k));
     Spiel.Feld[f].Ausbau[k] = false;
     Brett().AusbauAnzeigen(k - 1, f);
     Brett().StatusAnzeigen();

@@ -4,6 +4,7 @@
 
 #include "computer/Abfragen.h"
 #include "computer/Computer.h"
+#include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
@@ -118,15 +119,14 @@ void GeschaeftAbkaufen() {
 
 void GeschaeftUebergeben(int f, int kaeufer, bool MarkeLoesen) {
     Feld& feld = Spiel.Feld[f];
-    Spieler& verkaeufer = Spiel.Spieler[feld.Besitzer];
-    verkaeufer.Limit -= LimitAnteil(f);
-    verkaeufer.Taler += Spiel.Handelspreis;
+    const int verkaeufer = feld.Besitzer;
+    Buchen(LimitVon(verkaeufer), -LimitAnteil(f));
+    Buchen(TalerVon(verkaeufer), Spiel.Handelspreis);
     feld.Besitzer = static_cast<uint8_t>(kaeufer);
     feld.Aufschlag = 0;
     Brett().BesitzerAnzeigen(f, false);
     if (MarkeLoesen) MarkierungUmschalten(f);
-    Spieler& k = Spiel.Spieler[kaeufer];
-    k.Taler -= Spiel.Handelspreis;
-    k.Limit += LimitAnteil(f);
+    Buchen(TalerVon(kaeufer), -int64_t{Spiel.Handelspreis});
+    Buchen(LimitVon(kaeufer), LimitAnteil(f));
     Brett().StatusAnzeigen();
 }

@@ -3,6 +3,7 @@
 
 #include "computer/Computer.h"
 #include "fields/Aktionsfelder.h"
+#include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
@@ -149,7 +150,7 @@ void StartPraemie(bool GenauAufStart) {
         const int64_t abzug = -static_cast<int64_t>(s.Taler) * SchuldAbzugProzent / 100;
         a = abzug > Praemie ? PraemieRest : static_cast<int32_t>(Praemie - abzug);
     }
-    s.Taler += a;
+    Buchen(TalerVon(Spiel.AmZug), a);
     const QString& n = AktiverName();
     if (s.Automatisch) {
         if (Spiel.AutodialogeZeigen)
@@ -207,9 +208,11 @@ void NaechsterSpieler() {
 
 void AmZugPruefen() {
     if (Aktiver().SpieltMit) return;
+    // As after a throw without a double; the dice button stays as it was, so the next throw plays the
+    // seat now due, computer or not.
+    if (!Aktiver().ImUrlaub) Aktiver().Zaehler = 0;
     ZumNaechstenSitz();
     Brett().AmZugAnzeigen();
-    WuerfelKnopfSetzen(true);
 }
 
 void WuerfelKnopfSetzen(bool Freigeben) {

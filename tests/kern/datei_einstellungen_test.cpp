@@ -236,23 +236,36 @@ TEST_F(MitspielerTest, AusgeschiedenerSitzImDialog) {
     EXPECT_TRUE(Spiel.Spieler[2].SpieltMit);
     EXPECT_FALSE(Spiel.Spieler[3].SpieltMit);
 }
-// The setup may turn the last person of a game under way into a computer: that game has ended, and the new
-// game starts without asking whether to abandon it (the computers alone would never stop).
-// The game goes on without the seat whose turn it was: the turn passes on instead of staying with a seat
-// that no longer takes part.
-TEST_F(MitspielerTest, SitzAmZugVerlaesstDasLaufendeSpiel) {
+// A seat taken out of the running game while the turn is its own hands the turn on to the next seat in
+// the game, so that the game can be saved and loaded again; its shops stay its own.
+TEST_F(MitspielerTest, HerausgenommenerSitzGibtDenZugWeiter) {
     Spiel.Spieler[1].Position = 5;
-    Spiel.AmZug = 3;
+    Spiel.Spieler[2].Zaehler = 1; // a double thrown: the turn would have stayed with seat 2
+    Spiel.Feld[7].Besitzer = 2;
+    Spiel.AmZug = 2;
+    // Yes to the setup, seat 2 out and seat 3 a computer, then No to the new game.
     Plattform.Antworten = {true, false};
-    Namen(QStringLiteral("OK A B C D 1 0 0 0 1 0"));
+    Namen(QStringLiteral("OK A B C D 0 0 1 1 1 0"));
     MitspielerFestlegen();
-    EXPECT_FALSE(Spiel.Spieler[3].SpieltMit);
-    EXPECT_EQ(Spiel.Spieler[1].Position, 5) << "the game goes on";
-    EXPECT_EQ(Spiel.AmZug, 4);
-    EXPECT_TRUE(SpielstandIstOk(Spiel, Pruefung::ZwischenBefehlen))
-        << SpielstandFehler(Spiel, Pruefung::ZwischenBefehlen).toStdString();
+    EXPECT_EQ(Spiel.AmZug, 3) << "the next seat in the game";
+    EXPECT_EQ(Spiel.Spieler[2].Zaehler, 0) << "its doubles end with its turn";
+    EXPECT_EQ(Spiel.Feld[7].Besitzer, 2);
+    EXPECT_EQ(Spiel.Spieler[1].Position, 5) << "the game went on";
+
+    DateiWaehlen(QStringLiteral("spiel.ksp"));
+    SpielSpeichern();
+    Plattform.Antworten = {true};
+    DateiWaehlen(QStringLiteral("spiel.ksp"));
+    Transkript.clear();
+    SpielLaden();
+    EXPECT_FALSE(Transkript.contains(
+        QStringLiteral("MELDUNG «Fehler» Stop OK: Sorry, da ist was beim Laden schief gegangen.")))
+        << Text(Transkript);
+    EXPECT_EQ(Spiel.AmZug, 3);
 }
 
+// The setup may turn the last person of a game under way into a computer: that game has ended, and the new
+// game starts without asking whether to abandon it (the computers alone would never stop).
 TEST_F(MitspielerTest, OhnePersonImSpielBeginntDasNeueSpiel) {
     Spiel.Spieler[1].Position = 5;
     Spiel.Spieler[1].SpieltMit = false;
