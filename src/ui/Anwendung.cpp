@@ -32,6 +32,8 @@ void Anwendung::Starten(QSize bildschirm, const QRect& fensterflaeche) {
     Haupt->Flaeche()->repaint();
     HauptfensterErzeugt();
     Haupt->BeschleunigerLaden();
+    // What start-up had to report comes over the painted board.
+    Plattform.AufgeschobeneMeldungenZeigen();
 }
 
 void Anwendung::Starten() {

@@ -35,6 +35,7 @@ void Spielflaeche::paintEvent(QPaintEvent* e) {
     {
         QPainter maler(this);
         maler.drawImage(e->rect(), a.Rueckpuffer(), e->rect());
+        a.UeberlagerungZeichnen(maler);
     }
     FensterGemalt();
 }
