@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <tuple>
 #include <vector>
 
@@ -14,6 +15,12 @@ Flaeche AusLinien(const Rechteck& r) {
 
 double Inhalt(const Flaeche& a) {
     return a.Breite * a.Hoehe;
+}
+
+// Areas compared without the rounding noise of their products, so that a window that lies wholly inside
+// counts as inside.
+double Glatt(double v) {
+    return std::round(v * 1000) / 1000;
 }
 
 // Room left between a window and what it should not cover.
@@ -79,8 +86,9 @@ Flaeche Dialogort(double breite, double hoehe, int f, int p, const Flaeche& erla
         for (double x : xs) {
             const Flaeche d{x, y, breite, hoehe};
             const double mx = x - mitteX, my = y - mitteY;
-            const Wertung w{Ueberlappung(d, feld), Inhalt(d) - Ueberlappung(d, brett),
-                            Inhalt(d) - Ueberlappung(d, innen), Ueberlappung(d, bereich), mx * mx + my * my};
+            const Wertung w{Glatt(Ueberlappung(d, feld)), Glatt(Inhalt(d) - Ueberlappung(d, brett)),
+                            Glatt(Inhalt(d) - Ueberlappung(d, innen)), Glatt(Ueberlappung(d, bereich)),
+                            Glatt(mx * mx + my * my)};
             if (erste || w < besteWertung) {
                 beste = d;
                 besteWertung = w;
