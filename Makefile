@@ -20,5 +20,6 @@ bauen: pakete
 test: bauen
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
+# A new game folder gets the settings of a first start; settings already there are the player's.
 run: bauen
-	cd $(BUILD)/spiel && ../kaufrado
+	cd $(BUILD)/spiel && { [ -e Kaufrado.cfg ] || cp ../vorgaben/Kaufrado.cfg .; } && ../kaufrado

@@ -303,7 +303,7 @@ void Brettansicht::UeberlagerungZeichnen(QPainter& maler) const {
     if (!Erzeugt()) return;
     maler.save();
     maler.translate(BrettUrsprung, BrettUrsprung);
-    // A mark: a light tint over the field and a thick band along its edge, mostly outside it, in a colour
+    // A mark: a light tint over the field and a thick band around its edge, outside it, in a colour
     // that no player, owner or level has, so that the pieces and the owner's colour stay what they are.
     maler.setPen(Qt::NoPen);
     for (int f = 1; f <= AnzahlFelder; ++f) {
@@ -314,8 +314,8 @@ void Brettansicht::UeberlagerungZeichnen(QPainter& maler) const {
         hauch.setAlpha(48);
         maler.fillRect(feld, hauch);
         QPainterPath band;
-        band.addRect(feld.adjusted(-2, -2, 2, 2));
-        band.addRect(feld.adjusted(1, 1, -1, -1));
+        band.addRect(feld.adjusted(-3, -3, 3, 3));
+        band.addRect(feld);
         maler.setBrush(QColor::fromRgb(Markierungsfarbe));
         maler.drawPath(band);
     }
