@@ -23,8 +23,9 @@ int Titelbreite(const QString& titel, const QWidget* fenster) {
     QFont schrift = fenster->font();
     schrift.setBold(true);
     const QFontMetrics fm(schrift);
-    // Icon, close button and the frame's edges take about four text heights beside the caption.
-    return fm.horizontalAdvance(titel) + 4 * fm.height();
+    // Icon, buttons and the frame's edges take about six text heights beside the caption: enough also for
+    // window managers that show minimise and maximise buttons whatever a dialog asks for.
+    return fm.horizontalAdvance(titel) + 6 * fm.height();
 }
 
 Fensterhinweise HinweiseFuer(const QWidget* fenster) {

@@ -8,7 +8,7 @@
 class QWidget;
 
 // The width a window needs so that the window system shows its caption uncut: the caption in a bold
-// title font, and room for the window icon, a close button and the frame.
+// title font, and room for the window icon, the title bar's buttons and the frame.
 int Titelbreite(const QString& titel, const QWidget* fenster);
 
 // The Motif hints a window manager reads for the buttons and functions of a title bar.

@@ -132,7 +132,9 @@ TEST_P(Dialogplatz, KeinDialogVerdecktDasFeldDerFigur) {
                 EXPECT_TRUE(innen.contains(r)) << wo;
                 ++imInnern;
             }
-            if (w->objectName() == QStringLiteral("KaufDialog") && Massstab > 1.0) {
+            // Beside the player's area, where the inner area leaves room for the whole window there.
+            const int daneben = std::max(innen.right() - bereich.right(), bereich.left() - innen.left());
+            if (r.width() + 8 <= daneben) {
                 EXPECT_FALSE(r.intersects(bereich)) << wo;
             }
             if (!Druecken(w, 111) && !Druecken(w, 112)) Bestaetigen(w);
