@@ -91,15 +91,19 @@ public:
     // cancel key, BeimEnde when the program is ending).
     int Ausfuehren();
 
-
     // The cancel key and a close request from the window system.
     void reject() override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
 
 private:
     // The control with this id that shows a text (a frame without caption may share the id).
     QWidget* Beschriftbar(int id) const;
     void Knopfgedrueckt(int id);
     void Platzieren();
+    // The dialog grows, its controls kept in the middle, until the window system shows its caption uncut.
+    void TitelPlatzSchaffen();
     void Verbreitern();
     void TextPlatzSchaffen(QLabel* l);
     Dialogvorlage Bauplan;

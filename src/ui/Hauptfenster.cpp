@@ -9,6 +9,7 @@
 #include "ui/Bilder.h"
 #include "ui/Menue.h"
 #include "ui/Pause.h"
+#include "ui/Statusleiste.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -35,6 +36,7 @@ void Spielflaeche::paintEvent(QPaintEvent* e) {
     {
         QPainter maler(this);
         maler.drawImage(e->rect(), a.Rueckpuffer(), e->rect());
+        a.UeberlagerungZeichnen(maler);
     }
     FensterGemalt();
 }
@@ -56,13 +58,21 @@ Hauptfenster::Hauptfenster(QSize bildschirm)
     Client = new Spielflaeche(this);
     setCentralWidget(Client);
     MenueAufbauen();
+    MenueTakt.setInterval(100);
+    connect(&MenueTakt, &QTimer::timeout, this, &Hauptfenster::MenueVorbereiten);
+    Statusanzeige = new Statusleiste(this);
+    setStatusBar(Statusanzeige);
     BrettAnsicht.SpaeterZeichnen = [this](const QRect& r) {
         if (r.isNull())
             Client->update();
         else
             Client->update(r);
+        Statusanzeige->Aktualisieren();
     };
-    BrettAnsicht.SofortZeichnen = [this] { Client->repaint(); };
+    BrettAnsicht.SofortZeichnen = [this] {
+        Client->repaint();
+        Statusanzeige->Aktualisieren();
+    };
 
     BrettAnsicht.SpielfeldErzeugen(bildschirm);
     // The "&Würfeln" button of the board view's set-up, once the surfaces exist.
@@ -94,6 +104,10 @@ void Hauptfenster::MenueAufbauen() {
     for (const Menuespalte& spalte : MenueVon(QStringLiteral("HauptMenu"))) {
         QMenu* menue = menuBar()->addMenu(spalte.Titel);
         connect(menue, &QMenu::aboutToShow, this, &Hauptfenster::MenueVorbereiten);
+        // A menu opened during a move follows the game while it stays open, so that it offers the
+        // commands once the move has ended.
+        connect(menue, &QMenu::aboutToShow, &MenueTakt, qOverload<>(&QTimer::start));
+        connect(menue, &QMenu::aboutToHide, &MenueTakt, &QTimer::stop);
         for (const Menueeintrag& p : spalte.Punkte) {
             if (p.Befehl == 0) {
                 menue->addSeparator();
@@ -102,6 +116,7 @@ void Hauptfenster::MenueAufbauen() {
             QAction* a = menue->addAction(p.Text);
             a->setData(p.Befehl);
             a->setCheckable(p.Haken);
+            a->setStatusTip(p.Tipp);
             const auto befehl = static_cast<Befehl>(p.Befehl);
             connect(a, &QAction::triggered, this, [this, befehl, a] {
                 AusDerHauptschleife([befehl] { MenueBefehl(befehl); });
@@ -178,6 +193,10 @@ void Hauptfenster::HauptfensterSchliessen() {
     Schliesst = true;
     ProgrammEndeEinleiten();
     close();
+}
+
+void Hauptfenster::Statuszeile(const QString& text) {
+    Statusanzeige->Ereignis(text);
 }
 
 void Hauptfenster::closeEvent(QCloseEvent* e) {

@@ -8,12 +8,14 @@
 #include <QMainWindow>
 #include <QMap>
 #include <QPointer>
+#include <QTimer>
 #include <functional>
 
 class QAction;
 class QMenu;
 class QPushButton;
 class Hauptfenster;
+class Statusleiste;
 
 // The client area: paints the back buffer and hands the board's clicks to the main window.
 class Spielflaeche : public QWidget {
@@ -42,6 +44,7 @@ public:
     QPushButton* WuerfelKnopf() const { return Knopf; }
     QAction* Menuepunkt(Befehl befehl) const { return Menuepunkte.value(Nummer(befehl)); }
     QList<QMenu*> Menues() const;
+    Statusleiste* Leiste() const { return Statusanzeige; }
 
     // Places the window on this area (the desktop's free area) at its full size, less the window frame.
     void Platzieren(const QRect& flaeche);
@@ -53,6 +56,7 @@ public:
     void FensterAuffrischen() override;
     // The exit question was answered Yes: the window goes and every loop ends.
     void HauptfensterSchliessen() override;
+    void Statuszeile(const QString& text) override;
 
     // A command of the user is being carried out (a turn, a dialog, a pause within them).
     bool BefehlLaeuft() const { return Befehlstiefe > 0; }
@@ -76,6 +80,8 @@ private:
     Brettansicht BrettAnsicht;
     Spielflaeche* Client = nullptr;
     QPushButton* Knopf = nullptr;
+    Statusleiste* Statusanzeige = nullptr;
+    QTimer MenueTakt;
     QMap<int, QAction*> Menuepunkte;
     QRect Sollflaeche;
     int Befehlstiefe = 0;

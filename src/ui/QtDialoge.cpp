@@ -6,6 +6,7 @@
 #include "ui/Pause.h"
 
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QGuiApplication>
 #include <QLineEdit>
 
@@ -42,6 +43,16 @@ int GewaehlterKnopf(const Spieldialog& d, int erstes, int anzahl) {
         if (d.IstMarkiert(erstes + k)) return k;
     return 0;
 }
+
+// The file list names the game's own files, whatever else the desktop knows by the same extension.
+class Dateiarten : public QFileIconProvider {
+public:
+    QString type(const QFileInfo& info) const override {
+        if (info.suffix().compare(QStringLiteral("ksp"), Qt::CaseInsensitive) == 0)
+            return QStringLiteral("Kaufrado-Spielstand");
+        return QFileIconProvider::type(info);
+    }
+};
 
 // The longest path the game keeps for its saved game.
 constexpr int LaengsterPfad = 255;
@@ -135,6 +146,7 @@ void QtPlattform::RangDialog(const RangDaten& daten) {
 
 DateiWahl QtPlattform::DateiDialog(bool laden, const QString& vorgabe) {
     if (ProgrammEndet()) return {DateiErgebnis::Abgebrochen, {}};
+    Dateiarten arten; // outlives the dialog that asks it
     // No title of its own: the toolkit's titles for opening and saving.
     QFileDialog d(Dialogbesitzer(), QString(), vorgabe, QStringLiteral("Kaufrado-Spiele (*.ksp)"));
     d.setObjectName(QStringLiteral("DateiDialog"));
@@ -142,6 +154,7 @@ DateiWahl QtPlattform::DateiDialog(bool laden, const QString& vorgabe) {
     // Opening wants an existing file; saving asks before it replaces one (the toolkit's default).
     d.setFileMode(laden ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     d.setDefaultSuffix(QStringLiteral("ksp"));
+    d.setIconProvider(&arten);
     // Without a desktop there is no native dialog to drive; the toolkit's own one works everywhere.
     if (QGuiApplication::platformName() == QStringLiteral("offscreen"))
         d.setOption(QFileDialog::DontUseNativeDialog);

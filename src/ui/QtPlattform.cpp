@@ -3,9 +3,11 @@
 
 #include "platform/Steuerelemente.h"
 #include "ui/Dialogbauer.h"
+#include "ui/Dialoglage.h"
 #include "ui/Hauptfenster.h"
 #include "ui/Kasinofenster.h"
 #include "ui/Pause.h"
+#include "ui/Titelleiste.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -27,6 +29,21 @@ QMessageBox::Icon Bildzeichen(Symbol s) {
     }
     return QMessageBox::NoIcon;
 }
+
+// A message box that opens over the board and shows its caption uncut. Its size is final only once the
+// box has laid itself out for showing, so the place is set then, before the window system maps it.
+class Spielmeldung : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        QMessageBox::showEvent(e);
+        if (const int breite = Titelbreite(windowTitle(), this); width() < breite) setFixedWidth(breite);
+        if (const std::optional<QPoint> ort = OrtUeberDemBrett(parentWidget(), size())) move(*ort);
+        TitelknoepfeSetzen(this);
+    }
+};
 } // namespace
 
 // ---- Message boxes, sound, pause, chance, clock, help.
@@ -39,8 +56,13 @@ Antwort QtPlattform::Meldung(const QString& text, const QString& titel, Symbol s
     // "\r" is the game's line break. The casino's boxes belong to its window while it is open.
     QWidget* besitzer = Fenster;
     if (fenster == Besitzerfenster::Kasino && OffenesKasinofenster()) besitzer = OffenesKasinofenster();
-    QMessageBox box(Bildzeichen(symbol), titel, QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')),
-                    frage ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, besitzer);
+    // Before the main window exists, a report waits until the window has painted the board.
+    if (!Fenster && !frage) {
+        Aufgeschoben.push_back({text, titel, symbol});
+        return Antwort::OK;
+    }
+    Spielmeldung box(Bildzeichen(symbol), titel, QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')),
+                     frage ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, besitzer);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.setDefaultButton(frage ? QMessageBox::Yes : QMessageBox::Ok);
@@ -48,6 +70,13 @@ Antwort QtPlattform::Meldung(const QString& text, const QString& titel, Symbol s
     if (ProgrammEndet()) return frage ? Antwort::Nein : Antwort::OK;
     if (!frage) return Antwort::OK;
     return r == QMessageBox::Yes ? Antwort::Ja : Antwort::Nein;
+}
+
+void QtPlattform::AufgeschobeneMeldungenZeigen() {
+    std::vector<WartendeMeldung> meldungen;
+    meldungen.swap(Aufgeschoben);
+    for (const WartendeMeldung& m : meldungen)
+        Meldung(m.Text, m.Titel, m.Bildzeichen, Knoepfe::OK, Besitzerfenster::Haupt);
 }
 
 void QtPlattform::Piepen(Ton) {
