@@ -2,7 +2,7 @@
 BUILD ?= build
 # CI sets WERROR=ON; a player's build stays OFF, so that a newer compiler's new warning never stops `make run`.
 WERROR ?= OFF
-PAKETE := cmake g++ make qt6-base-dev qt6-charts-dev qt6-translations-l10n libgtest-dev libgmock-dev fonts-dejavu-core fonts-dejavu-extra
+PAKETE := cmake g++ make qt6-base-dev qt6-charts-dev libxcb1-dev qt6-translations-l10n libgtest-dev libgmock-dev fonts-dejavu-core fonts-dejavu-extra
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: run test pakete bauen signatur-erneuern drehbuch-erneuern
@@ -22,8 +22,9 @@ bauen: pakete
 test: bauen
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
+# A new game folder gets the settings of a first start; settings already there are the player's.
 run: bauen
-	cd $(BUILD)/spiel && ../kaufrado
+	cd $(BUILD)/spiel && { [ -e Kaufrado.cfg ] || cp ../vorgaben/Kaufrado.cfg .; } && ../kaufrado
 
 # After an intended change of the rules or of the computer players: the new signature, in the same commit.
 signatur-erneuern: bauen

@@ -11,9 +11,10 @@ namespace {
 constexpr std::array<uint8_t, AnzahlKartenbilder> AugenTabelle() {
     // As, König, Dame, Bube, 10 down to 2, each in four suits.
     constexpr std::array<uint8_t, 13> jeBild = {1, 2, 3, 4, 10, 9, 8, 7, 6, 5, 4, 3, 2};
+    constexpr int Farben = 4;
     std::array<uint8_t, AnzahlKartenbilder> augen{};
     for (int k = 1; k <= AnzahlKarten; ++k)
-        augen[static_cast<std::size_t>(k)] = jeBild[static_cast<std::size_t>((k - 1) / 4)];
+        augen[static_cast<std::size_t>(k)] = jeBild[static_cast<std::size_t>((k - 1) / Farben)];
     return augen;
 }
 } // namespace
@@ -25,6 +26,17 @@ constexpr int Hoechstaugen = 21;
 constexpr int BankHaeltAb = 17; // the bank draws while at most this and behind
 constexpr int ErsterBankplatz = 12;
 constexpr int BankPause = 1000;
+constexpr int TitelLaenge = 30;
+// What a round's end moves, in stakes: a bust and a result beyond it, a plain win or loss, the abort.
+constexpr int UeberreiztFaktor = 3;
+constexpr int SiegFaktor = 2;
+constexpr int AbbruchFaktor = 2;
+
+struct Ergebnistext {
+    QStringView Gewinn, Verlust, Keiner; // the first two before the amount
+};
+constexpr Ergebnistext GesamtTexte = {u"Gesamt-Gewinn: ", u"Gesamt-Verlust: ", u"Kein Gesamt-Gewinn"};
+constexpr Ergebnistext RundenTexte = {u"Spiel-Gewinn: ", u"Spiel-Verlust: ", u"Kein Gewinn in diesem Spiel"};
 
 struct Kasinotisch {
     Reihe<bool, AnzahlKarten> Stapel;
@@ -42,30 +54,27 @@ struct Kasinotisch {
 
 Kasinotisch Tisch;
 
-QString ErgebnisText(int32_t betrag, const char* gewinn, const char* verlust, const char* keiner) {
-    if (betrag == 0) return QString::fromUtf8(keiner);
-    return QString::fromUtf8(betrag > 0 ? gewinn : verlust) + Zahl(std::abs(static_cast<int64_t>(betrag))) +
-           QStringLiteral(" Taler");
+QString ErgebnisText(int32_t betrag, const Ergebnistext& t) {
+    if (betrag == 0) return t.Keiner.toString();
+    return Text({betrag > 0 ? t.Gewinn : t.Verlust, Zahl(std::abs(static_cast<int64_t>(betrag))), u" Taler"});
 }
 
 QString GesamtText() {
-    return ErgebnisText(Tisch.GesamtErgebnis, "Gesamt-Gewinn: ", "Gesamt-Verlust: ", "Kein Gesamt-Gewinn");
+    return ErgebnisText(Tisch.GesamtErgebnis, GesamtTexte);
 }
 
 QString RundenText() {
-    return ErgebnisText(Tisch.SpielErgebnis,
-                        "Spiel-Gewinn: ", "Spiel-Verlust: ", "Kein Gewinn in diesem Spiel");
+    return ErgebnisText(Tisch.SpielErgebnis, RundenTexte);
 }
 
 void AugenAnzeigen() {
-    Kasino().AugenAnzeigen(Zahl(Tisch.SpielerAugen) + QString::fromUtf8(" Augen für ") + Tisch.Spielername,
-                           Zahl(Tisch.BankAugen) + QString::fromUtf8(" Augen für die Bank"));
+    Kasino().AugenAnzeigen(Text({Zahl(Tisch.SpielerAugen), u" Augen für ", Tisch.Spielername}),
+                      Text({Zahl(Tisch.BankAugen), u" Augen für die Bank"}));
 }
 
 void SpielKnoepfeZeigen() {
-    Kasino().SpielKnoepfeZeigen(!Tisch.BankAmZug,
-                                QStringLiteral("Einsatz: ") + Zahl(Tisch.Einsatz) + QStringLiteral(" Taler"),
-                                GesamtText());
+    Kasino().SpielKnoepfeZeigen(!Tisch.BankAmZug, Text({u"Einsatz: ", Zahl(Tisch.Einsatz), u" Taler"}),
+                           GesamtText());
     AugenAnzeigen();
 }
 
@@ -115,7 +124,7 @@ void SpielerZieht() {
     Tisch.SpielerAugen += KarteZiehen();
     AugenAnzeigen();
     if (Tisch.SpielerAugen > Hoechstaugen)
-        RundeBeenden(-3 * Tisch.Einsatz,
+        RundeBeenden(-UeberreiztFaktor * Tisch.Einsatz,
                      "Hey, das war voll daneben !\rMehr als 21 Augen kosten satten dreifachen Einsatz !!!",
                      "Sie haben überreizt !!!");
     else
@@ -135,16 +144,17 @@ void BankSpielt() {
         ++Tisch.KartenPlatz;
     } while (Tisch.BankAugen <= BankHaeltAb && Tisch.BankAugen < Tisch.SpielerAugen);
     if (Tisch.BankAugen > Hoechstaugen)
-        RundeBeenden(3 * Tisch.Einsatz,
+        RundeBeenden(UeberreiztFaktor * Tisch.Einsatz,
                      "Nun ja, auch wenn das nicht Ihr Verdienst war:\rSie gewinnen den dreifachen Einsatz !",
                      "Die Bank hat überreizt");
     else if (Tisch.BankAugen > Tisch.SpielerAugen)
         RundeBeenden(
-            -2 * Tisch.Einsatz,
+            -SiegFaktor * Tisch.Einsatz,
             "Warum sehen Sie das nicht ein:\rDie Bank ist besser und Sie verlieren\rden doppelten Einsatz !",
             "Die Bank hat gewonnen !");
     else if (Tisch.BankAugen < Tisch.SpielerAugen)
-        RundeBeenden(2 * Tisch.Einsatz, "Hoppla, das war echt gut !\rSie gewinnen den doppelten Einsatz !",
+        RundeBeenden(SiegFaktor * Tisch.Einsatz,
+                     "Hoppla, das war echt gut !\rSie gewinnen den doppelten Einsatz !",
                      "Sie haben gewonnen");
     else
         NeueRunde(true);
@@ -158,7 +168,7 @@ void Schliessen() {
 void SpielAbbrechen() {
     Dialoge().Piepen(Ton::Einfach);
     KasinoMeldung("Hoppla, ich glaube, da kneift jemand !?\rDas wird nicht billig ... !", "Abbruch");
-    Tisch.GesamtErgebnis -= 2 * Tisch.Einsatz;
+    Tisch.GesamtErgebnis -= AbbruchFaktor * Tisch.Einsatz;
     Schliessen();
 }
 
@@ -192,7 +202,7 @@ int32_t KasinoSpiel(const QString& Spielername, int32_t Einsatz) {
     Tisch = Kasinotisch{};
     Tisch.Spielername = Spielername;
     Tisch.Einsatz = Einsatz;
-    Dialoge().KasinoOeffnen(Kuerzen(QString::fromUtf8("Spiel für ") + Spielername, 30));
+    Dialoge().KasinoOeffnen(Text({u"Spiel für ", Spielername}, TitelLaenge));
     RundeBeginnen();
     while (!Tisch.Geschlossen) BefehlAusfuehren(Kasino().BefehlHolen());
     return Tisch.GesamtErgebnis;

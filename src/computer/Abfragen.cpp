@@ -6,6 +6,11 @@
 
 #include <algorithm>
 
+namespace {
+constexpr int BlockierbareKette = 3; // a chain of at least this many shops
+constexpr int Blockierer = 2;        // is blocked by this many other owners
+} // namespace
+
 int32_t HoechsteFremdeMiete() {
     int32_t m = 0;
     for (int i = 1; i <= AnzahlFelder; ++i)
@@ -39,7 +44,7 @@ bool KetteBlockiert(int i) {
         ++felder;
         if (f.Besitzer != 0 && f.Besitzer != Spiel.AmZug) fremd[f.Besitzer] = true;
     }
-    return felder >= 3 && std::count(fremd.begin(), fremd.end(), true) >= 2;
+    return felder >= BlockierbareKette && std::count(fremd.begin(), fremd.end(), true) >= Blockierer;
 }
 
 bool KetteFastKomplett(int i, int p) {
@@ -67,6 +72,6 @@ int32_t Ausbauwert(int i) {
 int FreieGeschaefte() {
     int n = 0;
     for (const Feld& f : Spiel.Feld)
-        if (f.Art != Aktionsfeld && f.Besitzer == 0) ++n;
+        if (f.Art != AktionsfeldArt && f.Besitzer == 0) ++n;
     return n;
 }

@@ -1,11 +1,54 @@
 // The computer's answers to a person's swap offers and purchase offers.
 #include "computer/Abfragen.h"
 #include "computer/Computer.h"
+#include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
 
 #include <cassert>
+
+namespace {
+constexpr int KleinsterPreisfaktor = 3; // the price the computer asks: 3 to 6 times the shop's price
+constexpr int GroessterPreisfaktor = 6;
+constexpr int KettenErloese = 5; // a chain that the purchase completes costs this many takings more
+
+constexpr int MeldungLaenge = 255;
+constexpr int BetragLaenge = 8;
+
+// The answers to a swap that is worth less to the computer: after the person's name, too little credit;
+// and the demand around the person's name and the amount.
+constexpr QStringView UngleicherTausch = u", das wäre ein ungleicher Tausch, weil mein "
+                                         u"Geschäft wesentlich mehr Wert ist als das Ihre. "
+                                         u"Ich schlage darum vor, daß Sie nochmal nachfragen, "
+                                         u"wenn Sie ein wenig flüssiger sind und noch was "
+                                         u"drauflegen können.";
+constexpr QStringView AufpreisAnfang = u"Nun denn, ";
+constexpr QStringView AufpreisMitte = u", ich bin prinzipiell an diesem Tausch interessiert. "
+                                      u"Doch bringt Ihnen dieser Tausch mehr als mir. "
+                                      u"Daher schlage ich vor, daß Sie außer Ihrem Geschäft "
+                                      u"noch ";
+constexpr QStringView AufpreisSchluss = u" Taler anbieten. Einverstanden ?";
+constexpr QStringView TauschZusage = u"Nun ja, ich bin einverstanden ! Lassen Sie uns tauschen.";
+constexpr QStringView TauschAbsage = u"Von einem solchen Tausch halte ich nicht das Geringste. "
+                                     u"Vielleicht ein andermal...";
+
+// The answers to a purchase offer, in the order the rule tries them.
+constexpr QStringView Unverkaeuflich =
+    u"Sie können bieten, was Sie wollen, dieses Geschäft ist unverkäuflich.";
+constexpr QStringView ZuWenig =
+    u"Also grundsätzlich hätte ich gegen diesen Tausch nichts einzuwenden, aber ein "
+    u"klein wenig mehr Bares wäre dieses Supergeschäft schon wert.";
+constexpr QStringView FastGenug =
+    u"Also das Angebot ist grundsätzlich in Ordnung, aber bedenken Sie, was Ihnen "
+    u"dieses Geschäft für Unsummen einbringen wird. Da müßte doch noch ein wenig mehr "
+    u"für mich drin sein...";
+constexpr QStringView KetteKostet =
+    u"Glauben Sie etwa, daß ich nicht wüßte, daß Ihnen dieser Handel zu einer ganzen "
+    u"Geschäftskette verhilft ? Da müssen Sie schon noch drauflegen, um mich zum "
+    u"Verkauf zu bewegen.";
+constexpr QStringView Fair = u"Ihr Angebot ist fair, also lassen Sie uns den Handel abschließen.";
+} // namespace
 
 bool ComputerTauschAntwort(int W, int O, const QString& N) {
     const int K = Spiel.Feld[W].Besitzer;
@@ -36,33 +79,20 @@ bool TauschBewerten(int W, int O) {
     if (aH > aK) D += 2 * static_cast<int64_t>(wO);
     const QString& h = Spiel.Spielername[H];
     if (Kredit(H) < D) {
-        Meldung(Kuerzen(h + QString::fromUtf8(", das wäre ein ungleicher Tausch, weil mein ") +
-                            QString::fromUtf8("Geschäft wesentlich mehr Wert ist als das Ihre. ") +
-                            QString::fromUtf8("Ich schlage darum vor, daß Sie nochmal nachfragen, ") +
-                            QString::fromUtf8("wenn Sie ein wenig flüssiger sind und noch was ") +
-                            QString::fromUtf8("drauflegen können."),
-                        255),
-                N, Symbol::Information);
+        Meldung(Text({h, UngleicherTausch}, MeldungLaenge), N, Symbol::Information);
         return false;
     }
-    const QString frage = QString::fromUtf8("Nun denn, ") + h +
-                          QString::fromUtf8(", ich bin prinzipiell an diesem Tausch interessiert. ") +
-                          QString::fromUtf8("Doch bringt Ihnen dieser Tausch mehr als mir. ") +
-                          QString::fromUtf8("Daher schlage ich vor, daß Sie außer Ihrem Geschäft ") +
-                          QString::fromUtf8("noch ") + Kuerzen(Zahl(D), 8) +
-                          QString::fromUtf8(" Taler anbieten. Einverstanden ?");
-    if (!FrageJaNein(Kuerzen(frage, 255), N)) return false;
-    Spiel.Spieler[H].Taler -= static_cast<int32_t>(D);
-    Spiel.Spieler[K].Taler += static_cast<int32_t>(D);
+    const QString frage = Text(
+        {AufpreisAnfang, h, AufpreisMitte, Kuerzen(Zahl(D), BetragLaenge), AufpreisSchluss}, MeldungLaenge);
+    if (!FrageJaNein(frage, N)) return false;
+    Buchen(TalerVon(H), -D);
+    Buchen(TalerVon(K), D);
     Brett().StatusAnzeigen();
     return true;
 }
 
 void TauschAntwortZeigen(const QString& N, bool Zusage) {
-    Meldung(Zusage ? QString::fromUtf8("Nun ja, ich bin einverstanden ! Lassen Sie uns tauschen.")
-                   : QString::fromUtf8("Von einem solchen Tausch halte ich nicht das Geringste. "
-                                       "Vielleicht ein andermal..."),
-            N, Symbol::Information);
+    Meldung((Zusage ? TauschZusage : TauschAbsage).toString(), N, Symbol::Information);
 }
 
 bool AbkaufAntwort() {
@@ -70,39 +100,26 @@ bool AbkaufAntwort() {
     const Feld& feld = Spiel.Feld[G];
     const int E = feld.Besitzer;
     const int64_t A = Spiel.Handelspreis;
-    const int64_t m = ZufallAb(3, 6);
+    const int64_t m = ZufallAb(KleinsterPreisfaktor, GroessterPreisfaktor);
     const int64_t preis = m * feld.Preis;
     const QString absage = QStringLiteral("Absage");
     if (KetteKomplett(G, E)) {
-        Meldung(QString::fromUtf8("Sie können bieten, was Sie wollen, dieses Geschäft ist unverkäuflich."),
-                absage, Symbol::Ausruf);
+        Meldung(Unverkaeuflich.toString(), absage, Symbol::Ausruf);
         return false;
     }
     if (preis > A) {
-        Meldung(
-            QString::fromUtf8("Also grundsätzlich hätte ich gegen diesen Tausch nichts einzuwenden, aber ein "
-                              "klein wenig mehr Bares wäre dieses Supergeschäft schon wert."),
-            absage, Symbol::Information);
+        Meldung(ZuWenig.toString(), absage, Symbol::Information);
         return false;
     }
     if (preis + feld.Erloes > A) {
-        Meldung(QString::fromUtf8(
-                    "Also das Angebot ist grundsätzlich in Ordnung, aber bedenken Sie, was Ihnen "
-                    "dieses Geschäft für Unsummen einbringen wird. Da müßte doch noch ein wenig mehr "
-                    "für mich drin sein..."),
-                QStringLiteral("\"Fast Zusage\""), Symbol::Information);
+        Meldung(FastGenug.toString(), QStringLiteral("\"Fast Zusage\""), Symbol::Information);
         return false;
     }
     // A purchase that completes the buyer's chain must pay for the chain as well.
-    if (KetteFastKomplett(G, Spiel.AmZug) && preis + 5 * static_cast<int64_t>(feld.Erloes) > A) {
-        Meldung(QString::fromUtf8(
-                    "Glauben Sie etwa, daß ich nicht wüßte, daß Ihnen dieser Handel zu einer ganzen "
-                    "Geschäftskette verhilft ? Da müssen Sie schon noch drauflegen, um mich zum "
-                    "Verkauf zu bewegen."),
-                absage, Symbol::Ausruf);
+    if (KetteFastKomplett(G, Spiel.AmZug) && preis + KettenErloese * static_cast<int64_t>(feld.Erloes) > A) {
+        Meldung(KetteKostet.toString(), absage, Symbol::Ausruf);
         return false;
     }
-    Meldung(QString::fromUtf8("Ihr Angebot ist fair, also lassen Sie uns den Handel abschließen."),
-            QStringLiteral("Zusage"), Symbol::Information);
+    Meldung(Fair.toString(), QStringLiteral("Zusage"), Symbol::Information);
     return true;
 }

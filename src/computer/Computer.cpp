@@ -2,14 +2,31 @@
 #include "computer/Computer.h"
 
 #include "computer/Abfragen.h"
+#include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
 #include "shops/Kauf.h"
 
+namespace {
+constexpr int Notfaktor = 2;   // the computer sells when the worst bill exceeds this many times its credit
+constexpr int Kaufdeckung = 2; // and buys while its credit covers this many times the price
+
+constexpr int KaufLaenge = 90;
+constexpr int AusbauLaenge = 120;
+
+// The news of a purchase and of levels, each after the player's name.
+constexpr QStringView KaufAnfang = u"Zur Information: ";
+constexpr QStringView Kauf = u" hat soeben dieses "
+                             u" sehr gewinnbringende Geschäft erworben !";
+constexpr QStringView AusbauAnfang = u"Neuste Nachrichten: ";
+constexpr QStringView Ausbau = u" hat diese "
+                               u"Geschäftskette etwas besser ausgebaut.";
+} // namespace
+
 void ComputerZugBeginn() {
     ComputerHandel();
-    if (HoechsteFremdeMiete() > 2 * Kredit(Spiel.AmZug))
+    if (HoechsteFremdeMiete() > Notfaktor * Kredit(Spiel.AmZug))
         ComputerMachtFluessig();
     else
         ComputerBautAus();
@@ -19,14 +36,10 @@ void ComputerKauft() {
     const int f = Aktiver().Position;
     if (!IstGeschaeft(f)) return;
     const Feld& feld = Spiel.Feld[f];
-    if (Kredit(Spiel.AmZug) < 2 * static_cast<int64_t>(feld.Preis)) return;
+    if (Kredit(Spiel.AmZug) < Kaufdeckung * static_cast<int64_t>(feld.Preis)) return;
     if (KetteBlockiert(f)) return;
     if (Spiel.AutodialogeZeigen)
-        Meldung(Kuerzen(QString::fromUtf8("Zur Information: ") + AktiverName() +
-                            QString::fromUtf8(" hat soeben dieses ") +
-                            QString::fromUtf8(" sehr gewinnbringende Geschäft erworben !"),
-                        90),
-                feld.Name, Symbol::Information);
+        Meldung(Text({KaufAnfang, AktiverName(), Kauf}, KaufLaenge), feld.Name, Symbol::Information);
     // The credit covers twice the price, so the bank's purchase cannot refuse.
     GeschaeftKaufen();
 }
@@ -45,7 +58,7 @@ void ComputerBautAus() {
         const int L = HoechsteStufe(g) + 1;
         const int32_t preis = Spiel.Feld[g].AusbauPreis[L];
         if (s.Taler + R > preis) {
-            s.Taler -= preis;
+            Buchen(TalerVon(Spiel.AmZug), -preis);
             AusbauSetzen(g, L);
             Brett().AusbauAnzeigen(L, g);
             gekauft = true;
@@ -56,10 +69,6 @@ void ComputerBautAus() {
     Brett().StatusAnzeigen();
     if (Spiel.AutodialogeZeigen) {
         Spiel.GewaehltesFeld = static_cast<uint8_t>(f);
-        Meldung(Kuerzen(QString::fromUtf8("Neuste Nachrichten: ") + AktiverName() +
-                            QString::fromUtf8(" hat diese ") +
-                            QString::fromUtf8("Geschäftskette etwas besser ausgebaut."),
-                        120),
-                ArtName(f), Symbol::Information);
+        Meldung(Text({AusbauAnfang, AktiverName(), Ausbau}, AusbauLaenge), ArtName(f), Symbol::Information);
     }
 }

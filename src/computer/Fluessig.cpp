@@ -10,19 +10,27 @@
 #include <cassert>
 
 namespace {
+constexpr int StufeLaenge = 80;
+constexpr int GeschaeftLaenge = 100;
+constexpr int BetragLaenge = 6;
+
 struct Stufentext {
-    const char* Erstes;
-    const char* Zweites;
+    QStringView Erstes;
+    QStringView Zweites;
 };
-// By level 1..5; the second piece of level 3 ends with a blank.
+// By level 1..5, after the player's name; the second piece of level 3 ends with a blank.
 constexpr std::array<Stufentext, AnzahlStufen + 1> Stufentexte = {{
-    {"", ""},
-    {" mußte leider die Einrichtung dieses ", "Geschäftes verkaufen."},
-    {" mußte leider die Waren dieses ", "Geschäftes zurückgeben."},
-    {" mußte leider die Verwaltung dieses ", "Geschäftes auflösen. "},
-    {" mußte leider das Personal dieses ", "Geschäftes entlassen."},
-    {" mußte leider den Nutzungsvertrag für ", "dieses Geschäft kündigen."},
+    {u"", u""},
+    {u" mußte leider die Einrichtung dieses ", u"Geschäftes verkaufen."},
+    {u" mußte leider die Waren dieses ", u"Geschäftes zurückgeben."},
+    {u" mußte leider die Verwaltung dieses ", u"Geschäftes auflösen. "},
+    {u" mußte leider das Personal dieses ", u"Geschäftes entlassen."},
+    {u" mußte leider den Nutzungsvertrag für ", u"dieses Geschäft kündigen."},
 }};
+// The sale of the bare shop, after the name and around the amount.
+constexpr QStringView Geschaeft = u" mußte sich leider aus finanziellen Gründen "
+                                  u"von diesem Geschäft für ";
+constexpr QStringView GeschaeftSchluss = u" Taler trennen.";
 } // namespace
 
 void ComputerMachtFluessig() {
@@ -46,8 +54,8 @@ void ComputerVerkauftStufe(int L) {
     const int f = Aktiver().Position;
     if (Spiel.AutodialogeZeigen) {
         const Stufentext& t = Stufentexte[static_cast<std::size_t>(L)];
-        Meldung(Kuerzen(AktiverName() + QString::fromUtf8(t.Erstes) + QString::fromUtf8(t.Zweites), 80),
-                Spiel.Feld[f].Name, Symbol::Information);
+        Meldung(Text({AktiverName(), t.Erstes, t.Zweites}, StufeLaenge), Spiel.Feld[f].Name,
+                Symbol::Information);
     }
     StufeZurueckgeben(f, L);
 }
@@ -56,10 +64,9 @@ bool ComputerVerkauftGeschaeft() {
     const int f = Aktiver().Position;
     if (KetteKomplett(f, Spiel.AmZug)) return false;
     if (Spiel.AutodialogeZeigen)
-        Meldung(Kuerzen(AktiverName() + QString::fromUtf8(" mußte sich leider aus finanziellen Gründen ") +
-                            QString::fromUtf8("von diesem Geschäft für ") +
-                            Kuerzen(Zahl(GeschaeftsErloes(f)), 6) + QString::fromUtf8(" Taler trennen."),
-                        100),
+        Meldung(Text({AktiverName(), Geschaeft, Kuerzen(Zahl(GeschaeftsErloes(f)), BetragLaenge),
+                      GeschaeftSchluss},
+                     GeschaeftLaenge),
                 Spiel.Feld[f].Name, Symbol::Information);
     GeschaeftZurueckgeben(f);
     return true;

@@ -2,6 +2,7 @@
 // purchase.
 #include "computer/Abfragen.h"
 #include "computer/Computer.h"
+#include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
@@ -10,12 +11,50 @@
 #include <algorithm>
 
 namespace {
-constexpr int NamenLaenge = 30;
+constexpr int AbkaufFaktor = 3;         // a buy-out pays this many times the shop's price
+constexpr int AbkaufDeckung = 3;        // and needs a credit above this many times that payment
+constexpr int ZwangFreieGeschaefte = 5; // a forced sale only while fewer shops are free
 
-QString Name30(int f) {
+constexpr int NamenLaenge = 30; // each name in a trade message
+constexpr int BetragLaenge = 8;
+constexpr int TauschMeldungLaenge = 150;
+constexpr int TauschVorschlagLaenge = 255;
+constexpr int ZwangLaenge = 160;
+constexpr int KaufVorschlagLaenge = 150;
+
+// A swap between computers, around the two players' and the two shops' names.
+constexpr QStringView TauschAnfang = u"Da Elektonenspieler zusammenhalten müssen, tauschen ";
+constexpr QStringView TauschUnd = u" und ";
+constexpr QStringView TauschGeschaefte = u" ihre Geschäfte ";
+constexpr QStringView TauschSchluss = u".";
+// A swap proposal to a person: without and with an extra payment.
+constexpr QStringView Hallo = u"Hallo ";
+constexpr QStringView VorschlagAnfang = u", ich möchte Ihnen einen Tausch "
+                                        u"vorschlagen: Ihr Geschäft ";
+constexpr QStringView VorschlagMitte = u" gegen mein Geschäft ";
+constexpr QStringView VorschlagSchluss = u". Sind Sie einverstanden ?";
+constexpr QStringView AufpreisAnfang = u", finden Sie nicht auch, daß das "
+                                       u"Spiel spannender wird, wenn ich Ihnen mein Geschäft ";
+constexpr QStringView AufpreisGegen = u" gegen Ihr Geschäft ";
+constexpr QStringView AufpreisBetrag = u" anbiete und Sie mir noch ";
+constexpr QStringView AufpreisSchluss = u" Taler abtreten ? Machen wir "
+                                        u"den Handel ?";
+// A forced sale between computers, around the seller's name, the shop and the buyer's name.
+constexpr QStringView ZwangAnfang = u"Um diesem Spiel etwas mehr \"Würze\" zu verleihen, wird ";
+constexpr QStringView ZwangGeschaeft = u" das Geschäft ";
+constexpr QStringView ZwangAn = u" an ";
+constexpr QStringView ZwangSchluss = u" verkaufen.";
+// A purchase offer to a person, around the owner's name, the shop and the amount.
+constexpr QStringView KaufAnfang = u", ich möchte Ihnen einen Handel "
+                                   u"vorschlagen: Für Ihr Geschäft ";
+constexpr QStringView KaufBetrag = u" bezahle ich Ihnen ";
+constexpr QStringView KaufSchluss = u" Taler. "
+                                    u"Sind Sie einverstanden ?";
+
+QString KurzerName(int f) {
     return Kuerzen(Spiel.Feld[f].Name, NamenLaenge);
 }
-QString Spielername30(int p) {
+QString KurzerSpielername(int p) {
     return Kuerzen(Spiel.Spielername[p], NamenLaenge);
 }
 
@@ -30,10 +69,10 @@ bool Tauschkandidat(int b, int a, int E) {
 } // namespace
 
 void ComputerHandel() {
-    const int P = Spiel.AmZug;
+    const int p = Spiel.AmZug;
     for (int a = 1; a <= AnzahlFelder; ++a) {
         const Feld& fa = Spiel.Feld[a];
-        if (fa.Besitzer == P || fa.Besitzer == 0 || !fa.AnfrageErlaubt || !KetteFastKomplett(a, P)) continue;
+        if (fa.Besitzer == p || fa.Besitzer == 0 || !fa.AnfrageErlaubt || !KetteFastKomplett(a, p)) continue;
         if (Spiel.Spieler[fa.Besitzer].Automatisch) {
             if (!ComputerTausch(a)) ComputerKauftAb(a, true);
         } else if (!TauschAnbieten(a)) {
@@ -43,37 +82,35 @@ void ComputerHandel() {
 }
 
 bool ComputerTausch(int a) {
-    const int P = Spiel.AmZug;
+    const int p = Spiel.AmZug;
     const int E = Spiel.Feld[a].Besitzer;
     for (int b = 1; b <= AnzahlFelder; ++b) {
         if (!Tauschkandidat(b, a, E)) continue;
         MarkierungUmschalten(a);
         MarkierungUmschalten(b);
-        Meldung(Kuerzen(QString::fromUtf8("Da Elektonenspieler zusammenhalten müssen, tauschen ") +
-                            Spielername30(E) + QString::fromUtf8(" und ") + Spielername30(P) +
-                            QString::fromUtf8(" ihre Geschäfte ") + Name30(a) + QString::fromUtf8(" und ") +
-                            Name30(b) + QString::fromUtf8("."),
-                        150),
+        Meldung(Text({TauschAnfang, KurzerSpielername(E), TauschUnd, KurzerSpielername(p), TauschGeschaefte,
+                      KurzerName(a), TauschUnd, KurzerName(b), TauschSchluss},
+                     TauschMeldungLaenge),
                 QString::fromUtf8("Geschäfts-Tausch"), Symbol::Information);
         MarkierungUmschalten(a);
         MarkierungUmschalten(b);
         // Between computers the price rises stay with the shops.
         Spiel.Feld[b].Besitzer = static_cast<uint8_t>(E);
-        Spiel.Feld[a].Besitzer = static_cast<uint8_t>(P);
+        Spiel.Feld[a].Besitzer = static_cast<uint8_t>(p);
         Brett().BesitzerAnzeigen(a, false);
         Brett().BesitzerAnzeigen(b, false);
-        return true; // a is P's now, so no later b can qualify
+        return true; // a is p's now, so no later b can qualify
     }
     return false;
 }
 
 bool TauschAnbieten(int a) {
-    const int P = Spiel.AmZug;
+    const int p = Spiel.AmZug;
     const int E = Spiel.Feld[a].Besitzer;
     for (int b = 1; b <= AnzahlFelder; ++b) {
         if (!Tauschkandidat(b, a, E) || !TauschVorschlag(a, b)) continue;
         Spiel.Feld[b].Besitzer = static_cast<uint8_t>(E);
-        Spiel.Feld[a].Besitzer = static_cast<uint8_t>(P);
+        Spiel.Feld[a].Besitzer = static_cast<uint8_t>(p);
         Spiel.Feld[b].Aufschlag = 0;
         Spiel.Feld[a].Aufschlag = 0;
         Brett().BesitzerAnzeigen(a, false);
@@ -84,11 +121,11 @@ bool TauschAnbieten(int a) {
 }
 
 bool TauschVorschlag(int a, int b) {
-    const int P = Spiel.AmZug;
+    const int p = Spiel.AmZug;
     const int E = Spiel.Feld[a].Besitzer;
     MarkierungUmschalten(a);
     MarkierungUmschalten(b);
-    const int aP = KettenAnteil(a, P);
+    const int aP = KettenAnteil(a, p);
     const int aE = KettenAnteil(b, E);
     const int32_t wa = Ausbauwert(a);
     const int32_t wb = Ausbauwert(b);
@@ -99,24 +136,18 @@ bool TauschVorschlag(int a, int b) {
     // turn the demand into a payment from the computer to the person.
     S = std::max<int64_t>(0, std::min(S, Kredit(E)));
 
-    QString text;
-    if (S == 0)
-        text = QString::fromUtf8("Hallo ") + Spiel.Spielername[E] +
-               QString::fromUtf8(", ich möchte Ihnen einen Tausch ") +
-               QString::fromUtf8("vorschlagen: Ihr Geschäft ") + Name30(a) +
-               QString::fromUtf8(" gegen mein Geschäft ") + Name30(b) +
-               QString::fromUtf8(". Sind Sie einverstanden ?");
-    else
-        text = QString::fromUtf8("Hallo ") + Spiel.Spielername[E] +
-               QString::fromUtf8(", finden Sie nicht auch, daß das ") +
-               QString::fromUtf8("Spiel spannender wird, wenn ich Ihnen mein Geschäft ") + Name30(b) +
-               QString::fromUtf8(" gegen Ihr Geschäft ") + Name30(a) +
-               QString::fromUtf8(" anbiete und Sie mir noch ") + Kuerzen(Zahl(S), 8) +
-               QString::fromUtf8(" Taler abtreten ? Machen wir ") + QString::fromUtf8("den Handel ?");
-    const bool ja = FrageJaNein(Kuerzen(text, 255), Spiel.Spielername[P]);
+    const QString& partner = Spiel.Spielername[E];
+    const QString text =
+        S == 0 ? Text({Hallo, partner, VorschlagAnfang, KurzerName(a), VorschlagMitte, KurzerName(b),
+                       VorschlagSchluss},
+                      TauschVorschlagLaenge)
+               : Text({Hallo, partner, AufpreisAnfang, KurzerName(b), AufpreisGegen, KurzerName(a),
+                       AufpreisBetrag, Kuerzen(Zahl(S), BetragLaenge), AufpreisSchluss},
+                      TauschVorschlagLaenge);
+    const bool ja = FrageJaNein(text, Spiel.Spielername[p]);
     if (ja) {
-        Spiel.Spieler[P].Taler += static_cast<int32_t>(S);
-        Spiel.Spieler[E].Taler -= static_cast<int32_t>(S);
+        Buchen(TalerVon(p), S);
+        Buchen(TalerVon(E), -S);
     } else {
         Spiel.Feld[a].AnfrageErlaubt = false;
     }
@@ -127,37 +158,31 @@ bool TauschVorschlag(int a, int b) {
 }
 
 void ComputerKauftAb(int a, bool Zwang) {
-    const int P = Spiel.AmZug;
+    const int p = Spiel.AmZug;
     const int E = Spiel.Feld[a].Besitzer;
-    Spiel.Handelspreis = 3 * Spiel.Feld[a].Preis;
-    if (Kredit(P) <= 3 * static_cast<int64_t>(Spiel.Handelspreis)) return;
+    Spiel.Handelspreis = AbkaufFaktor * Spiel.Feld[a].Preis;
+    if (Kredit(p) <= AbkaufDeckung * static_cast<int64_t>(Spiel.Handelspreis)) return;
     if (!Zwang) {
         if (!KaufVorschlag(a)) return;
     } else {
-        if (FreieGeschaefte() >= 5) return;
+        if (FreieGeschaefte() >= ZwangFreieGeschaefte) return;
         MarkierungUmschalten(a);
-        Meldung(Kuerzen(QString::fromUtf8("Um diesem Spiel etwas mehr \"Würze\" zu verleihen, wird ") +
-                            Spiel.Spielername[E] + QString::fromUtf8(" das Geschäft ") + Name30(a) +
-                            QString::fromUtf8(" an ") + Spiel.Spielername[P] +
-                            QString::fromUtf8(" verkaufen."),
-                        160),
+        Meldung(Text({ZwangAnfang, Spiel.Spielername[E], ZwangGeschaeft, KurzerName(a), ZwangAn,
+                      Spiel.Spielername[p], ZwangSchluss},
+                     ZwangLaenge),
                 QString::fromUtf8("Geschäfts-Verkauf"), Symbol::Information);
         MarkierungUmschalten(a);
     }
-    GeschaeftUebergeben(a, P, false);
+    GeschaeftUebergeben(a, p, false);
 }
 
 bool KaufVorschlag(int a) {
     const int E = Spiel.Feld[a].Besitzer;
     MarkierungUmschalten(a);
-    const bool ja =
-        FrageJaNein(Kuerzen(QString::fromUtf8("Hallo ") + Spiel.Spielername[E] +
-                                QString::fromUtf8(", ich möchte Ihnen einen Handel ") +
-                                QString::fromUtf8("vorschlagen: Für Ihr Geschäft ") + Name30(a) +
-                                QString::fromUtf8(" bezahle ich Ihnen ") + Zahl(Spiel.Handelspreis) +
-                                QString::fromUtf8(" Taler. ") + QString::fromUtf8("Sind Sie einverstanden ?"),
-                            150),
-                    AktiverName());
+    const bool ja = FrageJaNein(Text({Hallo, Spiel.Spielername[E], KaufAnfang, KurzerName(a), KaufBetrag,
+                                      Zahl(Spiel.Handelspreis), KaufSchluss},
+                                     KaufVorschlagLaenge),
+                                AktiverName());
     if (!ja) Spiel.Feld[a].AnfrageErlaubt = false;
     MarkierungUmschalten(a);
     return ja;

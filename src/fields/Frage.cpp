@@ -2,14 +2,22 @@
 #include "fields/Frage.h"
 
 #include "fields/Aktionsfelder.h"
+#include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
 #include "turn/Spielende.h"
 
 namespace {
+constexpr int MeldungLaenge = 255;
+
+// The question's caption, before the player's name; the praise of a right No, before the solution.
+constexpr QStringView Preisfrage = u"Preisfrage für 3000 Taler an ";
+constexpr QStringView GeratenNein = u"Verdammt gute Antwort ! Aber mal ehrlich: Das haben Sie doch geraten, "
+                                    u"oder ? Für alle Fälle hier die Lösung: ";
+
 void Gewinnen() {
-    Aktiver().Taler += FragePreis;
+    Buchen(TalerVon(Spiel.AmZug), FragePreis);
     Brett().StatusAnzeigen();
 }
 
@@ -17,8 +25,8 @@ void Gewinnen() {
 bool Bezahlen() {
     Spieler& s = Aktiver();
     if (!KannZahlen(Spiel.AmZug, FragePreis)) return false;
-    s.Taler -= FragePreis;
-    Spiel.Jackpot += FragePreis;
+    Buchen(TalerVon(Spiel.AmZug), -FragePreis);
+    Buchen(Jackpotkonto, FragePreis);
     Brett().StatusAnzeigen();
     return true;
 }
@@ -26,7 +34,7 @@ bool Bezahlen() {
 
 void FrageFeld() {
     if (Aktiver().Automatisch) {
-        if (ComputerFrageFeld()) Ausscheiden(3);
+        if (ComputerFrageFeld()) Ausscheiden(Grund::Frage);
         return;
     }
     if (!Spiel.FragenStellen) {
@@ -38,8 +46,7 @@ void FrageFeld() {
                 Symbol::Stop);
         return;
     }
-    const bool ja =
-        FrageJaNein(Frage.FrageText, QString::fromUtf8("Preisfrage für 3000 Taler an ") + AktiverName());
+    const bool ja = FrageJaNein(Frage.FrageText, Text({Preisfrage, AktiverName()}));
     if (ja == Frage.AntwortJa)
         FrageRichtig();
     else
@@ -53,12 +60,8 @@ void FrageRichtig() {
                               "Wissen einbilden. 3000 Taler sind Ihnen sicher."),
             AktiverName(), Symbol::Ausruf);
     else
-        Meldung(
-            Kuerzen(QString::fromUtf8("Verdammt gute Antwort ! Aber mal ehrlich: Das haben Sie doch geraten, "
-                                      "oder ? Für alle Fälle hier die Lösung: ") +
-                        Frage.Loesung,
-                    KatalogTextLaenge),
-            QStringLiteral("Das wissen Sie ja ?!"), Symbol::Information);
+        Meldung(Text({GeratenNein, Frage.Loesung}, MeldungLaenge), QStringLiteral("Das wissen Sie ja ?!"),
+                Symbol::Information);
     Gewinnen();
 }
 
@@ -82,7 +85,7 @@ void FrageFalsch() {
             n, Symbol::Ausruf);
         Meldung(Frage.Loesung, QString::fromUtf8("Etwas für die Bildung"), Symbol::Information);
     }
-    if (!Bezahlen()) Ausscheiden(3);
+    if (!Bezahlen()) Ausscheiden(Grund::Frage);
 }
 
 bool ComputerFrageFeld() {

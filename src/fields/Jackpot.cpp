@@ -1,19 +1,27 @@
 // The jackpot field's payout and the display of the jackpot.
 #include "fields/Aktionsfelder.h"
 
+#include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
 
+namespace {
+// The payout, after the player's name and around the amount.
+constexpr QStringView Gewinn = u" hat mal wieder alles Glück "
+                               u"der Welt für sich gepachtet und erhält den Inhalt des "
+                               u"Unwissenheitsfeldes, der mit ";
+constexpr QStringView GewinnSchluss = u" Talern nicht "
+                                      u"unbedingt zu verachten ist.";
+} // namespace
+
 void JackpotFeld() {
     if (Spiel.Jackpot == 0) return;
-    Meldung(AktiverName() + QString::fromUtf8(" hat mal wieder alles Glück ") +
-                QString::fromUtf8("der Welt für sich gepachtet und erhält den Inhalt des ") +
-                QString::fromUtf8("Unwissenheitsfeldes, der mit ") + Zahl(Spiel.Jackpot) +
-                QString::fromUtf8(" Talern nicht ") + QString::fromUtf8("unbedingt zu verachten ist."),
+    Meldung(Text({AktiverName(), Gewinn, Zahl(Spiel.Jackpot), GewinnSchluss}),
             QStringLiteral("Unwissenheitsfeld"), Symbol::Ausruf);
-    Aktiver().Taler += Spiel.Jackpot;
-    Spiel.Jackpot = 0;
+    const int64_t inhalt = Spiel.Jackpot;
+    Buchen(TalerVon(Spiel.AmZug), inhalt);
+    Buchen(Jackpotkonto, -inhalt);
     Brett().StatusAnzeigen();
 }
 

@@ -3,6 +3,7 @@
 
 #include "casino/Blackjack.h"
 #include "fields/Aktionsfelder.h"
+#include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
@@ -11,6 +12,29 @@
 namespace {
 constexpr int EinsatzZeichen = 4;
 constexpr int32_t AbbruchVerlust = 5000;
+const QString EinsatzVorgabe = QStringLiteral("1500");
+// A computer seat's visit: up to this many thousands, won in this many of nine draws.
+constexpr int RechnerTausender = 7;
+constexpr int RechnerGewinnt = 5;
+constexpr int RechnerZiehungen = 9;
+
+// A computer seat's report, won or lost, around the amount.
+constexpr QStringView Gewonnen = u"Ich komme gerade aus dem Spielkasino und kann Ihnen sagen: Das war ein "
+                                 u"Bombenspiel... Ich hätte so gerne noch weiter gespielt, wollte Sie aber "
+                                 u"nicht so lange warten lassen und begnüge mich damit mit meinem Gewinn "
+                                 u"von ";
+constexpr QStringView GewonnenSchluss = u" Talern.";
+constexpr QStringView Verloren = u"Geht es Ihnen auch so: Dieses blöde Spielkasino zieht einen immer wieder "
+                                 u"an, und das, obwohl man ständig nur verliert... Jetzt, wo ich ";
+constexpr QStringView VerlorenSchluss = u" Taler verloren "
+                                        u"habe, könnten Sie mir ruhig finanziell "
+                                        u"etwas auf die Sprünge helfen. Aber "
+                                        u"wie ich Sie kenne...";
+// A stake below the minimum, after the player's name.
+constexpr QStringView Angsthase = u", Sie sehen doch "
+                                  u"gar nicht so ängstlich aus: Ihr Einsatz "
+                                  u"sollte schon 500 Taler betragen, sonst wird "
+                                  u"doch das ganze Spiel total langweilig...";
 
 // Leading blanks, an optional sign, then digits up to the end; anything else is no number.
 std::optional<int32_t> GanzeZahl(const QString& text) {
@@ -25,23 +49,11 @@ std::optional<int32_t> GanzeZahl(const QString& text) {
 
 // A computer seat does not play: a × 1000 won or lost, won with a chance of 5 in 9.
 int32_t ComputerKasino() {
-    const int32_t betrag = ZufallAb(1, 7) * 1000;
-    const bool gewonnen = ZufallAb(1, 9) <= 5;
+    const int32_t betrag = ZufallAb(1, RechnerTausender) * 1000;
+    const bool gewonnen = ZufallAb(1, RechnerZiehungen) <= RechnerGewinnt;
     const QString a = Zahl(betrag);
-    Meldung(
-        gewonnen
-            ? QString::fromUtf8("Ich komme gerade aus dem Spielkasino und kann Ihnen sagen: Das war ein "
-                                "Bombenspiel... Ich hätte so gerne noch weiter gespielt, wollte Sie aber "
-                                "nicht so lange warten lassen und begnüge mich damit mit meinem Gewinn "
-                                "von ") +
-                  a + QString::fromUtf8(" Talern.")
-            : QString::fromUtf8("Geht es Ihnen auch so: Dieses blöde Spielkasino zieht einen immer wieder "
-                                "an, und das, obwohl man ständig nur verliert... Jetzt, wo ich ") +
-                  a + QString::fromUtf8(" Taler verloren ") +
-                  QString::fromUtf8("habe, könnten Sie mir ruhig finanziell ") +
-                  QString::fromUtf8("etwas auf die Sprünge helfen. Aber ") +
-                  QString::fromUtf8("wie ich Sie kenne..."),
-        AktiverName(), Symbol::Information);
+    Meldung(gewonnen ? Text({Gewonnen, a, GewonnenSchluss}) : Text({Verloren, a, VerlorenSchluss}),
+            AktiverName(), Symbol::Information);
     return gewonnen ? betrag : -betrag;
 }
 
@@ -70,15 +82,10 @@ GepruefterEinsatz EinsatzPruefen(const QString& getippt) {
 }
 
 std::optional<int32_t> EinsatzAbfragen() {
-    const std::optional<QString> getippt = Dialoge().EinsatzDialog(QStringLiteral("1500"));
+    const std::optional<QString> getippt = Dialoge().EinsatzDialog(EinsatzVorgabe);
     if (!getippt) return std::nullopt;
     const GepruefterEinsatz e = EinsatzPruefen(*getippt);
-    if (e.ZuKlein)
-        Meldung(AktiverName() + QString::fromUtf8(", Sie sehen doch ") +
-                    QString::fromUtf8("gar nicht so ängstlich aus: Ihr Einsatz ") +
-                    QString::fromUtf8("sollte schon 500 Taler betragen, sonst wird ") +
-                    QString::fromUtf8("doch das ganze Spiel total langweilig..."),
-                QStringLiteral("Angsthase"), Symbol::Stop);
+    if (e.ZuKlein) Meldung(Text({AktiverName(), Angsthase}), QStringLiteral("Angsthase"), Symbol::Stop);
     return e.Einsatz;
 }
 
@@ -86,11 +93,9 @@ void KasinoFeld() {
     Spieler& s = Aktiver();
     const int32_t ergebnis = s.Automatisch ? ComputerKasino() : PersonImKasino();
     // Unlike every other bill, a loss that equals the whole credit is not paid.
-    if (ergebnis >= 0)
-        s.Taler += ergebnis;
-    else if (-static_cast<int64_t>(ergebnis) < Kredit(Spiel.AmZug))
-        s.Taler += ergebnis;
+    if (ergebnis >= 0 || -static_cast<int64_t>(ergebnis) < Kredit(Spiel.AmZug))
+        Buchen(TalerVon(Spiel.AmZug), ergebnis);
     else
-        Ausscheiden(4);
+        Ausscheiden(Grund::Kasino);
     Brett().StatusAnzeigen();
 }

@@ -2,6 +2,7 @@
 #include "fields/Aktionsfelder.h"
 #include "fields/Briefe.h"
 
+#include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
@@ -9,28 +10,31 @@
 #include <cassert>
 #include <cstdlib>
 
+namespace {
+constexpr QStringView PostFuer = u"Post für "; // the caption, before the name
+// A computer seat's report, a cheque or a bill, around the amount.
+constexpr QStringView Scheck = u"In meiner Post war ein Scheck über ";
+constexpr QStringView ScheckSchluss = u" Taler, die ich mir wirklich verdient habe...";
+constexpr QStringView Rechnung = u"Nichts als Rechnungen in diesem verdammten Briefkasten. Das "
+                                 u"kostet mich mal wieder ";
+constexpr QStringView RechnungSchluss = u" Taler.";
+} // namespace
+
 bool PostFeld() {
     const Brief& brief = Briefe[ZufallAb(1, AnzahlBriefe)];
     assert(brief.Betrag != 0 && "BriefeFuellen belongs to the start-up");
-    const QString titel = QString::fromUtf8("Post für ") + AktiverName();
+    const QString titel = Text({PostFuer, AktiverName()});
     Spieler& s = Aktiver();
     const int32_t betrag = brief.Betrag;
     const QString absolut = Zahl(std::abs(betrag));
     if (!s.Automatisch)
         Meldung(brief.Text, titel, Symbol::Information);
     else if (Spiel.AutodialogeZeigen)
-        Meldung(betrag > 0 ? QString::fromUtf8("In meiner Post war ein Scheck über ") + absolut +
-                                 QString::fromUtf8(" Taler, die ich mir wirklich verdient habe...")
-                           : QString::fromUtf8("Nichts als Rechnungen in diesem verdammten Briefkasten. Das "
-                                               "kostet mich mal wieder ") +
-                                 absolut + QString::fromUtf8(" Taler."),
+        Meldung(betrag > 0 ? Text({Scheck, absolut, ScheckSchluss})
+                           : Text({Rechnung, absolut, RechnungSchluss}),
                 titel, Symbol::Frage);
-    if (betrag > 0) {
-        s.Taler += betrag;
-    } else {
-        if (!KannZahlen(Spiel.AmZug, -static_cast<int64_t>(betrag))) return true;
-        s.Taler += betrag;
-    }
+    if (betrag <= 0 && !KannZahlen(Spiel.AmZug, -static_cast<int64_t>(betrag))) return true;
+    Buchen(TalerVon(Spiel.AmZug), betrag);
     Brett().StatusAnzeigen();
     return false;
 }

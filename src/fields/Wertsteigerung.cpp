@@ -1,17 +1,32 @@
 // The price-rise field: every shop of the lander gains 5 points of surcharge, up to 50.
 #include "fields/Aktionsfelder.h"
 
+#include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
+
+namespace {
+// Around the player's name: the rise, and the refusal once every shop is at the highest surcharge.
+constexpr QStringView Gestiegen = u"Die Preise in ";
+constexpr QStringView GestiegenSchluss = u"'"
+                                         u"s Geschäften sind mal wieder um satte 5% "
+                                         u"gestiegen !";
+constexpr QStringView NichtGestiegen =
+    u"Die Oberfinanzdirektion von Kaufradien hat beschlossen, daß eine weitere "
+    u"Preiserhöhung in ";
+constexpr QStringView NichtGestiegenSchluss = u"'"
+                                              u"s Geschäften "
+                                              u"nicht zulässig ist.";
+} // namespace
 
 void WertsteigerungsFeld() {
     bool besitzt = false;
     bool gestiegen = false;
-    for (int f = 2; f <= AnzahlFelder; ++f) {
+    for (int f = 1; f <= AnzahlFelder; ++f) {
         Feld& feld = Spiel.Feld[f];
         if (!IstGeschaeft(f) || feld.Besitzer != Spiel.AmZug) continue;
         besitzt = true;
-        if (feld.Aufschlag < MaxAufschlag) {
+        if (feld.Aufschlag < Hoechstaufschlag) {
             feld.Aufschlag = static_cast<uint8_t>(feld.Aufschlag + AufschlagSchritt);
             gestiegen = true;
         }
@@ -19,13 +34,6 @@ void WertsteigerungsFeld() {
     if (!besitzt) return;
     const QString& n = AktiverName();
     const QString text =
-        gestiegen
-            ? QString::fromUtf8("Die Preise in ") + n + QStringLiteral("'") +
-                  QString::fromUtf8("s Geschäften sind mal wieder um satte 5% ") +
-                  QStringLiteral("gestiegen !")
-            : QString::fromUtf8("Die Oberfinanzdirektion von Kaufradien hat beschlossen, daß eine weitere "
-                                "Preiserhöhung in ") +
-                  n + QStringLiteral("'") + QString::fromUtf8("s Geschäften ") +
-                  QString::fromUtf8("nicht zulässig ist.");
+        gestiegen ? Text({Gestiegen, n, GestiegenSchluss}) : Text({NichtGestiegen, n, NichtGestiegenSchluss});
     Meldung(text, QStringLiteral("Wertsteigerunng"), Symbol::Information);
 }

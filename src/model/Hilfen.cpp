@@ -1,4 +1,4 @@
-// Rounding and cutting.
+// Rounding, cutting and joining.
 #include "model/Hilfen.h"
 
 #include <cmath>
@@ -9,4 +9,10 @@ int32_t Runden(double v) {
 
 QString Kuerzen(const QString& text, int n) {
     return text.left(n);
+}
+
+QString Text(std::initializer_list<QStringView> teile, int laenge) {
+    QString text;
+    for (const QStringView teil : teile) text += teil;
+    return Kuerzen(text, laenge);
 }

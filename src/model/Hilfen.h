@@ -1,14 +1,22 @@
-// Rounding, cutting and number texts shared by every message of the game.
+// Rounding, cutting, joining and number texts shared by every message of the game.
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <cstdint>
+#include <initializer_list>
+#include <limits>
 
 // To the nearest integer, halves away from zero.
 int32_t Runden(double v);
 
 // The first n characters of a text.
 QString Kuerzen(const QString& text, int n);
+
+// The length of a text that is not cut.
+constexpr int Ungekuerzt = std::numeric_limits<int>::max();
+// A message from its pieces: joined with nothing between them, then cut to its first laenge characters.
+QString Text(std::initializer_list<QStringView> teile, int laenge = Ungekuerzt);
 
 // Plain decimal, minus sign when negative, no grouping.
 inline QString Zahl(int64_t v) {

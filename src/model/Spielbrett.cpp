@@ -3,7 +3,7 @@
 
 namespace {
 constexpr FeldVorlage Aktion(const char* name) {
-    return {name, Aktionsfeld, 0, 0, 0, {}, {}};
+    return {name, AktionsfeldArt, 0, 0, 0, {}, {}};
 }
 } // namespace
 

@@ -7,7 +7,22 @@
 constexpr int AnzahlFelder = 38;
 constexpr int AnzahlSpieler = 4;
 constexpr int AnzahlStufen = 5;
-constexpr uint8_t Aktionsfeld = 11; // the Art of every action field
+constexpr uint8_t AktionsfeldArt = 11; // the Art of every action field
+
+// The action fields, by their number on the board; landing on each runs its own action.
+enum class Aktionsfeld {
+    Start = 1,
+    Frage = 3,
+    Post = 8,
+    Wertsteigerung = 11,
+    Jackpot = 20,
+    ZweiteFrage = 22,
+    Urlaub = 30,
+    Kasino = 35,
+};
+constexpr int Feldnummer(Aktionsfeld f) {
+    return static_cast<int>(f);
+}
 
 struct FeldVorlage {
     const char* Name; // UTF-8

@@ -9,7 +9,7 @@ Spielstand Spiel;
 double Massstab = 1.0;
 
 namespace {
-constexpr std::array<const char*, 12> ArtNamen = {
+constexpr std::array<const char*, AktionsfeldArt + 1> ArtNamen = {
     "Apotheke",   "Sportartikel",  "Krankenhaus", "Werkzeugladen",     "Tierhandlung", "Reisebüro",
     "Musikladen", "Hardware-Shop", "Autoverkauf", "Software-Schmiede", "Videoladen",   "Aktionsfeld"};
 } // namespace
@@ -46,7 +46,7 @@ void SpielZuruecksetzen(bool Vollstaendig, Spielstand& st) {
     st.SpielEnde = false;
     st.Jackpot = 0;
     for (Spieler& s : st.Spieler) {
-        s.Taler = 30000;
+        s.Taler = Startkapital;
         s.Limit = 0;
         s.Position = 0;
         s.Zaehler = 0;
@@ -79,11 +79,11 @@ void SpielZuruecksetzen(bool Vollstaendig, Spielstand& st) {
 
 QString ArtName(int i) {
     const int art = Spiel.Feld[i].Art;
-    return QString::fromUtf8(ArtNamen[static_cast<std::size_t>(art <= 10 ? art : 11)]);
+    return QString::fromUtf8(ArtNamen[static_cast<std::size_t>(art < AktionsfeldArt ? art : AktionsfeldArt)]);
 }
 
 bool IstGeschaeft(int i) {
-    return i >= 1 && i <= AnzahlFelder && Spiel.Feld[i].Art != Aktionsfeld;
+    return i >= 1 && i <= AnzahlFelder && Spiel.Feld[i].Art != AktionsfeldArt;
 }
 
 bool KetteKomplett(int i, int p) {
@@ -141,12 +141,12 @@ QString SpielstandFehler(const Spielstand& st, Pruefung wann) {
             if (!f.Ausbau[k]) luecke = true;
         }
         if (f.Besitzer > AnzahlSpieler) return wo + QStringLiteral("Besitzer ausserhalb 0..4");
-        if (f.Art == Aktionsfeld && (f.Besitzer != 0 || f.Ausbau[1] || f.Aufschlag != 0))
+        if (f.Art == AktionsfeldArt && (f.Besitzer != 0 || f.Ausbau[1] || f.Aufschlag != 0))
             return wo + QStringLiteral("Aktionsfeld mit Besitzer, Stufe oder Aufschlag");
         if (f.Besitzer == 0 && f.Ausbau[1]) return wo + QStringLiteral("freies Geschäft mit Stufen");
         if (f.Besitzer != 0 && st.Spieler[f.Besitzer].Verloren)
             return wo + QStringLiteral("gehört einem ausgeschiedenen Spieler");
-        if (f.Aufschlag % AufschlagSchritt != 0 || f.Aufschlag > MaxAufschlag)
+        if (f.Aufschlag % AufschlagSchritt != 0 || f.Aufschlag > Hoechstaufschlag)
             return wo + QStringLiteral("Aufschlag kein Vielfaches von 5 bis 50");
     }
     for (int p = 1; p <= AnzahlSpieler; ++p) {
@@ -154,6 +154,8 @@ QString SpielstandFehler(const Spielstand& st, Pruefung wann) {
         if (s.Position > AnzahlFelder) return QStringLiteral("Spieler %1: Position ausserhalb 0..38").arg(p);
         if (s.Verloren && s.SpieltMit)
             return QStringLiteral("Spieler %1: ausgeschieden und spielt mit").arg(p);
+        // Only a landing eliminates, and a player on vacation does not land.
+        if (s.Verloren && s.ImUrlaub) return QStringLiteral("Spieler %1: ausgeschieden und im Urlaub").arg(p);
     }
     const Spieler& erster = st.Spieler[1];
     if (!erster.SpieltMit && !erster.Verloren) return QStringLiteral("Spieler 1 spielt nicht mit");

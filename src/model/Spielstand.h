@@ -10,7 +10,7 @@
 
 struct Feld {
     QString Name;
-    uint8_t Art = Aktionsfeld;
+    uint8_t Art = AktionsfeldArt;
     int32_t Preis = 0;
     int32_t Erloes = 0;
     uint8_t Besitzer = 0;
@@ -67,9 +67,10 @@ extern Spielstand Spiel;
 extern double Massstab;
 
 constexpr int MaxNamenLaenge = 9;
-// The price rise adds to a shop's surcharge in these steps, up to this most.
+constexpr int32_t Startkapital = 30000;
+// A shop's surcharge rises in these steps up to its highest value.
 constexpr int AufschlagSchritt = 5;
-constexpr int MaxAufschlag = 50;
+constexpr int Hoechstaufschlag = 50;
 
 void SpielfeldAufbauen();
 void SpielZuruecksetzen(bool Vollstaendig, Spielstand& st = Spiel);

@@ -110,7 +110,15 @@ bool EinstellungenSchreiben() {
     }
     z << FlaggeText(Spiel.GeldImUrlaub) << FlaggeText(Spiel.FragenStellen)
       << FlaggeText(Spiel.AutodialogeZeigen);
-    if (TextdateiSchreiben(Dateiname, z)) return true;
+    const Aufbewahrung alt = BeschaedigteAufbewahren(Dateiname, [] {
+        const auto zeilen = TextdateiLesen(Dateiname);
+        return zeilen && Auswerten(*zeilen);
+    });
+    if (alt == Aufbewahrung::Aufbewahrt)
+        Meldung(QString::fromUtf8("Die bisherigen Einstellungen ließen sich nicht lesen. Sie bleiben als ") +
+                    Dateiname + QStringLiteral(".defekt erhalten."),
+                QStringLiteral("Einstellungen"), Symbol::Ausruf);
+    if (alt != Aufbewahrung::Gescheitert && TextdateiSchreiben(Dateiname, z)) return true;
     Meldung(
         QString::fromUtf8("Die Einstellungen konnten nicht gespeichert werden. Überprüfen Sie bitte, ob der "
                           "Datenträger beschreibbar ist."),
@@ -118,9 +126,9 @@ bool EinstellungenSchreiben() {
     return false;
 }
 
-void OptionUmschalten(bool& Option, int Menuepunkt) {
+void OptionUmschalten(bool& Option, Befehl Menuepunkt) {
     Option = !Option;
-    Rahmen().MenueHaekchen(Menuepunkt, Option);
+    Rahmen().MenueHaekchen(Nummer(Menuepunkt), Option);
     EinstellungenSchreiben();
 }
 

@@ -99,20 +99,24 @@ int AnzahlGeschaefte(int p) {
         std::count_if(Spiel.Feld.begin(), Spiel.Feld.end(), [p](const Feld& f) { return f.Besitzer == p; }));
 }
 
-bool RanglisteLesen() {
+namespace {
+// The list in the file, without a word to the player; empty when it is missing or damaged.
+std::optional<Reihe<RangEintrag, RangPlaetze>> ListeLesen() {
     const auto bytes = DateiLesen(Dateiname, Dateigroesse);
-    std::optional<Reihe<RangEintrag, RangPlaetze>> liste;
-    if (bytes && bytes->size() == Dateigroesse) {
-        liste.emplace();
-        for (int k = 1; k <= RangPlaetze && liste; ++k) {
-            const auto e = SatzLesen(bytes->mid(qsizetype{k - 1} * RangEintragGroesse, RangEintragGroesse));
-            // The list is kept sorted; a file out of order is as damaged as one cut short.
-            if (!e || (k > 1 && e->Vermoegen > (*liste)[k - 1].Vermoegen))
-                liste.reset();
-            else
-                (*liste)[k] = *e;
-        }
+    if (!bytes || bytes->size() != Dateigroesse) return std::nullopt;
+    Reihe<RangEintrag, RangPlaetze> liste;
+    for (int k = 1; k <= RangPlaetze; ++k) {
+        const auto e = SatzLesen(bytes->mid(qsizetype{k - 1} * RangEintragGroesse, RangEintragGroesse));
+        // The list is kept sorted; a file out of order is as damaged as one cut short.
+        if (!e || (k > 1 && e->Vermoegen > liste[k - 1].Vermoegen)) return std::nullopt;
+        liste[k] = *e;
     }
+    return liste;
+}
+} // namespace
+
+bool RanglisteLesen() {
+    const auto liste = ListeLesen();
     if (!liste) {
         Dialoge().Piepen(Ton::Einfach);
         Meldung(
@@ -127,7 +131,12 @@ bool RanglisteLesen() {
 void RanglisteSchreiben() {
     QByteArray inhalt;
     for (const RangEintrag& e : Rangliste) inhalt += SatzBytes(e);
-    if (DateiSchreiben(Dateiname, inhalt)) return;
+    const Aufbewahrung alt = BeschaedigteAufbewahren(Dateiname, [] { return ListeLesen().has_value(); });
+    if (alt == Aufbewahrung::Aufbewahrt)
+        Meldung(QString::fromUtf8("Die bisherige Rangliste ließ sich nicht lesen. Sie bleibt als ") +
+                    Dateiname + QStringLiteral(".defekt erhalten."),
+                QStringLiteral("Rangliste"), Symbol::Ausruf);
+    if (alt != Aufbewahrung::Gescheitert && DateiSchreiben(Dateiname, inhalt)) return;
     Dialoge().Piepen(Ton::Einfach);
     Meldung(
         QString::fromUtf8("Die Rangliste konnte nicht gespeichert werden. Bitte prüfen Sie den Datenträger."),

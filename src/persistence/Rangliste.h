@@ -27,6 +27,7 @@ int AnzahlGeschaefte(int p);
 // False (after the "Hinweis" message) when the file is missing or is not ten sound records; the list
 // is then left as it was.
 bool RanglisteLesen();
+// A file there that cannot be read is first kept as "Kaufrado.rng.defekt", with a word to the player.
 void RanglisteSchreiben();
 // Enters every player who still takes part, at the place the result earns.
 void ErgebnisseEintragen();

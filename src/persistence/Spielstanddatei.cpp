@@ -152,32 +152,9 @@ void GeladenesSpielZeichnen() {
 }
 } // namespace
 
-bool DateiDialog(bool Laden) {
-    const DateiWahl wahl = Dialoge().DateiDialog(Laden, Dateiname);
-    if (wahl.Ergebnis == DateiErgebnis::Abgebrochen) return false;
-    if (wahl.Ergebnis == DateiErgebnis::Gewaehlt && !wahl.Pfad.isEmpty()) {
-        Dateiname = wahl.Pfad;
-        return true;
-    }
-    DateiFehler(Laden);
-    return false;
-}
-
-void SpielSpeichern() {
-    if (!DateiDialog(false)) return;
-    if (!TextdateiSchreiben(Dateiname, Zeilen()))
-        DateiFehler(false);
-    else
-        ChronikdateiSchreiben(Dateiname);
-}
-
-void SpielLaden() {
-    if (Spiel.Spieler[1].Position != 0) {
-        Dialoge().Piepen(Ton::Frage);
-        if (!FrageJaNein(QStringLiteral("Aktuelles Spiel abbrechen ?"), QStringLiteral("Spiel laden")))
-            return;
-    }
-    if (!DateiDialog(true)) return;
+namespace {
+// Loads Dateiname by the rules of a loaded game.
+void GewaehlteDateiLaden() {
     const auto zeilen = TextdateiLesen(Dateiname);
     const auto daten = zeilen ? Lesen(*zeilen) : std::nullopt;
     if (!daten) {
@@ -197,4 +174,44 @@ void SpielLaden() {
     ChronikBeginnen(Ereignis::Laden, QStringLiteral("Ein gespeichertes Spiel geht weiter."));
     ChronikdateiLesen(Dateiname);
     GeladenesSpielZeichnen();
+}
+} // namespace
+
+bool DateiDialog(bool Laden) {
+    const DateiWahl wahl = Dialoge().DateiDialog(Laden, Dateiname);
+    if (wahl.Ergebnis == DateiErgebnis::Abgebrochen) return false;
+    if (wahl.Ergebnis == DateiErgebnis::Gewaehlt && !wahl.Pfad.isEmpty()) {
+        Dateiname = wahl.Pfad;
+        return true;
+    }
+    DateiFehler(Laden);
+    return false;
+}
+
+void SpielSpeichern() {
+    if (!DateiDialog(false)) return;
+    if (!SpielstandSchreiben(Dateiname))
+        DateiFehler(false);
+    else
+        ChronikdateiSchreiben(Dateiname);
+}
+
+void SpielLaden() {
+    if (Spiel.Spieler[1].Position != 0) {
+        Dialoge().Piepen(Ton::Frage);
+        if (!FrageJaNein(QStringLiteral("Aktuelles Spiel abbrechen ?"), QStringLiteral("Spiel laden")))
+            return;
+    }
+    if (!DateiDialog(true)) return;
+    GewaehlteDateiLaden();
+}
+
+bool SpielstandSchreiben(const QString& pfad) {
+    return TextdateiSchreiben(pfad, Zeilen());
+}
+
+void SpielLadenAus(const QString& pfad) {
+    // The path is then offered by the next file dialog, as if it had been chosen there.
+    Dateiname = pfad;
+    GewaehlteDateiLaden();
 }

@@ -13,3 +13,8 @@ bool DateiDialog(bool Laden);
 void SpielLaden();
 // Command 102.
 void SpielSpeichern();
+// The 304 lines of the running game into a file; false when it cannot be written.
+bool SpielstandSchreiben(const QString& pfad);
+// A saved game named on the command line: loaded by the rules of command 101, without its question and
+// dialog; a file that cannot be loaded gets the loading error.
+void SpielLadenAus(const QString& pfad);

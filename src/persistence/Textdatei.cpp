@@ -2,8 +2,14 @@
 #include "persistence/Textdatei.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <array>
+#include <cstdio>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 // 0x80..0x9F of windows-1252; 0 marks the five unassigned bytes. Everything else equals Latin-1.
@@ -11,6 +17,19 @@ constexpr std::array<char16_t, 32> Sonderzeichen = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+constexpr qint64 Stueckgroesse = 64 * 1024;
+
+// The rename of a new file lives in its directory; only the directory's sync makes it survive a power
+// cut. Some file systems cannot sync a directory: the file is written all the same.
+void OrdnerSichern(const QString& datei) {
+    const QFileInfo echt(QFileInfo(datei).canonicalFilePath());
+    const QString ordner = echt.filePath().isEmpty() ? QFileInfo(datei).absolutePath() : echt.absolutePath();
+    const int fd = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
 } // namespace
 
 QString AusAnsi(const QByteArray& bytes) {
@@ -66,13 +85,35 @@ QStringList ZeilenLesen(const QByteArray& bytes) {
     return zeilen;
 }
 
+bool RegulaereDateiOeffnen(QFile& datei, const QString& pfad) {
+    // Asked before opening: opening a FIFO waits for a writer, and opening a device may do something.
+    if (!QFileInfo(pfad).isFile()) return false;
+    // Non-blocking and checked again on the open file, in case the name was swapped meanwhile.
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        !datei.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
 std::optional<QByteArray> DateiLesen(const QString& pfad, qint64 hoechstens) {
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) return std::nullopt;
-    if (datei.size() > hoechstens) return std::nullopt;
-    QByteArray bytes = datei.readAll();
-    // The file may have grown since its size was taken.
-    if (bytes.size() > hoechstens || datei.error() != QFileDevice::NoError) return std::nullopt;
+    QFile datei;
+    if (!RegulaereDateiOeffnen(datei, pfad)) return std::nullopt;
+    // The size on the disk is not trusted: the file may grow while it is read.
+    QByteArray bytes;
+    std::array<char, Stueckgroesse> stueck{};
+    for (;;) {
+        const qint64 n =
+            datei.read(stueck.data(), std::min<qint64>(Stueckgroesse, hoechstens + 1 - bytes.size()));
+        if (n < 0) return std::nullopt;
+        if (n == 0) break;
+        bytes.append(stueck.data(), n);
+        if (bytes.size() > hoechstens) return std::nullopt;
+    }
     return bytes;
 }
 
@@ -82,7 +123,68 @@ std::optional<QStringList> TextdateiLesen(const QString& pfad) {
     return ZeilenLesen(*bytes);
 }
 
+bool ZeilenStroemen(QIODevice& quelle, qint64 hoechstens, qsizetype behalten,
+                    const std::function<bool(const Stromzeile&)>& zeile) {
+    Stromzeile jetzt;
+    std::string anfang; // keeps its memory from line to line
+    anfang.reserve(static_cast<std::size_t>(behalten));
+    Zahlleser zahl;
+    bool nachCr = false; // an LF right after a CR belongs to the CR's line end
+    bool ende = false;   // a Ctrl-Z has ended the text; the rest only counts towards the size
+    auto abgeben = [&] {
+        jetzt.Anfang = QByteArrayView(anfang.data(), static_cast<qsizetype>(anfang.size()));
+        jetzt.Zahl = zahl.Ergebnis();
+        const bool weiter = zeile(jetzt);
+        anfang.clear();
+        jetzt.Leer = true;
+        zahl = Zahlleser{};
+        return weiter;
+    };
+    std::array<char, Stueckgroesse> stueck{};
+    qint64 gelesen = 0;
+    for (;;) {
+        const qint64 n =
+            quelle.read(stueck.data(), std::min<qint64>(Stueckgroesse, hoechstens + 1 - gelesen));
+        if (n < 0) return false;
+        if (n == 0) break;
+        gelesen += n;
+        if (gelesen > hoechstens) return false;
+        const char* c = stueck.data();
+        const char* const schluss = c + n;
+        while (c < schluss && !ende) {
+            if (nachCr && *c == '\n') ++c;
+            nachCr = false;
+            // The piece of the line up to its end, or to the end of what has been read so far.
+            const char* stueckEnde = c;
+            while (stueckEnde < schluss && *stueckEnde != '\r' && *stueckEnde != '\n' &&
+                   *stueckEnde != '\x1a')
+                ++stueckEnde;
+            if (stueckEnde > c) {
+                jetzt.Leer = false;
+                const auto platz = behalten - static_cast<qsizetype>(anfang.size());
+                if (platz > 0)
+                    anfang.append(c, static_cast<std::size_t>(std::min<qsizetype>(platz, stueckEnde - c)));
+                for (const char* z = c; z < stueckEnde && !zahl.Entschieden(); ++z)
+                    zahl.Zeichen(static_cast<unsigned char>(*z));
+            }
+            c = stueckEnde;
+            if (c == schluss) break;
+            if (*c == '\x1a') {
+                ende = true;
+                break;
+            }
+            nachCr = *c == '\r';
+            ++c;
+            if (!abgeben()) return true;
+        }
+    }
+    if (!jetzt.Leer) abgeben();
+    return true;
+}
+
 bool DateiSchreiben(const QString& pfad, const QByteArray& inhalt) {
+    const QFileInfo ziel(pfad);
+    if (ziel.exists() && !ziel.isFile()) return false;
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly)) return false;
     // Qt 6.4 commits a file whose buffered bytes the disk refused: check that all of them arrived first.
@@ -90,7 +192,20 @@ bool DateiSchreiben(const QString& pfad, const QByteArray& inhalt) {
         datei.cancelWriting();
         return false;
     }
-    return datei.commit();
+    if (!datei.commit()) return false;
+    OrdnerSichern(pfad);
+    return true;
+}
+
+Aufbewahrung BeschaedigteAufbewahren(const QString& pfad, const std::function<bool()>& lesbar) {
+    // A directory, a FIFO or a device holds no game file to keep; nor does a missing file.
+    if (!QFileInfo(pfad).isFile() || lesbar()) return Aufbewahrung::Unnoetig;
+    const QByteArray alt = QFile::encodeName(pfad);
+    const QByteArray neu = QFile::encodeName(pfad + QStringLiteral(".defekt"));
+    // rename() replaces an older kept file in one step, as QFile::rename would not.
+    if (std::rename(alt.constData(), neu.constData()) != 0) return Aufbewahrung::Gescheitert;
+    OrdnerSichern(pfad);
+    return Aufbewahrung::Aufbewahrt;
 }
 
 bool TextdateiSchreiben(const QString& pfad, const QStringList& zeilen) {
@@ -105,18 +220,40 @@ bool TextdateiSchreiben(const QString& pfad, const QStringList& zeilen) {
     return DateiSchreiben(pfad, inhalt);
 }
 
-std::optional<int64_t> ZahlLesen(const QString& zeile) {
-    qsizetype i = 0;
-    while (i < zeile.size() && (zeile[i] == u' ' || zeile[i] == u'\t')) ++i;
-    bool negativ = false;
-    if (i < zeile.size() && (zeile[i] == u'+' || zeile[i] == u'-')) negativ = zeile[i++] == u'-';
-    const qsizetype anfang = i;
-    int64_t v = 0;
-    while (i < zeile.size() && zeile[i] >= u'0' && zeile[i] <= u'9') {
-        v = v * 10 + (zeile[i].unicode() - u'0');
-        if (v > 0xFFFFFFFFll) return std::nullopt; // beyond any value the game stores
-        ++i;
+void Zahlleser::Zeichen(char16_t c) {
+    const bool ziffer = c >= u'0' && c <= u'9';
+    switch (Jetzt) {
+    case Stand::Vorspann:
+        if (c == u' ' || c == u'\t') break;
+        if (c == u'+' || c == u'-') {
+            Negativ = c == u'-';
+            Jetzt = Stand::Vorzeichen;
+            break;
+        }
+        [[fallthrough]];
+    case Stand::Vorzeichen:
+    case Stand::Ziffern:
+        if (!ziffer) {
+            Jetzt = Jetzt == Stand::Ziffern ? Stand::Fertig : Stand::Keine;
+            break;
+        }
+        Wert = Wert * 10 + (c - u'0');
+        // Beyond any value the game stores.
+        Jetzt = Wert > 0xFFFFFFFFll ? Stand::Keine : Stand::Ziffern;
+        break;
+    case Stand::Fertig:
+    case Stand::Keine:
+        break;
     }
-    if (i == anfang) return std::nullopt;
-    return negativ ? -v : v;
+}
+
+std::optional<int64_t> Zahlleser::Ergebnis() const {
+    if (Jetzt != Stand::Ziffern && Jetzt != Stand::Fertig) return std::nullopt;
+    return Negativ ? -Wert : Wert;
+}
+
+std::optional<int64_t> ZahlLesen(const QString& zeile) {
+    Zahlleser z;
+    for (QChar c : zeile) z.Zeichen(c.unicode());
+    return z.Ergebnis();
 }

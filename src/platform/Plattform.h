@@ -166,4 +166,6 @@ public:
     virtual void MenueHaekchen(int /*befehl*/, bool /*an*/) {}
     virtual void FensterAuffrischen() {} // the whole window painted at once
     virtual void HauptfensterSchliessen() {}
+    // The last thing that happened, for a line beside the board: each report of the game as it is shown.
+    virtual void Statuszeile(const QString& /*text*/) {}
 };

@@ -94,6 +94,7 @@ void AllesTrennen() {
 }
 
 void Meldung(const QString& text, const QString& titel, Symbol symbol, Besitzerfenster fenster) {
+    Rahmen().Statuszeile(text);
     Dialoge().Meldung(text, titel, symbol, Knoepfe::OK, fenster);
 }
 

@@ -6,6 +6,7 @@
 #include "fields/Aktionsfelder.h"
 #include "fields/Frage.h"
 #include "model/Spielstand.h"
+#include "persistence/Aufraeumen.h"
 #include "persistence/Chronikdatei.h"
 #include "persistence/Einstellungen.h"
 #include "persistence/Rangliste.h"
@@ -24,6 +25,9 @@
 #include <algorithm>
 
 namespace {
+constexpr int SchmalerBildschirm = 640; // pixels; a wider screen shows the board larger
+constexpr double GrosserMassstab = 1.2;
+
 // Debug builds check the game's invariants whenever a command has run and the game waits again.
 void BefehlBeendet() {
 #ifndef NDEBUG
@@ -32,28 +36,30 @@ void BefehlBeendet() {
 #endif
 }
 
-std::size_t Stelle(int befehl) {
+// Where the command stands in the menu; MenueBefehle.size() for one that is not in it.
+std::size_t MenuePlatz(Befehl befehl) {
     const auto* it = std::find(MenueBefehle.begin(), MenueBefehle.end(), befehl);
     return static_cast<std::size_t>(it - MenueBefehle.begin());
 }
 } // namespace
 
-bool MenueZustand::IstFrei(int befehl) const {
-    const std::size_t i = Stelle(befehl);
+bool MenueZustand::IstFrei(Befehl befehl) const {
+    const std::size_t i = MenuePlatz(befehl);
     return i < Frei.size() && Frei[i];
 }
 
-void MenueZustand::Setzen(int befehl, bool frei) {
-    const std::size_t i = Stelle(befehl);
+void MenueZustand::Setzen(Befehl befehl, bool frei) {
+    const std::size_t i = MenuePlatz(befehl);
     if (i < Frei.size()) Frei[i] = frei;
 }
 
-void MenueZustand::BereichSetzen(int von, int bis, bool frei) {
-    for (int b = von; b <= bis; ++b) Setzen(b, frei);
+void MenueZustand::BereichSetzen(Befehl von, Befehl bis, bool frei) {
+    for (Befehl b : MenueBefehle)
+        if (b >= von && b <= bis) Setzen(b, frei);
 }
 
 double MassstabFuer(int bildschirmBreite) {
-    return bildschirmBreite > 640 ? 1.2 : 1.0;
+    return bildschirmBreite > SchmalerBildschirm ? GrosserMassstab : 1.0;
 }
 
 void ProgrammzustandZuruecksetzen(double massstab) {
@@ -70,6 +76,7 @@ void ProgrammzustandZuruecksetzen(double massstab) {
 }
 
 void ProgrammStarten(int bildschirmBreite) {
+    VerwaisteZwischendateienEntfernen();
     ProgrammzustandZuruecksetzen(MassstabFuer(bildschirmBreite));
     EinstellungenLesen();
 }
@@ -97,12 +104,12 @@ MenueZustand MenueSperren(bool Gesperrt) {
 
 MenueZustand MenueAnpassen() {
     MenueZustand z = MenueSperren(false);
-    z.Setzen(106, !Chronik.Eintraege.empty());
+    z.Setzen(Befehl::SpielverlaufSpeichern, !Chronik.Eintraege.empty());
     const int p = Aktiver().Position;
     const int m = ErstesMarkiertesFeld();
     auto alleKaufVerkauf = [&z](bool frei) {
-        z.BereichSetzen(201, 206, frei);
-        z.BereichSetzen(301, 306, frei);
+        z.BereichSetzen(Befehl::GeschaeftKaufen, Befehl::NutzungsvertragKaufen, frei);
+        z.BereichSetzen(Befehl::GeschaeftVerkaufen, Befehl::NutzungsvertragVerkaufen, frei);
     };
     if (p == 0 || !IstGeschaeft(p) ||
         (Spiel.Feld[p].Besitzer != 0 && Spiel.Feld[p].Besitzer != Spiel.AmZug)) {
@@ -111,19 +118,20 @@ MenueZustand MenueAnpassen() {
     }
     if (Spiel.Feld[p].Besitzer == 0) {
         alleKaufVerkauf(false);
-        z.Setzen(201, true);
+        z.Setzen(Befehl::GeschaeftKaufen, true);
         return z;
     }
     // On an own shop: the marked shop decides.
-    z.Setzen(201, false);
+    z.Setzen(Befehl::GeschaeftKaufen, false);
     const int h = m == 0 ? 0 : HoechsteStufe(m);
     const bool komplett = m != 0 && KetteKomplett(m, Spiel.AmZug);
-    for (int k = 1; k <= AnzahlStufen; ++k) z.Setzen(201 + k, m != 0 && k > h && komplett);
-    z.BereichSetzen(301, 306, false);
+    for (int k = 1; k <= AnzahlStufen; ++k) z.Setzen(StufeKaufen(k), m != 0 && k > h && komplett);
+    z.BereichSetzen(Befehl::GeschaeftVerkaufen, Befehl::NutzungsvertragVerkaufen, false);
     if (h >= 1)
-        z.Setzen(301 + h, true);
+        z.Setzen(StufeVerkaufen(h), true);
     else
-        z.Setzen(301, m != 0 && Spiel.Feld[m].Besitzer == Spiel.AmZug && !(komplett && KetteAusgebaut(m)));
+        z.Setzen(Befehl::GeschaeftVerkaufen,
+                 m != 0 && Spiel.Feld[m].Besitzer == Spiel.AmZug && !(komplett && KetteAusgebaut(m)));
     return z;
 }
 
@@ -135,81 +143,85 @@ bool SpielBeschaeftigt() {
     return Spiel.FigurUnterwegs || Spiel.KasinoOffen;
 }
 
-void MenueBefehl(int befehl) {
+void MenueBefehl(Befehl befehl) {
     switch (befehl) {
-    case 101:
+    case Befehl::SpielLaden:
         SpielLaden();
         break;
-    case 102:
+    case Befehl::SpielSpeichern:
         SpielSpeichern();
         break;
-    case 103:
+    case Befehl::NeuesSpiel:
         NeuesSpiel();
         break;
-    case 104:
+    case Befehl::Beenden:
         BeendenFragen();
         break;
-    case 106:
+    case Befehl::SpielverlaufSpeichern:
         SpielverlaufSpeichern();
         break;
-    case 201:
+    case Befehl::GeschaeftKaufen:
         LeeresGeschaeftKaufen();
         break;
-    case 202:
-    case 203:
-    case 204:
-    case 205:
-    case 206:
-        AusbauKaufen(befehl - 201);
+    case Befehl::EinrichtungKaufen:
+    case Befehl::WarenKaufen:
+    case Befehl::VerwaltungKaufen:
+    case Befehl::PersonalKaufen:
+    case Befehl::NutzungsvertragKaufen:
+        AusbauKaufen(Nummer(befehl) - Nummer(Befehl::GeschaeftKaufen));
         break;
-    case 301:
+    case Befehl::GeschaeftVerkaufen:
         GeschaeftVerkaufen();
         break;
-    case 302:
-    case 303:
-    case 304:
-    case 305:
-    case 306:
-        AusbauVerkaufen(befehl - 301);
+    case Befehl::EinrichtungVerkaufen:
+    case Befehl::WarenVerkaufen:
+    case Befehl::VerwaltungVerkaufen:
+    case Befehl::PersonalVerkaufen:
+    case Befehl::NutzungsvertragVerkaufen:
+        AusbauVerkaufen(Nummer(befehl) - Nummer(Befehl::GeschaeftVerkaufen));
         break;
-    case 400:
+    case Befehl::Wuerfeln:
         SpielzugAusfuehren();
         break;
-    case 401:
+    case Befehl::Tauschen:
         GeschaeftTauschen();
         break;
-    case 402:
+    case Befehl::Abkaufen:
         GeschaeftAbkaufen();
         break;
-    case 501:
+    case Befehl::Mitspieler:
         MitspielerFestlegen();
         break;
-    case 502:
+    case Befehl::FragenStellen:
         OptionUmschalten(Spiel.FragenStellen, befehl);
         break;
-    case 503:
+    case Befehl::GeldImUrlaub:
         OptionUmschalten(Spiel.GeldImUrlaub, befehl);
         break;
-    case 504:
+    case Befehl::AutodialogeZeigen:
         OptionUmschalten(Spiel.AutodialogeZeigen, befehl);
         break;
-    case 505:
+    case Befehl::Rangliste:
         RanglisteZeigen(false);
         break;
-    case 601:
+    case Befehl::Handbuch:
         Dialoge().HilfeZeigen();
         break;
-    default:
+    case Befehl::Spielverlauf: // the panel is the window's own: nothing of the game changes
         break;
     }
     BefehlBeendet();
 }
 
-void Beschleuniger(int befehl) {
-    if (befehl == BefehlWuerfeln)
+void Beschleuniger(Beschleunigerbefehl befehl) {
+    switch (befehl) {
+    case Beschleunigerbefehl::Wuerfeln:
         SpielzugAusfuehren();
-    else if (befehl == BefehlHilfe)
+        break;
+    case Beschleunigerbefehl::Hilfe:
         Dialoge().HilfeZeigen();
+        break;
+    }
     BefehlBeendet();
 }
 
@@ -226,11 +238,11 @@ void Doppelklick(int feld) {
 
 void Rechtsklick(int feld) {
     Spiel.GewaehltesFeld = static_cast<uint8_t>(feld);
-    if (feld == 20)
+    if (feld == Feldnummer(Aktionsfeld::Jackpot))
         JackpotZeigen();
     else if (feld >= 1 && feld <= AnzahlFelder)
         GeschaeftStatusZeigen();
-    else if (feld >= 39 && feld <= 42)
+    else if (feld > AnzahlFelder && feld <= AnzahlFelder + AnzahlSpieler) // a player's area
         GeldDialogZeigen();
     BefehlBeendet();
 }

@@ -1,30 +1,26 @@
 // The main window's logic without the window: start-up, commands, menu rules, clicks and closing.
 #pragma once
 
-#include <array>
+#include "shell/Befehlsnummern.h"
 
-// The menu "HauptMenu" in its order, with the commands beyond it in their numeric places: 106 saves the
-// chronicle as text, 706 shows or hides the panel "Spielverlauf" (the window's own; the core does nothing).
-constexpr std::array<int, 26> MenueBefehle = {101, 102, 103, 104, 106, 201, 202, 203, 204,
-                                              205, 206, 301, 302, 303, 304, 305, 306, 401,
-                                              402, 501, 502, 503, 504, 505, 601, 706};
-constexpr int BefehlWuerfeln = 400;
-constexpr int BefehlHilfe = 401; // as an accelerator (F1); from the menu 401 is the swap
+#include <array>
 
 struct MenueZustand {
     std::array<bool, MenueBefehle.size()> Frei{};
     bool FragenStellen = false, GeldImUrlaub = false, AutodialogeZeigen = false; // check marks
-    bool IstFrei(int befehl) const;
-    void Setzen(int befehl, bool frei);
-    void BereichSetzen(int von, int bis, bool frei);
+    bool IstFrei(Befehl befehl) const;
+    void Setzen(Befehl befehl, bool frei);
+    // Every menu command from von to bis.
+    void BereichSetzen(Befehl von, Befehl bis, bool frei);
 };
 
 // From the screen width: 1.2 above 640 pixels.
 double MassstabFuer(int bildschirmBreite);
-// Start-up before the main window exists: scale, reset, board, letters, settings.
 // Every mutable global of the game as at the program's start, at this scale: the state reset in full, the
 // board table and the letters filled, no question, table, ranking list or file name left from before.
 void ProgrammzustandZuruecksetzen(double massstab);
+// Start-up before the main window exists: what a killed save left behind, scale, reset, board, letters,
+// settings.
 void ProgrammStarten(int bildschirmBreite);
 // The main window has been created and painted for the first time.
 void HauptfensterErzeugt();
@@ -38,8 +34,8 @@ MenueZustand MenueOeffnen();
 
 // A turn, a dialog or the casino runs: no command may start.
 bool SpielBeschaeftigt();
-void MenueBefehl(int befehl);
-void Beschleuniger(int befehl);
+void MenueBefehl(Befehl befehl);
+void Beschleuniger(Beschleunigerbefehl befehl);
 void WuerfelKnopfGeklickt();
 void Doppelklick(int feld); // feld = FeldAnPunkt of the click
 void Rechtsklick(int feld);

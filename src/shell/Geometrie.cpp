@@ -90,9 +90,9 @@ const SpielerLage& SpielerbereichLage(int p) {
 
 Seite SeiteVon(int f) {
     assert(f >= 1 && f <= AnzahlFelder);
-    if (f <= 11) return Seite::Unten;
-    if (f <= 20) return Seite::Links;
-    if (f <= 30) return Seite::Oben;
+    if (f <= EckeUntenLinks) return Seite::Unten;
+    if (f <= EckeObenLinks) return Seite::Links;
+    if (f <= EckeObenRechts) return Seite::Oben;
     return Seite::Rechts;
 }
 
@@ -131,13 +131,13 @@ const Saatpunkte& SaatVon(int f) {
 int Laufplatz(int f) {
     switch (SeiteVon(f)) {
     case Seite::Unten:
-        return 11 - f;
+        return EckeUntenLinks - f;
     case Seite::Links:
-        return 20 - f;
+        return EckeObenLinks - f;
     case Seite::Oben:
-        return f - 20;
+        return f - EckeObenLinks;
     case Seite::Rechts:
-        return f - 30;
+        return f - EckeObenRechts;
     }
     return 0;
 }
@@ -210,9 +210,9 @@ Rechteck AusbauFleck(int f) {
 int FeldAnPunkt(int x, int y) {
     int X = Runden(x / Massstab);
     int Y = Runden(y / Massstab);
-    if (X <= 20 || Y <= 20) return 0;
-    X -= 20;
-    Y -= 20;
+    if (X <= TrefferRand || Y <= TrefferRand) return 0;
+    X -= TrefferRand;
+    Y -= TrefferRand;
     // Each run of fields shares one range, so the first box that holds the point is what the run-by-run
     // test would find.
     for (int f = 1; f <= AnzahlFelder; ++f) {

@@ -35,6 +35,11 @@ extern const std::array<FeldLage, AnzahlFelder> Feldlagen;
 const FeldLage& LageVon(int f);
 
 enum class Seite { Unten, Links, Oben, Rechts };
+// The corner fields; each ends the run of its side.
+constexpr int EckeUntenRechts = 1;
+constexpr int EckeUntenLinks = 11;
+constexpr int EckeObenLinks = 20;
+constexpr int EckeObenRechts = 30;
 // Fields 1..11 bottom, 12..20 left, 21..30 top, 31..38 right, the corners included.
 Seite SeiteVon(int f);
 
@@ -119,5 +124,7 @@ Punkt AusbauPunkt(int f, double m = Massstab);
 Rechteck MarkierungsRechteck(int f, double m = Massstab);
 Punkt Skaliert(Punkt p, double m = Massstab);
 
+// What lies left of and above the hit test's coordinates, in base coordinates.
+constexpr int TrefferRand = 20;
 // The field 1..38 or player area 39..42 under a point of the window's client area, else 0.
 int FeldAnPunkt(int x, int y);

@@ -1,13 +1,54 @@
 // Buying upgrade levels for a marked shop, and the shared refusal messages.
 #include "shops/Ausbau.h"
 
+#include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
 
+#include <algorithm>
+#include <array>
 #include <cassert>
 
 namespace {
+constexpr int HinweisLaenge = 200;
+
+// The refusals: the pieces before and after the player's name.
+struct Hinweistext {
+    Hinweis Fall;
+    QStringView VorName, NachName;
+};
+constexpr std::array<Hinweistext, 7> Hinweistexte = {{
+    {Hinweis::KaufOhneGeschaeft, u"Also ", u", Sie können auf diesem Feld wirklich nichts kaufen !"},
+    {Hinweis::KaufFremd, u"", u", dieses Geschäft gehört Ihnen doch gar nicht !"},
+    {Hinweis::VerkaufFremd, u"",
+     u", wollen Sie etwa mogeln ? "
+     u"\r"
+     u"Ein Geschäft verkaufen, das Ihnen gar nicht gehört ? "
+     u"Vielleicht ein andermal ???"},
+    {Hinweis::VerkaufMitStufen, u"",
+     u", Sie müßten eigentlich wissen, daß "
+     u"man nur leere Geschäfte verkaufen kann. Also verkaufen "
+     u"Sie bitte erst die Ausstattung."},
+    {Hinweis::VerkaufVorDemStart, u"",
+     u", wollen Sie Ihr eigenes Heim verkaufen ? "
+     u" Also das können Sie doch nicht machen !!!"},
+    {Hinweis::StufeNichtBesessen, u"Auch wenn Sie ",
+     u" heißen, können Sie "
+     u"dennoch nichts verkaufen, das Sie gar nicht besitzen."},
+    {Hinweis::KeinGeschaeft, u"", u", bitte markieren Sie erst ein Geschäft !"},
+}};
+
+// The question before a level is bought: levels 1 to 4, and the last one.
+constexpr QStringView AusbauFrage = u", der Ausbau Ihres Geschäfts kostet ";
+constexpr QStringView AusbauFrageSchluss = u" Taler. In Ordnung ?";
+constexpr QStringView VollausbauFrage = u", mit diesem Kauf ist Ihr Geschäft "
+                                        u"vollständig ausgebaut. Das kostet Sie allerdings ";
+constexpr QStringView VollausbauFrageSchluss = u" Taler. Bezahlen Sie ?";
+constexpr QStringView OhneKreditAnfang = u"Hoppla ! ";
+constexpr QStringView OhneKredit = u", für diesen Kauf reicht "
+                                   u"Ihr Kreditlimit leider nicht aus. Schade !!!";
+
 // The lowest marked shop of the player in the chain under its piece; 0 when there is none.
 int AusbauZiel() {
     const int p = Aktiver().Position;
@@ -32,16 +73,16 @@ bool AusbauKaufen(int k) {
     assert(k >= 1 && k <= AnzahlStufen);
     const int t = AusbauZiel();
     if (t == 0) {
-        HinweisZeigen(14);
+        HinweisZeigen(Hinweis::KeinGeschaeft);
         return false;
     }
     const int p = Aktiver().Position;
     if (p == 0 || !IstGeschaeft(p)) {
-        HinweisZeigen(1);
+        HinweisZeigen(Hinweis::KaufOhneGeschaeft);
         return false;
     }
     if (Spiel.Feld[p].Besitzer != Spiel.AmZug) {
-        HinweisZeigen(2);
+        HinweisZeigen(Hinweis::KaufFremd);
         return false;
     }
     // The menu judges the lowest mark of any chain, this handler the one in the piece's chain: a level
@@ -51,64 +92,29 @@ bool AusbauKaufen(int k) {
     const int32_t kosten = AusbauKosten(t, k);
     const QString& name = AktiverName();
     const QString frage = k < AnzahlStufen
-                              ? name + QString::fromUtf8(", der Ausbau Ihres Geschäfts kostet ") +
-                                    Zahl(kosten) + QString::fromUtf8(" Taler. In Ordnung ?")
-                              : name + QString::fromUtf8(", mit diesem Kauf ist Ihr Geschäft ") +
-                                    QString::fromUtf8("vollständig ausgebaut. Das kostet Sie allerdings ") +
-                                    Zahl(kosten) + QString::fromUtf8(" Taler. Bezahlen Sie ?");
+                              ? Text({name, AusbauFrage, Zahl(kosten), AusbauFrageSchluss})
+                              : Text({name, VollausbauFrage, Zahl(kosten), VollausbauFrageSchluss});
     if (!FrageJaNein(frage, Spiel.Feld[t].Name)) return false;
 
     Spieler& s = Aktiver();
     if (!KannZahlen(Spiel.AmZug, kosten)) {
-        Meldung(QString::fromUtf8("Hoppla ! ") + name + QString::fromUtf8(", für diesen Kauf reicht ") +
-                    QString::fromUtf8("Ihr Kreditlimit leider nicht aus. Schade !!!"),
-                Spiel.Feld[t].Name, Symbol::Stop);
+        Meldung(Text({OhneKreditAnfang, name, OhneKredit}), Spiel.Feld[t].Name, Symbol::Stop);
         return false;
     }
-    s.Taler -= kosten; // levels add nothing to the credit limit
+    Buchen(TalerVon(Spiel.AmZug), -kosten); // levels add nothing to the credit limit
     AusbauSetzen(t, k);
     Brett().StatusAnzeigen();
     Brett().AusbauAnzeigen(k, t);
     return true;
 }
 
-void HinweisZeigen(int Fall) {
-    const QString& name = AktiverName();
-    QString text;
-    switch (Fall) {
-    case 1:
-        text = QString::fromUtf8("Also ") + name +
-               QString::fromUtf8(", Sie können auf diesem Feld wirklich nichts kaufen !");
-        break;
-    case 2:
-        text = name + QString::fromUtf8(", dieses Geschäft gehört Ihnen doch gar nicht !");
-        break;
-    case 9:
-        text = name + QString::fromUtf8(", wollen Sie etwa mogeln ? ") + QStringLiteral("\r") +
-               QString::fromUtf8("Ein Geschäft verkaufen, das Ihnen gar nicht gehört ? ") +
-               QString::fromUtf8("Vielleicht ein andermal ???");
-        break;
-    case 11:
-        text = name + QString::fromUtf8(", Sie müßten eigentlich wissen, daß ") +
-               QString::fromUtf8("man nur leere Geschäfte verkaufen kann. Also verkaufen ") +
-               QString::fromUtf8("Sie bitte erst die Ausstattung.");
-        break;
-    case 12:
-        text = name + QString::fromUtf8(", wollen Sie Ihr eigenes Heim verkaufen ? ") +
-               QString::fromUtf8(" Also das können Sie doch nicht machen !!!");
-        break;
-    case 13:
-        text = QString::fromUtf8("Auch wenn Sie ") + name + QString::fromUtf8(" heißen, können Sie ") +
-               QString::fromUtf8("dennoch nichts verkaufen, das Sie gar nicht besitzen.");
-        break;
-    case 14:
-        text = name + QString::fromUtf8(", bitte markieren Sie erst ein Geschäft !");
-        break;
-    default:
-        assert(false && "no such refusal");
-        return;
-    }
+void HinweisZeigen(Hinweis fall) {
+    const auto* t = std::find_if(Hinweistexte.begin(), Hinweistexte.end(),
+                                 [fall](const Hinweistext& h) { return h.Fall == fall; });
+    assert(t != Hinweistexte.end() && "no such refusal");
+    if (t == Hinweistexte.end()) return;
     const int p = Aktiver().Position;
     Dialoge().Piepen(Ton::Standard);
-    Meldung(Kuerzen(text, 200), p == 0 ? QStringLiteral("Hinweis") : Spiel.Feld[p].Name, Symbol::Stop);
+    Meldung(Text({t->VorName, AktiverName(), t->NachName}, HinweisLaenge),
+            p == 0 ? QStringLiteral("Hinweis") : Spiel.Feld[p].Name, Symbol::Stop);
 }

@@ -1,6 +1,7 @@
 // The shop editor (owner and levels without payment) and the money dialog.
 #include "shops/Editor.h"
 
+#include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
@@ -11,7 +12,8 @@
 namespace {
 constexpr int TalerZeichen = 5;
 
-std::size_t Stelle(int p) {
+// Seat p's place in the dialogs' arrays, which count from 0.
+std::size_t SpielerIndex(int p) {
     return static_cast<std::size_t>(p - 1);
 }
 
@@ -27,7 +29,7 @@ void BesitzerEinstellen(int f, int b) {
     // Seat 1 always plays; an eliminated seat is out for this game, seat 1 included.
     if ((b != 1 && !s.SpieltMit) || s.Verloren) return;
     feld.Besitzer = static_cast<uint8_t>(b);
-    Spiel.Spieler[b].Limit += LimitAnteil(f);
+    Buchen(LimitVon(b), LimitAnteil(f));
 }
 
 void StufeEinstellen(int f, int k) {
@@ -40,7 +42,7 @@ void StufeEinstellen(int f, int k) {
 StatusDialogDaten GeschaeftsStatus(int f) {
     StatusDialogDaten d;
     d.Werte = GeschaeftsWerte(f);
-    for (int p = 1; p <= AnzahlSpieler; ++p) d.Spielernamen[Stelle(p)] = Spiel.Spielername[p];
+    for (int p = 1; p <= AnzahlSpieler; ++p) d.Spielernamen[SpielerIndex(p)] = Spiel.Spielername[p];
     d.Besitzer = Spiel.Feld[f].Besitzer;
     d.Stufe = HoechsteStufe(f);
     return d;
@@ -63,8 +65,8 @@ void GeschaeftEinstellen(const StatusWahl& wahl) {
 void GeldDialogZeigen() {
     GeldDialogDaten d;
     for (int p = 1; p <= AnzahlSpieler; ++p) {
-        d.Namen[Stelle(p)] = Spiel.Spielername[p];
-        d.Taler[Stelle(p)] = Zahl(Spiel.Spieler[p].Taler);
+        d.Namen[SpielerIndex(p)] = Spiel.Spielername[p];
+        d.Taler[SpielerIndex(p)] = Zahl(Spiel.Spieler[p].Taler);
     }
     if (const auto texte = Dialoge().GeldDialog(d)) GelderFestlegen(*texte);
 }
@@ -72,10 +74,10 @@ void GeldDialogZeigen() {
 void GelderFestlegen(const std::array<QString, 4>& texte) {
     for (int p = 1; p <= AnzahlSpieler; ++p) {
         Spieler& s = Spiel.Spieler[p];
-        const std::optional<int32_t> v = EingabeZahl(texte[Stelle(p)], TalerZeichen);
+        const std::optional<int32_t> v = EingabeZahl(texte[SpielerIndex(p)], TalerZeichen);
         if (!v) continue;
         if (*v < 0 && !Deckt(*v, s.Limit, 0)) continue; // no cash below minus the limit
-        s.Taler = *v;
+        Buchen(TalerVon(p), int64_t{*v} - s.Taler);
     }
     Brett().StatusAnzeigen();
 }

@@ -21,4 +21,6 @@ GeschaeftsDaten GeschaeftsWerte(int f) {
     return d;
 }
 
-void GeschaeftsdatenZeigen() { Dialoge().GeschaeftInfoDialog(GeschaeftsWerte(Spiel.GewaehltesFeld)); }
+void GeschaeftsdatenZeigen() {
+    Dialoge().GeschaeftInfoDialog(GeschaeftsWerte(Spiel.GewaehltesFeld));
+}

@@ -2,6 +2,7 @@
 #include "shops/Kauf.h"
 
 #include "computer/Computer.h"
+#include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
@@ -9,6 +10,10 @@
 #include "shops/Miete.h"
 
 namespace {
+constexpr double Kreditquote = 0.7; // of a shop's price, its share of the credit limit
+
+constexpr QStringView OhneKredit = u", tut mir leid, aber für diesen Kauf reicht Ihr Kreditlimit nicht aus !";
+
 void KaufDialogZeigen() {
     const int f = Aktiver().Position;
     Spiel.GewaehltesFeld = static_cast<uint8_t>(f);
@@ -21,7 +26,7 @@ void KaufDialogZeigen() {
 } // namespace
 
 int32_t LimitAnteil(int f) {
-    return Runden(Spiel.Feld[f].Preis * 0.7);
+    return Runden(Spiel.Feld[f].Preis * Kreditquote);
 }
 
 void GeschaeftBetreten(int f) {
@@ -47,17 +52,15 @@ bool GeschaeftKaufen() {
     Feld& feld = Spiel.Feld[f];
     if (!KannZahlen(Spiel.AmZug, feld.Preis)) return false;
     feld.Besitzer = Spiel.AmZug;
-    s.Taler -= feld.Preis;
-    s.Limit += LimitAnteil(f);
+    Buchen(TalerVon(Spiel.AmZug), -feld.Preis);
+    Buchen(LimitVon(Spiel.AmZug), LimitAnteil(f));
     Brett().BesitzerAnzeigen(f, false);
     Brett().StatusAnzeigen();
     return true;
 }
 
 void KreditlimitMeldung() {
-    Meldung(AktiverName() +
-                QString::fromUtf8(", tut mir leid, aber für diesen Kauf reicht Ihr Kreditlimit nicht aus !"),
-            Spiel.Feld[Aktiver().Position].Name, Symbol::Stop);
+    Meldung(Text({AktiverName(), OhneKredit}), Spiel.Feld[Aktiver().Position].Name, Symbol::Stop);
 }
 
 void LeeresGeschaeftKaufen() {

@@ -1,17 +1,32 @@
 // The one takings formula, the payment and the MietDialog.
 #include "shops/Miete.h"
 
+#include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
 #include "turn/Spielende.h"
+
+namespace {
+constexpr int KettenFaktor = 2; // a complete chain doubles the takings
+constexpr int BesuchLaenge = 170;
+
+// A computer visitor's greeting, around the owner's name, the shop's name and the amount.
+constexpr QStringView BesuchAnfang = u"Hallo ";
+constexpr QStringView BesuchNachBesitzer = u", es freut mich, Sie in Ihrem "
+                                           u" tollen Geschäft ";
+constexpr QStringView BesuchNachGeschaeft = u" besuchen zu dürfen."
+                                            u"Ihre Rechnung in Höhe von ";
+constexpr QStringView BesuchSchluss = u" Talern "
+                                      u" bezahle ich sofort.";
+} // namespace
 
 int32_t Miete(int f) {
     const Feld& feld = Spiel.Feld[f];
     int32_t s = feld.Erloes;
     for (int k = 1; k <= AnzahlStufen; ++k)
         if (feld.Ausbau[k]) s += feld.AusbauErloes[k];
-    if (KetteKomplett(f, feld.Besitzer)) s *= 2;
+    if (KetteKomplett(f, feld.Besitzer)) s *= KettenFaktor;
     if (feld.Aufschlag != 0) s += Runden(static_cast<int32_t>(s * feld.Aufschlag) / 100.0);
     return s;
 }
@@ -24,20 +39,17 @@ void MieteZahlen() {
     if (besitzer.ImUrlaub && !Spiel.GeldImUrlaub) return;
     const int32_t m = Miete(f);
     if (!KannZahlen(Spiel.AmZug, m)) {
-        Ausscheiden(1);
+        Ausscheiden(Grund::Miete);
         return;
     }
-    v.Taler -= m;
-    besitzer.Taler += m;
+    Buchen(TalerVon(Spiel.AmZug), -m);
+    Buchen(TalerVon(o), m);
     Brett().StatusAnzeigen();
     if (v.Automatisch && (!besitzer.Automatisch || Spiel.AutodialogeZeigen)) {
-        const QString text = QString::fromUtf8("Hallo ") + Spiel.Spielername[o] +
-                             QString::fromUtf8(", es freut mich, Sie in Ihrem ") +
-                             QString::fromUtf8(" tollen Geschäft ") + Spiel.Feld[f].Name +
-                             QString::fromUtf8(" besuchen zu dürfen.") +
-                             QString::fromUtf8("Ihre Rechnung in Höhe von ") + Zahl(m) +
-                             QString::fromUtf8(" Talern ") + QString::fromUtf8(" bezahle ich sofort.");
-        Meldung(Kuerzen(text, 170), AktiverName(), Symbol::Information);
+        Meldung(Text({BesuchAnfang, Spiel.Spielername[o], BesuchNachBesitzer, Spiel.Feld[f].Name,
+                      BesuchNachGeschaeft, Zahl(m), BesuchSchluss},
+                     BesuchLaenge),
+                AktiverName(), Symbol::Information);
     }
     Brett().StatusAnzeigen();
 }

@@ -1,6 +1,7 @@
 // Selling the marked shop or its highest level back to the bank for four fifths of the price.
 #include "shops/Verkauf.h"
 
+#include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
@@ -11,43 +12,49 @@
 #include <cassert>
 
 namespace {
+constexpr double Rueckkaufquote = 0.8; // of the price the bank pays back
+
 struct Verkaufstext {
-    const char* Frage;
-    const char* Schluss;
+    QStringView Frage;
+    QStringView Schluss;
 };
 // Index 0 is the shop itself, 1..5 the levels.
 constexpr std::array<Verkaufstext, AnzahlStufen + 1> Verkaufstexte = {{
-    {", der Verkauf bringt Ihnen ", "verkaufen ?"},
-    {", der Verkauf der Einrichtung bringt ", "verkaufen ?"},
-    {", die Rückgabe der Waren bringt ", "zurückgeben ?"},
-    {", die Auflösung der Verwaltung bringt ", "auflösen ?"},
-    {", die Entlassung des Personals bringt ", "entlassen ?"},
-    {", die Kündigung des Vertrages bringt ", "kündigen ?"},
+    {u", der Verkauf bringt Ihnen ", u"verkaufen ?"},
+    {u", der Verkauf der Einrichtung bringt ", u"verkaufen ?"},
+    {u", die Rückgabe der Waren bringt ", u"zurückgeben ?"},
+    {u", die Auflösung der Verwaltung bringt ", u"auflösen ?"},
+    {u", die Entlassung des Personals bringt ", u"entlassen ?"},
+    {u", die Kündigung des Vertrages bringt ", u"kündigen ?"},
 }};
+// Between the amount and the closing question: for the shop, and for a level (which names the amount's
+// receiver after its verb).
+constexpr QStringView GeschaeftMitte = u" Taler bar auf die Hand. Möchten Sie wirklich ";
+constexpr QStringView StufeEmpfaenger = u"Ihnen ";
+constexpr QStringView StufeMitte = u" Taler. Möchten Sie wirklich ";
 
-const Verkaufstext& Text(int k) {
+const Verkaufstext& VerkaufstextVon(int k) {
     return Verkaufstexte[static_cast<std::size_t>(k)];
 }
 } // namespace
 
 int32_t GeschaeftsErloes(int f) {
-    return Runden(Spiel.Feld[f].Preis * 0.8);
+    return Runden(Spiel.Feld[f].Preis * Rueckkaufquote);
 }
 int32_t StufenErloes(int f, int k) {
-    return Runden(Spiel.Feld[f].AusbauPreis[k] * 0.8);
+    return Runden(Spiel.Feld[f].AusbauPreis[k] * Rueckkaufquote);
 }
 
 void GeschaeftZurueckgeben(int f) {
-    Spieler& s = Aktiver();
-    s.Taler += GeschaeftsErloes(f);
-    s.Limit -= LimitAnteil(f);
+    Buchen(TalerVon(Spiel.AmZug), GeschaeftsErloes(f));
+    Buchen(LimitVon(Spiel.AmZug), -LimitAnteil(f));
     Spiel.Feld[f].Besitzer = 0; // mark and price rise stay with the field
     Brett().BesitzerAnzeigen(f, true);
     Brett().StatusAnzeigen();
 }
 
 void StufeZurueckgeben(int f, int k) {
-    Aktiver().Taler += StufenErloes(f, k);
+    Buchen(TalerVon(Spiel.AmZug), StufenErloes(f, k));
     Spiel.Feld[f].Ausbau[k] = false;
     Brett().AusbauAnzeigen(k - 1, f);
     Brett().StatusAnzeigen();
@@ -55,13 +62,13 @@ void StufeZurueckgeben(int f, int k) {
 
 void GeschaeftVerkaufen() {
     const int m = ErstesMarkiertesFeld();
-    if (m == 0) return HinweisZeigen(14);
-    if (Aktiver().Position == 0) return HinweisZeigen(12);
-    if (Spiel.Feld[m].Besitzer != Spiel.AmZug) return HinweisZeigen(9);
-    if (HoechsteStufe(m) > 0) return HinweisZeigen(11);
-    const QString frage = AktiverName() + QString::fromUtf8(Text(0).Frage) + Zahl(GeschaeftsErloes(m)) +
-                          QString::fromUtf8(" Taler bar auf die Hand. Möchten Sie wirklich ") +
-                          QString::fromUtf8(Text(0).Schluss);
+    if (m == 0) return HinweisZeigen(Hinweis::KeinGeschaeft);
+    if (Aktiver().Position == 0) return HinweisZeigen(Hinweis::VerkaufVorDemStart);
+    if (Spiel.Feld[m].Besitzer != Spiel.AmZug) return HinweisZeigen(Hinweis::VerkaufFremd);
+    if (HoechsteStufe(m) > 0) return HinweisZeigen(Hinweis::VerkaufMitStufen);
+    const Verkaufstext& t = VerkaufstextVon(0);
+    const QString frage =
+        Text({AktiverName(), t.Frage, Zahl(GeschaeftsErloes(m)), GeschaeftMitte, t.Schluss});
     if (!FrageJaNein(frage, Spiel.Feld[m].Name)) return;
     GeschaeftZurueckgeben(m);
 }
@@ -69,14 +76,14 @@ void GeschaeftVerkaufen() {
 void AusbauVerkaufen(int k) {
     assert(k >= 1 && k <= AnzahlStufen);
     const int m = ErstesMarkiertesFeld();
-    if (m == 0) return HinweisZeigen(14);
+    if (m == 0) return HinweisZeigen(Hinweis::KeinGeschaeft);
     const Feld& feld = Spiel.Feld[m];
-    if (feld.Besitzer != Spiel.AmZug || !feld.Ausbau[k]) return HinweisZeigen(13);
+    if (feld.Besitzer != Spiel.AmZug || !feld.Ausbau[k]) return HinweisZeigen(Hinweis::StufeNichtBesessen);
     // Only the top level may go, or the levels would no longer run from 1 upwards.
-    if (k < HoechsteStufe(m)) return HinweisZeigen(13);
-    const QString frage = AktiverName() + QString::fromUtf8(Text(k).Frage) + QStringLiteral("Ihnen ") +
-                          Zahl(StufenErloes(m, k)) + QString::fromUtf8(" Taler. Möchten Sie wirklich ") +
-                          QString::fromUtf8(Text(k).Schluss);
+    if (k < HoechsteStufe(m)) return HinweisZeigen(Hinweis::StufeNichtBesessen);
+    const Verkaufstext& t = VerkaufstextVon(k);
+    const QString frage =
+        Text({AktiverName(), t.Frage, StufeEmpfaenger, Zahl(StufenErloes(m, k)), StufeMitte, t.Schluss});
     if (!FrageJaNein(frage, feld.Name)) return;
     StufeZurueckgeben(m, k);
 }

@@ -4,6 +4,7 @@
 
 #include "computer/Abfragen.h"
 #include "computer/Computer.h"
+#include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
@@ -12,10 +13,40 @@
 
 namespace {
 constexpr int AngebotZeichen = 7;
+constexpr int AbsageLaenge = 160;
+constexpr int UeberbotenLaenge = 180;
+constexpr int AngebotLaenge = 180;
+constexpr int NamenLaenge = 35; // the shop's name in the offer
 
-void AbkaufVerweigern(const QString& stuecke) {
+// The refusals of the marks, after the player's name.
+constexpr QStringView KeineMarke = u", bitte klicken Sie das Geschäft, das Sie kaufen möchten, erst "
+                                   u"doppelt an.";
+constexpr QStringView MehrereMarken = u", es ist mehr als nur ein Geschäft markiert. Bitte entscheiden "
+                                      u"Sie sich erst für EIN Geschäft, das Sie kaufen möchten.";
+constexpr QStringView EigenesGeschaeft = u",  das markierte Geschäft "
+                                         u"gehört doch schon Ihnen. Also wirklich...";
+constexpr QStringView FreiesGeschaeft = u", das wäre doch ein "
+                                        u"langweiliges Spiel, wenn es so einfach wäre, ein "
+                                        u"Geschäft zu kaufen. Warten Sie einfach, bis Sie "
+                                        u"auf das Geschäft ziehen.";
+constexpr QStringView AusgebauteKette = u", es dürfen nur Geschäfte "
+                                        u"gekauft werden, deren Kette nicht ausgebaut ist. "
+                                        u"Das ist hier aber leider nicht der Fall.";
+// An offer beyond the buyer's credit, after the name.
+constexpr QStringView Ueberboten = u", wenn Sie unbedingt "
+                                   u"verlieren möchten, dann tun Sie dies bitte "
+                                   u"auf anderem Wege, als hier mehr Geld zu bieten, "
+                                   u"wie Sie tatsächlich haben.";
+// The offer to a person, around the shop's name and the amount.
+constexpr QStringView AngebotAnfang = u" was halten Sie davon, wenn ich Ihnen für Ihr "
+                                      u" Geschäft ";
+constexpr QStringView AngebotMitte = u" einen Preis von ";
+constexpr QStringView AngebotSchluss = u" Talern bezahle ? Machen wir den Handel ?";
+
+void AbkaufVerweigern(QStringView nachName) {
     Dialoge().Piepen(Ton::Standard);
-    Meldung(Kuerzen(AktiverName() + stuecke, 160), QString::fromUtf8("Abkauf nicht möglich"), Symbol::Stop);
+    Meldung(Text({AktiverName(), nachName}, AbsageLaenge), QString::fromUtf8("Abkauf nicht möglich"),
+            Symbol::Stop);
 }
 } // namespace
 
@@ -27,34 +58,24 @@ bool AbkaufFeldPruefen() {
         Spiel.GewaehltesFeld = static_cast<uint8_t>(i);
     }
     if (markiert == 0) {
-        AbkaufVerweigern(
-            QString::fromUtf8(", bitte klicken Sie das Geschäft, das Sie kaufen möchten, erst ") +
-            QString::fromUtf8("doppelt an."));
+        AbkaufVerweigern(KeineMarke);
         return false;
     }
     if (markiert > 1) {
-        AbkaufVerweigern(
-            QString::fromUtf8(", es ist mehr als nur ein Geschäft markiert. Bitte entscheiden ") +
-            QString::fromUtf8("Sie sich erst für EIN Geschäft, das Sie kaufen möchten."));
+        AbkaufVerweigern(MehrereMarken);
         return false;
     }
     const int G = Spiel.GewaehltesFeld;
     if (Spiel.Feld[G].Besitzer == Spiel.AmZug) {
-        AbkaufVerweigern(QString::fromUtf8(",  das markierte Geschäft ") +
-                         QString::fromUtf8("gehört doch schon Ihnen. Also wirklich..."));
+        AbkaufVerweigern(EigenesGeschaeft);
         return false;
     }
     if (Spiel.Feld[G].Besitzer == 0) {
-        AbkaufVerweigern(QString::fromUtf8(", das wäre doch ein ") +
-                         QString::fromUtf8("langweiliges Spiel, wenn es so einfach wäre, ein ") +
-                         QString::fromUtf8("Geschäft zu kaufen. Warten Sie einfach, bis Sie ") +
-                         QString::fromUtf8("auf das Geschäft ziehen."));
+        AbkaufVerweigern(FreiesGeschaeft);
         return false;
     }
     if (KetteAusgebaut(G)) {
-        AbkaufVerweigern(QString::fromUtf8(", es dürfen nur Geschäfte ") +
-                         QString::fromUtf8("gekauft werden, deren Kette nicht ausgebaut ist. ") +
-                         QString::fromUtf8("Das ist hier aber leider nicht der Fall."));
+        AbkaufVerweigern(AusgebauteKette);
         return false;
     }
     return true;
@@ -70,12 +91,8 @@ void AngebotPruefen(const QString& eingabe) {
         return;
     }
     Dialoge().Piepen(Ton::Standard);
-    Meldung(Kuerzen(AktiverName() + QString::fromUtf8(", wenn Sie unbedingt ") +
-                        QString::fromUtf8("verlieren möchten, dann tun Sie dies bitte ") +
-                        QString::fromUtf8("auf anderem Wege, als hier mehr Geld zu bieten, ") +
-                        QString::fromUtf8("wie Sie tatsächlich haben."),
-                    180),
-            QStringLiteral("Das war wohl nichts"), Symbol::Stop);
+    Meldung(Text({AktiverName(), Ueberboten}, UeberbotenLaenge), QStringLiteral("Das war wohl nichts"),
+            Symbol::Stop);
 }
 
 void GeschaeftAbkaufen() {
@@ -91,27 +108,25 @@ void GeschaeftAbkaufen() {
     if (Spiel.Spieler[E].Automatisch) {
         ja = AbkaufAntwort();
     } else {
-        const QString angebot = Spiel.Spielername[E] +
-                                QString::fromUtf8(" was halten Sie davon, wenn ich Ihnen für Ihr ") +
-                                QString::fromUtf8(" Geschäft ") + Kuerzen(Spiel.Feld[G].Name, 35) +
-                                QString::fromUtf8(" einen Preis von ") + Zahl(Spiel.Handelspreis) +
-                                QString::fromUtf8(" Talern bezahle ? Machen wir den Handel ?");
-        ja = FrageJaNein(Kuerzen(angebot, 180), AktiverName());
+        const QString angebot =
+            Text({Spiel.Spielername[E], AngebotAnfang, Kuerzen(Spiel.Feld[G].Name, NamenLaenge), AngebotMitte,
+                  Zahl(Spiel.Handelspreis), AngebotSchluss},
+                 AngebotLaenge);
+        ja = FrageJaNein(angebot, AktiverName());
     }
     if (ja) GeschaeftUebergeben(G, Spiel.AmZug, true);
 }
 
 void GeschaeftUebergeben(int f, int kaeufer, bool MarkeLoesen) {
     Feld& feld = Spiel.Feld[f];
-    Spieler& verkaeufer = Spiel.Spieler[feld.Besitzer];
-    verkaeufer.Limit -= LimitAnteil(f);
-    verkaeufer.Taler += Spiel.Handelspreis;
+    const int verkaeufer = feld.Besitzer;
+    Buchen(LimitVon(verkaeufer), -LimitAnteil(f));
+    Buchen(TalerVon(verkaeufer), Spiel.Handelspreis);
     feld.Besitzer = static_cast<uint8_t>(kaeufer);
     feld.Aufschlag = 0;
     Brett().BesitzerAnzeigen(f, false);
     if (MarkeLoesen) MarkierungUmschalten(f);
-    Spieler& k = Spiel.Spieler[kaeufer];
-    k.Taler -= Spiel.Handelspreis;
-    k.Limit += LimitAnteil(f);
+    Buchen(TalerVon(kaeufer), -int64_t{Spiel.Handelspreis});
+    Buchen(LimitVon(kaeufer), LimitAnteil(f));
     Brett().StatusAnzeigen();
 }

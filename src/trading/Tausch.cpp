@@ -6,23 +6,38 @@
 #include "model/Spielstand.h"
 #include "platform/Port.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 
 namespace {
-constexpr int NamenLaenge = 30;
+constexpr int NamenLaenge = 30; // each shop's name in the offer
+constexpr int AngebotLaenge = 160;
+constexpr int FehlerLaenge = 120;
+constexpr int HinweisLaenge = 140;
 
-// By case 1..3, the pieces as adjacent literals.
-constexpr std::array<const char*, 4> Fehlertexte = {
-    "",
-    ", Sie können nur Geschäfte mit Ihren "
-    "Mitspielern tauschen. Dieses Geschäft gehört aber "
-    "noch niemandem.",
-    ", es können nur Geschäfte getauscht "
-    "werden, die noch leer sind.",
-    ", Sie können nur leere Geschäfte "
-    "anbieten.",
+// After the player's name: why the marks make no pair, and each refusal of a pair.
+constexpr QStringView KeinPaar = u", bitte klicken Sie erst zweimal auf das "
+                                 u"Geschäft, das Sie haben möchten und dasjenige, das "
+                                 u"Sie dafür anbieten.";
+struct Fehlertext {
+    Tauschfehler Fall;
+    QStringView NachName;
 };
+constexpr std::array<Fehlertext, 3> Fehlertexte = {{
+    {Tauschfehler::OhneBesitzer, u", Sie können nur Geschäfte mit Ihren "
+                                 u"Mitspielern tauschen. Dieses Geschäft gehört aber "
+                                 u"noch niemandem."},
+    {Tauschfehler::GewuenschtesAusgebaut, u", es können nur Geschäfte getauscht "
+                                          u"werden, die noch leer sind."},
+    {Tauschfehler::AngebotenesAusgebaut, u", Sie können nur leere Geschäfte "
+                                         u"anbieten."},
+}};
+
+// The offer to a person, around the offered and the wanted shop.
+constexpr QStringView AngebotAnfang = u", ich biete Ihnen mein Geschäft ";
+constexpr QStringView AngebotMitte = u" im Tausch gegen Ihr Geschäft ";
+constexpr QStringView AngebotSchluss = u" an. Sagen Sie zu ?";
 } // namespace
 
 bool TauschFelderSuchen(int& W, int& O) {
@@ -38,54 +53,52 @@ bool TauschFelderSuchen(int& W, int& O) {
     }
     if (W == 0 || O == 0) {
         Dialoge().Piepen(Ton::Standard);
-        Meldung(Kuerzen(AktiverName() + QString::fromUtf8(", bitte klicken Sie erst zweimal auf das ") +
-                            QString::fromUtf8("Geschäft, das Sie haben möchten und dasjenige, das ") +
-                            QString::fromUtf8("Sie dafür anbieten."),
-                        140),
-                QStringLiteral("Hinweis"), Symbol::Stop);
+        Meldung(Text({AktiverName(), KeinPaar}, HinweisLaenge), QStringLiteral("Hinweis"), Symbol::Stop);
         return false;
     }
     if (Spiel.Feld[W].Besitzer == 0) {
-        TauschFehler(1);
+        TauschFehler(Tauschfehler::OhneBesitzer);
         return false;
     }
     if (Spiel.Feld[W].Ausbau[1]) {
-        TauschFehler(2);
+        TauschFehler(Tauschfehler::GewuenschtesAusgebaut);
         return false;
     }
     if (Spiel.Feld[O].Ausbau[1]) {
-        TauschFehler(3);
+        TauschFehler(Tauschfehler::AngebotenesAusgebaut);
         return false;
     }
     return true;
 }
 
-void TauschFehler(int k) {
-    assert(k >= 1 && k <= 3);
+void TauschFehler(Tauschfehler fehler) {
+    const auto* t = std::find_if(Fehlertexte.begin(), Fehlertexte.end(),
+                                 [fehler](const Fehlertext& f) { return f.Fall == fehler; });
+    assert(t != Fehlertexte.end() && "no such refusal");
+    if (t == Fehlertexte.end()) return;
     Dialoge().Piepen(Ton::Standard);
     const int g = Spiel.GewaehltesFeld;
     // After a right click beside the board no field is chosen; the caption then is the general one.
     const QString titel = g >= 1 && g <= AnzahlFelder ? Spiel.Feld[g].Name : QStringLiteral("Hinweis");
-    Meldung(Kuerzen(AktiverName() + QString::fromUtf8(Fehlertexte[static_cast<std::size_t>(k)]), 120), titel,
-            Symbol::Stop);
+    Meldung(Text({AktiverName(), t->NachName}, FehlerLaenge), titel, Symbol::Stop);
 }
 
 void GeschaeftTauschen() {
     int W = 0, O = 0;
     if (!TauschFelderSuchen(W, O)) return;
-    const int P = Spiel.Feld[W].Besitzer;
+    const int p = Spiel.Feld[W].Besitzer; // the partner
     bool ja;
-    if (Spiel.Spieler[P].Automatisch) {
-        ja = ComputerTauschAntwort(W, O, Spiel.Spielername[P]);
+    if (Spiel.Spieler[p].Automatisch) {
+        ja = ComputerTauschAntwort(W, O, Spiel.Spielername[p]);
     } else {
         const QString angebot =
-            Spiel.Spielername[P] + QString::fromUtf8(", ich biete Ihnen mein Geschäft ") +
-            Kuerzen(Spiel.Feld[O].Name, NamenLaenge) + QString::fromUtf8(" im Tausch gegen Ihr Geschäft ") +
-            Kuerzen(Spiel.Feld[W].Name, NamenLaenge) + QString::fromUtf8(" an. Sagen Sie zu ?");
-        ja = FrageJaNein(Kuerzen(angebot, 160), AktiverName());
+            Text({Spiel.Spielername[p], AngebotAnfang, Kuerzen(Spiel.Feld[O].Name, NamenLaenge), AngebotMitte,
+                  Kuerzen(Spiel.Feld[W].Name, NamenLaenge), AngebotSchluss},
+                 AngebotLaenge);
+        ja = FrageJaNein(angebot, AktiverName());
     }
     if (ja) {
-        Spiel.Feld[O].Besitzer = static_cast<uint8_t>(P);
+        Spiel.Feld[O].Besitzer = static_cast<uint8_t>(p);
         Spiel.Feld[W].Besitzer = Spiel.AmZug;
         // Price rises are lost in a swap.
         Spiel.Feld[O].Aufschlag = 0;

@@ -6,5 +6,10 @@ void GeschaeftTauschen();
 // W: the wanted shop of another owner, O: AmZug's offered shop, both from the marks (0 = not found).
 // Shows the refusal itself and returns false when the pair cannot be swapped.
 bool TauschFelderSuchen(int& W, int& O);
-// Refusal k: 1 the wanted field has no owner, 2 the wanted shop has levels, 3 the offered one has.
-void TauschFehler(int k);
+// The refusals of a marked pair, by their case number.
+enum class Tauschfehler {
+    OhneBesitzer = 1,          // the wanted field has no owner
+    GewuenschtesAusgebaut = 2, // the wanted shop has levels
+    AngebotenesAusgebaut = 3,  // the offered shop has levels
+};
+void TauschFehler(Tauschfehler fehler);

@@ -10,35 +10,64 @@
 #include "turn/Spielzug.h"
 
 namespace {
-QString AusscheidenText(int Grund, const QString& n) {
-    switch (Grund) {
-    case 1:
-        return n + QString::fromUtf8(" mußte leider die Runde der Spielenden verlassen...") +
-               QStringLiteral("\r") + QString::fromUtf8("Und das nur wegen dieser blöden Rechnung,") +
-               QStringLiteral("\r") + QString::fromUtf8("die nicht bezahlt werden konnte.");
-    case 2:
-        return n + QString::fromUtf8(" hatte das Pech, im falschen Moment ") +
-               QString::fromUtf8("auf dem falschen Feld mit dem falschen Text zu landen ") +
-               QString::fromUtf8("und die dort verlangte Gebühr nicht zahlen zu können. ") +
-               QString::fromUtf8("Ein Spieler weniger...");
-    case 3:
-        if (Spiel.FragenStellen)
-            return n + QString::fromUtf8(" gehört scheinbar zu den Spielern, ") +
-                   QString::fromUtf8("die nicht mit großer Allgemeinbildung gesegnet wurden ") +
-                   QString::fromUtf8("und dazu noch nicht einmal in der Lage sind, 1000 Taler ") +
-                   QString::fromUtf8("zu bezahlen. Also dann, ") + n + QString::fromUtf8(", ab auf die ") +
-                   QString::fromUtf8("Zuschauerbank !");
-        return n + QString::fromUtf8(" mußte leider die grausame Brutalität der ") +
-               QString::fromUtf8("Kaufradianischen Finanzbehörde erfahren und wurde ") +
-               QString::fromUtf8("einfach wegen Steuerverzuges aus dem Spiel geworfen.");
-    default:
-        return n + QString::fromUtf8(" ist dem Spieltrieb verfallen ") +
-               QString::fromUtf8("und machte so viel Schulden, daß die ") +
-               QString::fromUtf8("Gläubiger etwas unsanfte Methoden anwenden mußten, ") +
-               QString::fromUtf8("um an ihr Geld zu kommen. Die Folge: Ein ") +
-               QString::fromUtf8("weiteres Mitspielen von ") + n + QString::fromUtf8(" ist nicht ") +
-               QString::fromUtf8("möglich...");
+constexpr int AbschiedLaenge = 255;
+constexpr int SiegerLaenge = 240;
+
+// The elimination messages by reason: what follows the player's name, and for two of them what follows
+// its second mention.
+constexpr QStringView MieteAbschied = u" mußte leider die Runde der Spielenden verlassen..."
+                                      u"\r"
+                                      u"Und das nur wegen dieser blöden Rechnung,"
+                                      u"\r"
+                                      u"die nicht bezahlt werden konnte.";
+constexpr QStringView PostAbschied = u" hatte das Pech, im falschen Moment "
+                                     u"auf dem falschen Feld mit dem falschen Text zu landen "
+                                     u"und die dort verlangte Gebühr nicht zahlen zu können. "
+                                     u"Ein Spieler weniger...";
+constexpr QStringView FrageAbschied = u" gehört scheinbar zu den Spielern, "
+                                      u"die nicht mit großer Allgemeinbildung gesegnet wurden "
+                                      u"und dazu noch nicht einmal in der Lage sind, 1000 Taler "
+                                      u"zu bezahlen. Also dann, ";
+constexpr QStringView FrageAbschiedSchluss = u", ab auf die "
+                                             u"Zuschauerbank !";
+constexpr QStringView SteuerAbschied = u" mußte leider die grausame Brutalität der "
+                                       u"Kaufradianischen Finanzbehörde erfahren und wurde "
+                                       u"einfach wegen Steuerverzuges aus dem Spiel geworfen.";
+constexpr QStringView KasinoAbschied = u" ist dem Spieltrieb verfallen "
+                                       u"und machte so viel Schulden, daß die "
+                                       u"Gläubiger etwas unsanfte Methoden anwenden mußten, "
+                                       u"um an ihr Geld zu kommen. Die Folge: Ein "
+                                       u"weiteres Mitspielen von ";
+constexpr QStringView KasinoAbschiedSchluss = u" ist nicht "
+                                              u"möglich...";
+
+// The end of the game: after the winner's name, without a winner, and when the computers have won.
+constexpr QStringView Sieger = u" ist mal wieder am besten, schönsten, "
+                               u"glücklichsten und gerissensten und damit "
+                               u"GEWINNER dieses Spieles. Aber ob dieser Sieg "
+                               u"auch für einen Platz in der umworbensten "
+                               u"Rangliste von ganz Kaufradien reicht ? Mal "
+                               u"schauen...";
+constexpr QStringView OhneSieger = u"Dieses Spiel endet ohne Gewinner.";
+constexpr QStringView Niederlage =
+    u"Es hat sich auch diesmal wieder eindeutig bestätigt: Computer sind einfach "
+    u"die besseren Kaufrado-Spieler ??"
+    u"! Oder wie erklären Sie sonst Ihre peinliche "
+    u"Niederlage ???";
+
+QString AusscheidenText(Grund grund, const QString& n) {
+    switch (grund) {
+    case Grund::Miete:
+        return Text({n, MieteAbschied}, AbschiedLaenge);
+    case Grund::Post:
+        return Text({n, PostAbschied}, AbschiedLaenge);
+    case Grund::Frage:
+        if (Spiel.FragenStellen) return Text({n, FrageAbschied, n, FrageAbschiedSchluss}, AbschiedLaenge);
+        return Text({n, SteuerAbschied}, AbschiedLaenge);
+    case Grund::Kasino:
+        return Text({n, KasinoAbschied, n, KasinoAbschiedSchluss}, AbschiedLaenge);
     }
+    return {};
 }
 
 int Mitspielende() {
@@ -48,13 +77,13 @@ int Mitspielende() {
 }
 } // namespace
 
-void Ausscheiden(int Grund) {
+void Ausscheiden(Grund grund) {
     Spieler& s = Aktiver();
     s.SpieltMit = false;
     s.Verloren = true;
     s.Zaehler = 0;
     Brett().VerliererZeigen(Spiel.AmZug);
-    Meldung(Kuerzen(AusscheidenText(Grund, AktiverName()), 255), QStringLiteral("Looser !!!"), Symbol::Stop);
+    Meldung(AusscheidenText(grund, AktiverName()), QStringLiteral("Looser !!!"), Symbol::Stop);
     GeschaefteFreigeben();
     const int mit = Mitspielende();
     if (mit < 2) {
@@ -84,24 +113,12 @@ void SpielBeenden(bool MitSieger) {
     for (int p = 1; p <= AnzahlSpieler; ++p)
         if (Spiel.Spieler[p].SpieltMit) sieger = p;
     QString text;
-    if (MitSieger && sieger != 0) {
-        text =
-            Kuerzen(Spiel.Spielername[sieger] + QString::fromUtf8(" ist mal wieder am besten, schönsten, ") +
-                        QString::fromUtf8("glücklichsten und gerissensten und damit ") +
-                        QString::fromUtf8("GEWINNER dieses Spieles. Aber ob dieser Sieg ") +
-                        QString::fromUtf8("auch für einen Platz in der umworbensten ") +
-                        QString::fromUtf8("Rangliste von ganz Kaufradien reicht ? Mal ") +
-                        QString::fromUtf8("schauen..."),
-                    240);
-    } else if (MitSieger) {
-        // The only seat has left: nobody can be named, and no computer has won either.
-        text = QString::fromUtf8("Dieses Spiel endet ohne Gewinner.");
-    } else {
-        text = QString::fromUtf8("Es hat sich auch diesmal wieder eindeutig bestätigt: Computer sind einfach "
-                                 "die besseren Kaufrado-Spieler ??"
-                                 "! Oder wie erklären Sie sonst Ihre peinliche "
-                                 "Niederlage ???");
-    }
+    if (MitSieger && sieger != 0)
+        text = Text({Spiel.Spielername[sieger], Sieger}, SiegerLaenge);
+    else if (MitSieger)
+        text = OhneSieger.toString(); // the only seat has left: nobody can be named, and no computer has won
+    else
+        text = Niederlage.toString();
     Meldung(text, QStringLiteral("Ende dieses Spiels"), Symbol::Information);
     RanglisteZeigen(true);
     Spiel.SpielEnde = true;

@@ -1,8 +1,15 @@
 // Elimination, the end of a game and the new game.
 #pragma once
 
-// Grund: 1 takings, 2 post, 3 quiz or tax, 4 casino.
-void Ausscheiden(int Grund);
+// Why a player leaves the game: the bill it could not pay.
+enum class Grund {
+    Miete = 1,  // the takings of a shop
+    Post = 2,   // a letter of the post field
+    Frage = 3,  // the quiz field's fee or tax
+    Kasino = 4, // the casino's loss
+};
+
+void Ausscheiden(Grund grund);
 void GeschaefteFreigeben();
 void SpielBeenden(bool MitSieger);
 void NeuesSpiel();

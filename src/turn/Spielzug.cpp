@@ -3,6 +3,7 @@
 
 #include "computer/Computer.h"
 #include "fields/Aktionsfelder.h"
+#include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
@@ -11,9 +12,41 @@
 
 namespace {
 constexpr int SchrittPause = 400;
+constexpr int Augen = 6;           // of each die
+constexpr int PaschsBisUrlaub = 3; // doubles in a row send the player on vacation
+
+// The bank premium: for landing on the start field, for passing it, and what a debt takes from it.
+constexpr int32_t PraemieGenau = 8000;
+constexpr int32_t Praemie = 4000;
+constexpr int SchuldAbzugProzent = 10;
+constexpr int32_t PraemieRest = 2; // when the debt takes more than the premium
+
+constexpr int UrlaubLaenge = 140;
+
+// Going on vacation: after three doubles, after the player's name; and for the vacation field, around the
+// name's two mentions.
+constexpr QStringView Paschurlaub = u", finden Sie nicht auch,"
+                                    u"daß Sie nach sovielen Paschs reif für einen kleinen "
+                                    u"Urlaub wären ? Gönnen Sie sich doch mal drei Runden.";
+constexpr QStringView UrlaubAnfang = u"Wer so müde ausschaut wie ";
+constexpr QStringView UrlaubMitte = u", der hat einen kleinen Urlaub dringend nötig. ";
+constexpr QStringView UrlaubSchluss = u" verabschiedet sich für "
+                                      u"eine kleine Runde.";
+// The premium's message: to a computer player, and to a person, each around the name and the amount.
+constexpr QStringView RechnerPraemie = u"Nur nebenbei: ";
+constexpr QStringView RechnerPraemieMitte = u" hat soeben ";
+constexpr QStringView RechnerPraemieSchluss = u" Taler Guthabenzinsen erhalten.";
+constexpr QStringView PersonPraemie = u"Zinsabrechnung für ";
+constexpr QStringView PersonPraemieMitte = u":"
+                                           u"\r"
+                                           u"Als guter Kunde der Stadtbank erhalten Sie eine Prämie "
+                                           u"auf Ihr Konto in Höhe von ";
+constexpr QStringView PersonPraemieSchluss = u" Talern.";
+
+constexpr int Start = Feldnummer(Aktionsfeld::Start);
 
 int NaechstesFeld(int f) {
-    return f >= AnzahlFelder ? 1 : f + 1;
+    return f >= AnzahlFelder ? Start : f + 1;
 }
 } // namespace
 
@@ -23,7 +56,7 @@ void SpielzugAusfuehren() {
         if (s.Automatisch && s.Position != 0) ComputerZugBeginn();
         WuerfelKnopfSetzen(false);
         int wurf = WuerfelWerfen(false);
-        if (s.Zaehler == 3) UrlaubAntreten(true); // the third double in a row
+        if (s.Zaehler == PaschsBisUrlaub) UrlaubAntreten(true);
         if (s.ImUrlaub) {
             if (s.Zaehler > 0)
                 --s.Zaehler;
@@ -49,8 +82,8 @@ int WuerfelWerfen(bool NurAnzeigen) {
         if (Spiel.Feld[f].Markiert) MarkierungUmschalten(f);
     int a = 0, b = 0;
     if (!NurAnzeigen) {
-        a = ZufallAb(1, 6);
-        b = ZufallAb(1, 6);
+        a = ZufallAb(1, Augen);
+        b = ZufallAb(1, Augen);
     }
     Brett().WuerfelZeigen(a, b);
     if (NurAnzeigen) return 0;
@@ -71,16 +104,12 @@ void UrlaubAntreten(bool NachDreiPaschs) {
     const QString& n = AktiverName();
     QString text;
     if (NachDreiPaschs) {
-        text = n + QString::fromUtf8(", finden Sie nicht auch,") +
-               QString::fromUtf8("daß Sie nach sovielen Paschs reif für einen kleinen ") +
-               QString::fromUtf8("Urlaub wären ? Gönnen Sie sich doch mal drei Runden.");
+        text = Text({n, Paschurlaub}, UrlaubLaenge);
     } else {
-        text = QString::fromUtf8("Wer so müde ausschaut wie ") + n +
-               QString::fromUtf8(", der hat einen kleinen Urlaub dringend nötig. ") + n +
-               QString::fromUtf8(" verabschiedet sich für ") + QString::fromUtf8("eine kleine Runde.");
+        text = Text({UrlaubAnfang, n, UrlaubMitte, n, UrlaubSchluss}, UrlaubLaenge);
         s.Zaehler = 0;
     }
-    Meldung(Kuerzen(text, 140), QStringLiteral("Urlaub"), Symbol::Information);
+    Meldung(text, QStringLiteral("Urlaub"), Symbol::Information);
     s.ImUrlaub = true;
     Brett().UrlaubsbildZeigen(Spiel.AmZug);
 }
@@ -100,8 +129,8 @@ void FigurZiehen(int Von, int Nach) {
     do {
         const int naechstes = NaechstesFeld(schritt);
         Brett().FigurVersetzen(Spiel.AmZug, schritt, naechstes);
-        if (naechstes == 1 && schritt != 0)
-            StartPraemie(Nach == 1);
+        if (naechstes == Start && schritt != 0)
+            StartPraemie(Nach == Start);
         else
             Takt().Warten(SchrittPause);
         schritt = naechstes;
@@ -114,52 +143,49 @@ void StartPraemie(bool GenauAufStart) {
     Spieler& s = Aktiver();
     int32_t a;
     if (GenauAufStart)
-        a = 8000;
+        a = PraemieGenau;
     else if (s.Taler >= 0)
-        a = 4000;
+        a = Praemie;
     else {
-        const int64_t zehntel = -static_cast<int64_t>(s.Taler) * 10 / 100;
-        a = zehntel > 4000 ? 2 : static_cast<int32_t>(4000 - zehntel);
+        const int64_t abzug = -static_cast<int64_t>(s.Taler) * SchuldAbzugProzent / 100;
+        a = abzug > Praemie ? PraemieRest : static_cast<int32_t>(Praemie - abzug);
     }
-    s.Taler += a;
+    Buchen(TalerVon(Spiel.AmZug), a);
     const QString& n = AktiverName();
     if (s.Automatisch) {
         if (Spiel.AutodialogeZeigen)
-            Meldung(QString::fromUtf8("Nur nebenbei: ") + n + QString::fromUtf8(" hat soeben ") + Zahl(a) +
-                        QString::fromUtf8(" Taler Guthabenzinsen erhalten."),
+            Meldung(Text({RechnerPraemie, n, RechnerPraemieMitte, Zahl(a), RechnerPraemieSchluss}),
                     QStringLiteral("Stadtbank"), Symbol::Information);
     } else {
-        Meldung(QString::fromUtf8("Zinsabrechnung für ") + n + QString::fromUtf8(":") + QStringLiteral("\r") +
-                    QString::fromUtf8("Als guter Kunde der Stadtbank erhalten Sie eine Prämie ") +
-                    QString::fromUtf8("auf Ihr Konto in Höhe von ") + Zahl(a) + QString::fromUtf8(" Talern."),
+        Meldung(Text({PersonPraemie, n, PersonPraemieMitte, Zahl(a), PersonPraemieSchluss}),
                 QStringLiteral("Stadtbank"), Symbol::Information);
     }
     Brett().StatusAnzeigen();
 }
 
 void AktionsfeldAusfuehren(int f) {
-    switch (f) {
-    case 3:
-    case 22:
+    switch (static_cast<Aktionsfeld>(f)) {
+    case Aktionsfeld::Frage:
+    case Aktionsfeld::ZweiteFrage:
         FrageFeld();
         break;
-    case 8:
-        if (PostFeld()) Ausscheiden(2);
+    case Aktionsfeld::Post:
+        if (PostFeld()) Ausscheiden(Grund::Post);
         break;
-    case 11:
+    case Aktionsfeld::Wertsteigerung:
         WertsteigerungsFeld();
         break;
-    case 20:
+    case Aktionsfeld::Jackpot:
         JackpotFeld();
         break;
-    case 30:
+    case Aktionsfeld::Urlaub:
         UrlaubAntreten(false);
         break;
-    case 35:
+    case Aktionsfeld::Kasino:
         KasinoFeld();
         break;
-    default:
-        break; // field 1: the premium was paid during the move
+    case Aktionsfeld::Start:
+        break; // the premium was paid during the move
     }
 }
 
@@ -182,9 +208,11 @@ void NaechsterSpieler() {
 
 void AmZugPruefen() {
     if (Aktiver().SpieltMit) return;
+    // As after a throw without a double; the dice button stays as it was, so the next throw plays the
+    // seat now due, computer or not.
+    if (!Aktiver().ImUrlaub) Aktiver().Zaehler = 0;
     ZumNaechstenSitz();
     Brett().AmZugAnzeigen();
-    WuerfelKnopfSetzen(true);
 }
 
 void WuerfelKnopfSetzen(bool Freigeben) {

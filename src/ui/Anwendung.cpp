@@ -1,6 +1,7 @@
 // Start-up and shut-down of the program.
 #include "ui/Anwendung.h"
 
+#include "persistence/Spielstanddatei.h"
 #include "platform/Port.h"
 #include "shell/Befehle.h"
 #include "ui/Bilder.h"
@@ -8,8 +9,11 @@
 #include "ui/QtPlattform.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QScreen>
+#include <QUrl>
 
 Anwendung::Anwendung(QtPlattform& plattform) : Plattform(plattform) {}
 
@@ -18,6 +22,7 @@ Anwendung::~Anwendung() {
 }
 
 void Anwendung::Starten(QSize bildschirm, const QRect& fensterflaeche) {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     // The standard buttons speak German ("Ja", "Nein", "Abbrechen") before the first box can show.
     if (Uebersetzung.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&Uebersetzung);
@@ -32,11 +37,21 @@ void Anwendung::Starten(QSize bildschirm, const QRect& fensterflaeche) {
     Haupt->Flaeche()->repaint();
     HauptfensterErzeugt();
     Haupt->BeschleunigerLaden();
+    // What start-up had to report comes over the painted board.
+    Plattform.AufgeschobeneMeldungenZeigen();
 }
 
 void Anwendung::Starten() {
     const QScreen* s = QGuiApplication::primaryScreen();
     Starten(s->geometry().size(), s->availableGeometry());
+}
+
+void Anwendung::Befehlszeile(const QStringList& argumente) {
+    if (argumente.size() < 2 || !Haupt) return;
+    QString pfad = argumente.at(1);
+    // A file manager may hand over a URL.
+    if (pfad.startsWith(QStringLiteral("file:"))) pfad = QUrl(pfad).toLocalFile();
+    SpielLadenAus(QFileInfo(pfad).absoluteFilePath());
 }
 
 int Anwendung::Ausfuehren() {
@@ -58,7 +73,15 @@ int KaufradoAusfuehren() {
     QtPlattform plattform;
     Anwendung anwendung(plattform);
     anwendung.Starten();
+    anwendung.Befehlszeile(QCoreApplication::arguments());
     const int code = anwendung.Ausfuehren();
     AllesLoesen(plattform);
     return code;
+}
+
+void DeutscheUmgebung() {
+    const QByteArray de = QByteArrayLiteral("de_DE.UTF-8");
+    for (const char* name : {"LC_ALL", "LC_TIME", "LC_NUMERIC", "LANG"})
+        if (!qEnvironmentVariableIsEmpty(name) && !qgetenv(name).startsWith("de")) qputenv(name, de);
+    if (qEnvironmentVariableIsEmpty("LANG")) qputenv("LANG", de);
 }

@@ -3,6 +3,7 @@
 
 #include <QRect>
 #include <QSize>
+#include <QStringList>
 #include <QTranslator>
 #include <memory>
 
@@ -18,6 +19,9 @@ public:
     void Starten(QSize bildschirm, const QRect& fensterflaeche);
     // The same for the primary screen.
     void Starten();
+    // The program's arguments (the program's name first): a saved game named there is loaded as if chosen
+    // in the loading dialog, and refused with the game's loading error when it cannot be read.
+    void Befehlszeile(const QStringList& argumente);
     // The message loop, then shut-down; returns the exit code.
     int Ausfuehren();
     // Releases the help, the pictures and the window.
@@ -33,3 +37,5 @@ private:
 
 // The whole program, for main.
 int KaufradoAusfuehren();
+// A German locale for the dates and numbers of the toolkit, set before the application exists.
+void DeutscheUmgebung();

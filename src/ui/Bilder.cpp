@@ -473,16 +473,16 @@ QRect ZwischenLinien(const Rechteck& l, double m) {
 constexpr int Kettenband = 4;
 
 bool IstEcke(int f) {
-    return f == 1 || f == 11 || f == 20 || f == 30;
+    return f == EckeUntenRechts || f == EckeUntenLinks || f == EckeObenLinks || f == EckeObenRechts;
 }
 bool IstAktion(int f) {
-    return Spielbrett[static_cast<std::size_t>(f - 1)].Art == Aktionsfeld;
+    return Spielbrett[static_cast<std::size_t>(f - 1)].Art == AktionsfeldArt;
 }
 QString Feldname(int f) {
     return QString::fromUtf8(Spielbrett[static_cast<std::size_t>(f - 1)].Name);
 }
 QColor Namensfarbe(int f) {
-    return f == 35 ? QColor(Qt::white) : Tinte;
+    return f == Feldnummer(Aktionsfeld::Kasino) ? QColor(Qt::white) : Tinte;
 }
 
 // An action field beside the strip ring takes the strip's place too.
@@ -512,8 +512,8 @@ Aufteilung Aufteilen(int f, double m, bool erzwingen) {
         return {Setzen(Feldname(f), box.size(), S(7), erzwingen), box, {}};
     }
     const QRectF a = QRectF(ZwischenLinien(Flaeche(f), m)).adjusted(1, 1, -1, -1);
-    const bool nameUnten = SeiteVon(f) == Seite::Oben || f == 20;
-    const double kleinstesBild = S(12), groesstesBild = S(f == 35 ? 24 : 18);
+    const bool nameUnten = SeiteVon(f) == Seite::Oben || f == EckeObenLinks;
+    const double kleinstesBild = S(12), groesstesBild = S(f == Feldnummer(Aktionsfeld::Kasino) ? 24 : 18);
     const QFont font = Namensschrift(S(7));
     const QFontMetricsF fm(font);
     const double abstand = (fm.ascent() + fm.descent()) * 0.92;
@@ -560,14 +560,14 @@ private:
         for (int f = 1; f <= AnzahlFelder; ++f)
             p.fillRect(Innen(AusbauFleck(f)), IstAktion(f) ? Rahmenholz : QColor(Hellgrau));
         // Beside a corner the frame runs on without lines, round the corner.
-        for (int f : {1, 11, 20, 30}) {
+        for (int f : {EckeUntenRechts, EckeUntenLinks, EckeObenLinks, EckeObenRechts}) {
             const Rechteck z = FeldZelle(f);
             const int l = z.Links == Spaltenlinien.front() ? 0 : z.Links;
             const int r = z.Rechts == Spaltenlinien.back() ? Aussenkante : z.Rechts;
             const int o = z.Oben == Zeilenlinien.front() ? 0 : z.Oben;
             const int u = z.Unten == Zeilenlinien.back() ? Aussenkante : z.Unten;
-            const bool oben = SeiteVon(f) == Seite::Oben || f == 20;
-            const bool links = f == 11 || f == 20;
+            const bool oben = SeiteVon(f) == Seite::Oben || f == EckeObenLinks;
+            const bool links = f == EckeUntenLinks || f == EckeObenLinks;
             p.fillRect(
                 Innen({l, oben ? 0 : Zeilenlinien.back(), r, oben ? Zeilenlinien.front() : Aussenkante}),
                 Rahmenholz);
@@ -580,7 +580,7 @@ private:
     void Feld(QPainter& p, int f) {
         const FeldVorlage& v = Spielbrett[static_cast<std::size_t>(f - 1)];
         const QRect r = Innen(Flaeche(f));
-        if (v.Art != Aktionsfeld) {
+        if (v.Art != AktionsfeldArt) {
             p.fillRect(Innen(BesitzerFleck(f)), QColor(Tuerkis));
             Geschaeft(p, r, f, v);
         } else {
@@ -604,19 +604,19 @@ private:
 
     void Aktion(QPainter& p, const QRect& r, int f) {
         const QColor grund = [f]() {
-            switch (f) {
-            case 1:
+            switch (static_cast<Aktionsfeld>(f)) {
+            case Aktionsfeld::Start:
                 return QColor(0xd4, 0xed, 0xc9);
-            case 3:
-            case 22:
+            case Aktionsfeld::Frage:
+            case Aktionsfeld::ZweiteFrage:
                 return QColor(0xd6, 0xe8, 0xfa);
-            case 8:
+            case Aktionsfeld::Post:
                 return QColor(0xff, 0xe0, 0x70);
-            case 11:
+            case Aktionsfeld::Wertsteigerung:
                 return QColor(0xff, 0xd9, 0xc2);
-            case 20:
+            case Aktionsfeld::Jackpot:
                 return QColor(0xfa, 0xef, 0xb0);
-            case 30:
+            case Aktionsfeld::Urlaub:
                 return QColor(0xc9, 0xef, 0xf2);
             default:
                 return QColor(0x2e, 0x7d, 0x32);
@@ -629,7 +629,7 @@ private:
         p.setRenderHint(QPainter::TextAntialiasing);
         const Aufteilung a = Aufteilen(f, m, true);
         QRectF bild = a.Bildkasten;
-        if (f == 35 && !bild.isEmpty()) {
+        if (f == Feldnummer(Aktionsfeld::Kasino) && !bild.isEmpty()) {
             // The field's name is that of the table; the word says what happens there.
             const double hoehe = S(7);
             WortZeichnen(p, QStringLiteral("Kasino"),
@@ -650,13 +650,13 @@ private:
     }
 
     void Symbol(QPainter& p, int f, const QRectF& bild) {
-        switch (f) {
-        case 1:
+        switch (static_cast<Aktionsfeld>(f)) {
+        case Aktionsfeld::Start:
             PfeilMalen(p, bild.adjusted(0, bild.height() * 0.1, 0, -bild.height() * 0.1),
                        QColor(0xe5, 0x39, 0x35));
             break;
-        case 3:
-        case 22: {
+        case Aktionsfeld::Frage:
+        case Aktionsfeld::ZweiteFrage: {
             const double rad = std::min(bild.width(), bild.height()) / 2;
             p.setPen(QPen(QColor(0x0d, 0x47, 0xa1), std::max(0.8, rad / 9)));
             p.setBrush(QColor(0x1e, 0x88, 0xe5));
@@ -667,21 +667,21 @@ private:
                        Qt::AlignCenter, QStringLiteral("?"));
             break;
         }
-        case 8:
+        case Aktionsfeld::Post:
             BriefMalen(p, bild);
             break;
-        case 11: {
+        case Aktionsfeld::Wertsteigerung: {
             p.setFont(Schrift(static_cast<int>(bild.height() * 1.1), true, false));
             p.setPen(QColor(0xc6, 0x28, 0x28));
             p.drawText(bild, Qt::AlignCenter, QStringLiteral("%"));
             break;
         }
-        case 20: {
+        case Aktionsfeld::Jackpot: {
             const double rad = std::min(bild.width(), bild.height()) / 2;
             MuenzeMalen(p, bild.center(), rad, QStringLiteral("?"));
             break;
         }
-        case 30: {
+        case Aktionsfeld::Urlaub: {
             const double h = bild.height();
             QPainterPath sand;
             sand.moveTo(bild.left(), bild.bottom());

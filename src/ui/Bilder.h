@@ -27,6 +27,8 @@ constexpr QRgb Schwarz = qRgb(0, 0, 0);
 constexpr QRgb Hellgrau = qRgb(192, 192, 192);
 constexpr QRgb Tuerkis = qRgb(0, 128, 128);
 constexpr QRgb Fenstergruen = qRgb(0, 128, 0);
+// The highlight of a marked field: a colour of no player, owner or level.
+constexpr QRgb Markierungsfarbe = qRgb(255, 0, 255);
 // Player 1..4; 0 (no owner) teal.
 QRgb Besitzerfarbe(int p);
 // By the highest level present, 0..5; 0 light grey.

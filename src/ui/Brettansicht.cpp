@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 
 namespace {
@@ -59,6 +60,8 @@ void Brettansicht::Zeichnen(QImage& ziel, QPoint ort, const QImage& bild) {
 }
 
 void Brettansicht::SpielfeldErzeugen(QSize bildschirm) {
+    Schau.reset();
+    Marken = {};
     Rueck = QImage(bildschirm, QImage::Format_RGB32);
     Rueck.fill(Fenstergruen);
     for (int i = 0; i <= 6; ++i)
@@ -82,9 +85,27 @@ void Brettansicht::SpielfeldErzeugen(QSize bildschirm) {
     NamenAnzeigen();
     AmZugAnzeigen();
     StatusAnzeigen();
+    SchauAnlegen();
+}
+
+void Brettansicht::SchauAnlegen() {
+    // Until the first mark both show the same board; pictures are shared until one of them draws.
+    Schau = std::make_unique<Brettansicht>();
+    Schau->IstSchau = true;
+    Schau->Rueck = QImage(1, 1, QImage::Format_RGB32);
+    Schau->BrettFlaeche = BrettFlaeche;
+    Schau->Sauber = Sauber;
+    Schau->WuerfelBild = WuerfelBild;
+    Schau->LegendeBild = LegendeBild;
+    Schau->UrlaubBild = UrlaubBild;
+    Schau->Wuerfel = Wuerfel;
+    Schau->Spielerbild = Spielerbild;
+    Schau->Textflaechen = Textflaechen;
 }
 
 void Brettansicht::SpielfeldFreigeben() {
+    Schau.reset();
+    Marken = {};
     Rueck = BrettFlaeche = Sauber = WuerfelBild = LegendeBild = UrlaubBild = QImage();
     for (QImage& w : Wuerfel) w = QImage();
     for (Bilder& b : Spielerbild) b = Bilder();
@@ -96,16 +117,9 @@ void Brettansicht::SpielfeldFreigeben() {
 void Brettansicht::SpielfeldZusammensetzen() {
     if (!Erzeugt()) return;
     QPainter maler(&Rueck);
-    maler.drawImage(QPoint(BrettUrsprung, BrettUrsprung), BrettFlaeche);
+    maler.drawImage(QPoint(BrettUrsprung, BrettUrsprung), Anzeigebild());
     maler.drawImage(S(LegendeLage), LegendeBild);
     maler.drawImage(S(WuerfelfeldLage), WuerfelBild);
-    // The light lies over the composed picture only, so that the board underneath keeps every mark.
-    if (Leuchtfeld != 0 && Leuchtschritte % 2 == 0) {
-        const QRect r = Feldflaeche(Leuchtfeld);
-        maler.fillRect(r, QColor(255, 200, 0, 110));
-        maler.setPen(QPen(QColor(255, 140, 0), 3));
-        maler.drawRect(r.adjusted(1, 1, -2, -2));
-    }
 }
 
 QRect Brettansicht::Feldflaeche(int f) {
@@ -150,6 +164,7 @@ void Brettansicht::Bereitstellen(int p, QPoint ort) {
 
 void Brettansicht::FigurVersetzen(int p, int von, int nach) {
     if (!Erzeugt()) return;
+    Weiter([&](Brettansicht& b) { b.FigurVersetzen(p, von, nach); });
     const QPoint a = von == 0 ? Q(Spiel.Startplatz[p]) : Q(FigurPlatz(p, von));
     const QPoint b = Q(FigurPlatz(p, nach));
     Zeichnen(BrettFlaeche, a, Spielerbild[p].Unterlage);
@@ -160,12 +175,20 @@ void Brettansicht::FigurVersetzen(int p, int von, int nach) {
 
 void Brettansicht::StartfigurenZeigen() {
     if (!Erzeugt()) return;
+    Weiter([](Brettansicht& b) { b.StartfigurenZeigen(); });
     for (int p = 1; p <= AnzahlSpieler; ++p)
         if (Spiel.Spieler[p].Position == 0) Bereitstellen(p, Q(Spiel.Startplatz[p]));
 }
 
 void Brettansicht::MarkierungZeichnen(int f) {
     if (!Erzeugt()) return;
+    Weiter([f](Brettansicht& b) { b.MarkierungZeichnen(f); });
+    if (IstSchau) {
+        // The display keeps its pixels and shows the mark as a highlight over them.
+        if (LageVon(f).HatMarkierung)
+            Marken[static_cast<std::size_t>(f)] = !Marken[static_cast<std::size_t>(f)];
+        return;
+    }
     if (LageVon(f).HatMarkierung) {
         const Rechteck r = MarkierungsRechteck(f);
         for (int y = std::max(0, r.Oben); y <= std::min(r.Unten, BrettFlaeche.height() - 1); ++y) {
@@ -180,6 +203,7 @@ void Brettansicht::MarkierungZeichnen(int f) {
 void Brettansicht::BesitzerAnzeigen(int f, bool loeschen) {
     // The spots beside the action fields are never filled.
     if (!Erzeugt() || !IstGeschaeft(f)) return;
+    Weiter([&](Brettansicht& a) { a.BesitzerAnzeigen(f, loeschen); });
     const int b = Spiel.Feld[f].Besitzer;
     Fuellen(BrettFlaeche, Q(BesitzerPunkt(f)), loeschen || b == 0 ? Tuerkis : Besitzerfarbe(b));
     Sofort();
@@ -187,6 +211,7 @@ void Brettansicht::BesitzerAnzeigen(int f, bool loeschen) {
 
 void Brettansicht::AusbauAnzeigen(int k, int f) {
     if (!Erzeugt() || !IstGeschaeft(f)) return;
+    Weiter([&](Brettansicht& a) { a.AusbauAnzeigen(k, f); });
     Fuellen(BrettFlaeche, Q(AusbauPunkt(f)), Stufenfarbe(std::clamp(k, 0, AnzahlStufen)));
     Sofort();
 }
@@ -210,6 +235,7 @@ void Brettansicht::TextSchreiben(QPoint ort, const QString& text, QRgb hintergru
 
 void Brettansicht::StatusAnzeigen() {
     if (!Erzeugt()) return;
+    Weiter([](Brettansicht& b) { b.StatusAnzeigen(); });
     for (int p = 1; p <= AnzahlSpieler; ++p) {
         const Spieler& s = Spiel.Spieler[p];
         const SpielerLage& l = SpielerbereichLage(p);
@@ -225,6 +251,7 @@ void Brettansicht::StatusAnzeigen() {
 
 void Brettansicht::NamenAnzeigen() {
     if (!Erzeugt()) return;
+    Weiter([](Brettansicht& b) { b.NamenAnzeigen(); });
     for (int p = 1; p <= AnzahlSpieler; ++p) {
         const Spieler& s = Spiel.Spieler[p];
         if (s.Verloren) continue;
@@ -236,10 +263,13 @@ void Brettansicht::NamenAnzeigen() {
 
 void Brettansicht::AmZugAnzeigen() {
     if (!Erzeugt()) return;
-    for (int p = 1; p <= AnzahlSpieler; ++p)
+    Weiter([](Brettansicht& b) { b.AmZugAnzeigen(); });
+    for (int p = 1; p <= AnzahlSpieler; ++p) {
+        // The display names no eliminated seat as due, as at the end of a game.
+        const bool amZug = p == Spiel.AmZug && !(IstSchau && Spiel.Spieler[p].Verloren);
         TextSchreiben(S(SpielerbereichLage(p).AmZug),
-                      p == Spiel.AmZug ? QStringLiteral("An der Reihe") : QString(22, QLatin1Char(' ')),
-                      Tuerkis);
+                      amZug ? QStringLiteral("An der Reihe") : QString(22, QLatin1Char(' ')), Tuerkis);
+    }
     Spaeter();
 }
 
@@ -252,6 +282,7 @@ void Brettansicht::WuerfelZeigen(int a, int b) {
 
 void Brettansicht::UrlaubsbildZeigen(int p) {
     if (!Erzeugt()) return;
+    Weiter([p](Brettansicht& b) { b.UrlaubsbildZeigen(p); });
     const QPoint ort = S(SpielerbereichLage(p).Bildplatz);
     Spielerbild[p].Bereich =
         BrettFlaeche.copy(QRect(ort, QSize(Skaliert(SicherungBreite), Skaliert(SicherungHoehe))));
@@ -261,20 +292,25 @@ void Brettansicht::UrlaubsbildZeigen(int p) {
 
 void Brettansicht::UrlaubsbildEntfernen(int p) {
     if (!Erzeugt()) return;
+    Weiter([p](Brettansicht& b) { b.UrlaubsbildEntfernen(p); });
     Zeichnen(BrettFlaeche, S(SpielerbereichLage(p).Bildplatz), Spielerbild[p].Bereich);
     Spaeter();
 }
 
 void Brettansicht::VerliererZeigen(int p) {
     if (!Erzeugt()) return;
+    Weiter([p](Brettansicht& b) { b.VerliererZeigen(p); });
     const int f = Spiel.Spieler[p].Position;
     Zeichnen(BrettFlaeche, f == 0 ? Q(Spiel.Startplatz[p]) : Q(FigurPlatz(p, f)), Spielerbild[p].Unterlage);
     Zeichnen(BrettFlaeche, S(SpielerbereichLage(p).Bildplatz), Spielerbild[p].Verlierer);
+    if (IstSchau) TextSchreiben(S(SpielerbereichLage(p).AmZug), QString(22, QLatin1Char(' ')), Tuerkis);
     Spaeter();
 }
 
 void Brettansicht::SpielfeldNeuZeichnen() {
     if (!Erzeugt()) return;
+    Weiter([](Brettansicht& b) { b.SpielfeldNeuZeichnen(); });
+    Marken = {};
     BrettFlaeche = Sauber.copy();
     Textflaechen.clear();
     Spaeter();
@@ -293,4 +329,56 @@ void Brettansicht::SpielfeldNeuZeichnen() {
     NamenAnzeigen();
     StatusAnzeigen();
     AmZugAnzeigen();
+}
+
+bool Brettansicht::MarkeSichtbar(int f) const {
+    if (f < 1 || f > AnzahlFelder) return false;
+    return Schau ? Schau->MarkeSichtbar(f) : Marken[static_cast<std::size_t>(f)];
+}
+
+void Brettansicht::UeberlagerungZeichnen(QPainter& maler) const {
+    if (!Erzeugt()) return;
+    // A field lit up from the panel: over everything, and gone with the light, so that it marks nothing.
+    if (Leuchtfeld != 0 && Leuchtschritte % 2 == 0) {
+        const QRect r = Feldflaeche(Leuchtfeld);
+        maler.save();
+        maler.fillRect(r, QColor(255, 200, 0, 110));
+        maler.setPen(QPen(QColor(255, 140, 0), 3));
+        maler.setBrush(Qt::NoBrush);
+        maler.drawRect(r.adjusted(1, 1, -2, -2));
+        maler.restore();
+    }
+    maler.save();
+    maler.translate(BrettUrsprung, BrettUrsprung);
+    // A mark: a light tint over the field and a thick band around its edge, outside it, in a colour
+    // that no player, owner or level has, so that the pieces and the owner's colour stay what they are.
+    maler.setPen(Qt::NoPen);
+    for (int f = 1; f <= AnzahlFelder; ++f) {
+        if (!MarkeSichtbar(f)) continue;
+        const Rechteck r = MarkierungsRechteck(f);
+        const QRectF feld(QPointF(r.Links, r.Oben), QPointF(r.Rechts + 1, r.Unten + 1));
+        QColor hauch = QColor::fromRgb(Markierungsfarbe);
+        hauch.setAlpha(48);
+        maler.fillRect(feld, hauch);
+        QPainterPath band;
+        band.addRect(feld.adjusted(-3, -3, 3, 3));
+        band.addRect(feld);
+        maler.setBrush(QColor::fromRgb(Markierungsfarbe));
+        maler.drawPath(band);
+    }
+    // The active player's area, tab included, framed just outside in the player's colour.
+    const int p = Spiel.AmZug;
+    if (p >= 1 && p <= AnzahlSpieler && Spiel.Spieler[p].SpieltMit && !Spiel.Spieler[p].Verloren) {
+        const SpielerLage& l = SpielerbereichLage(p);
+        const QRect bereich(QPoint(Skaliert(l.Reiter.Links), Skaliert(l.Reiter.Oben)),
+                            QPoint(Skaliert(l.Flaeche.Rechts), Skaliert(l.Flaeche.Unten)));
+        const int rand = std::max(3, Skaliert(3));
+        QPainterPath rahmen;
+        rahmen.addRect(QRectF(bereich.adjusted(-rand - 1, -rand - 1, rand + 2, rand + 2)));
+        rahmen.addRect(QRectF(bereich.adjusted(-1, -1, 2, 2)));
+        maler.setPen(Qt::NoPen);
+        maler.setBrush(QColor::fromRgb(Besitzerfarbe(p)));
+        maler.drawPath(rahmen);
+    }
+    maler.restore();
 }

@@ -16,6 +16,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
+
+class QPainter;
 
 // "Taler: " or "Limit: " and the amount, cut and padded to exactly 17 characters.
 QString Geldzeile(const QString& anfang, int32_t betrag);
@@ -65,6 +68,15 @@ public:
     // The texts' font: the platform's standard family at a size that fits the player areas at each scale.
     QFont Schrift() const;
 
+    // What the window shows of the board: the board surface without the inversion of the marks, and with
+    // no turn indicator over an eliminated seat. The same as Brettbild while nothing is marked.
+    const QImage& Anzeigebild() const { return Schau ? Schau->BrettFlaeche : BrettFlaeche; }
+    // Whether field f shows a mark.
+    bool MarkeSichtbar(int f) const;
+    // Painted over the composed window (client coordinates): each mark as a highlight, and the active
+    // player's area framed in the player's colour.
+    void UeberlagerungZeichnen(QPainter& maler) const;
+
 private:
     struct Bilder {
         QImage Figur, Verlierer, Unterlage, Bereich;
@@ -82,6 +94,15 @@ private:
     std::array<QImage, 7> Wuerfel;
     Reihe<Bilder, AnzahlSpieler> Spielerbild;
     QMap<std::pair<int, int>, QRect> Textflaechen; // by text point: the background drawn there so far
+
+    // The display's own copy of the board, which takes every operation but draws marks as highlights.
+    std::unique_ptr<Brettansicht> Schau;
+    bool IstSchau = false;
+    std::array<bool, AnzahlFelder + 1> Marken{};
+    template <class Aufruf> void Weiter(Aufruf a) {
+        if (Schau) a(*Schau);
+    }
+    void SchauAnlegen();
     int Leuchtfeld = 0;
     int Leuchtschritte = 0; // the light is on while the count is even
     QTimer Leuchtuhr;

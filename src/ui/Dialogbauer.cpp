@@ -1,8 +1,10 @@
 // Parsing the dialog tables and building the dialogs from them.
 #include "ui/Dialogbauer.h"
 
+#include "ui/Dialoglage.h"
 #include "ui/Pause.h"
 #include "ui/Ressourcen.h"
+#include "ui/Titelleiste.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -377,7 +379,7 @@ bool Spieldialog::IstMarkiert(int id) const {
 void Spieldialog::Knopfgedrueckt(int id) {
     if (Befehl)
         Befehl(id);
-    else if (id == 1 || id == 2)
+    else if (id == Id(Steuerelement::OK) || id == Id(Steuerelement::Abbrechen))
         done(id);
 }
 
@@ -389,6 +391,12 @@ void Spieldialog::reject() {
 }
 
 void Spieldialog::Platzieren() {
+    // Over the board, clear of the piece's field, when a main window owns the dialog; else at the table's
+    // place.
+    if (const std::optional<QPoint> ort = OrtUeberDemBrett(parentWidget(), size())) {
+        move(*ort);
+        return;
+    }
     const QFont& f = font();
     QPoint ort = Clientursprung(parentWidget()) +
                  QPoint(DialogeinheitenX(f, Bauplan.X), DialogeinheitenY(f, Bauplan.Y));
@@ -406,8 +414,22 @@ void Spieldialog::Platzieren() {
     move(ort);
 }
 
+void Spieldialog::TitelPlatzSchaffen() {
+    const int fehlt = Titelbreite(windowTitle(), this) - width();
+    if (fehlt <= 0) return;
+    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        w->move(w->x() + fehlt / 2, w->y());
+    setFixedWidth(width() + fehlt);
+}
+
+void Spieldialog::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    TitelknoepfeSetzen(this);
+}
+
 int Spieldialog::Ausfuehren() {
     if (ProgrammEndet()) return BeimEnde;
+    TitelPlatzSchaffen();
     Platzieren();
     const int r = exec();
     hide();

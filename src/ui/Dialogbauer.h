@@ -2,6 +2,8 @@
 // QDialog.
 #pragma once
 
+#include "platform/Steuerelemente.h"
+
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -64,7 +66,7 @@ class Spieldialog : public QDialog {
 public:
     // Result of Ausfuehren when the program ends while the dialog is open.
     static constexpr int BeimEnde = 0;
-    static constexpr int EscapeErgebnis = 2;
+    static constexpr int EscapeErgebnis = Id(Steuerelement::Abbrechen);
 
     Spieldialog(const Dialogvorlage& vorlage, QWidget* besitzer);
 
@@ -92,11 +94,16 @@ public:
     // The cancel key and a close request from the window system.
     void reject() override;
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     // The control with this id that shows a text (a frame without caption may share the id).
     QWidget* Beschriftbar(int id) const;
     void Knopfgedrueckt(int id);
     void Platzieren();
+    // The dialog grows, its controls kept in the middle, until the window system shows its caption uncut.
+    void TitelPlatzSchaffen();
     void Verbreitern();
     void TextPlatzSchaffen(QLabel* l);
     Dialogvorlage Bauplan;

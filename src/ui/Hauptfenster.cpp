@@ -10,6 +10,7 @@
 #include "ui/Menue.h"
 #include "ui/Pause.h"
 #include "ui/Spielverlauf.h"
+#include "ui/Statusleiste.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -36,6 +37,7 @@ void Spielflaeche::paintEvent(QPaintEvent* e) {
     {
         QPainter maler(this);
         maler.drawImage(e->rect(), a.Rueckpuffer(), e->rect());
+        a.UeberlagerungZeichnen(maler);
     }
     FensterGemalt();
 }
@@ -57,19 +59,29 @@ Hauptfenster::Hauptfenster(QSize bildschirm)
     Client = new Spielflaeche(this);
     setCentralWidget(Client);
     MenueAufbauen();
+    MenueTakt.setInterval(100);
+    connect(&MenueTakt, &QTimer::timeout, this, &Hauptfenster::MenueVorbereiten);
+    Statusanzeige = new Statusleiste(this);
+    setStatusBar(Statusanzeige);
     Verlaufsfenster = new Spielverlauf(BrettAnsicht, bildschirm, this);
-    Menuepunkte.insert(706, Verlaufsfenster->MenuepunktEinfuegen(menuBar()));
+    Menuepunkte.insert(Nummer(Befehl::Spielverlauf), Verlaufsfenster->MenuepunktEinfuegen(menuBar()));
     for (QAction* a : menuBar()->actions())
-        if (a->menu())
-            connect(a->menu(), &QMenu::aboutToShow, this, &Hauptfenster::MenueVorbereiten,
-                    Qt::UniqueConnection);
+        if (a->menu() && !Hauptmenues.contains(a->menu())) {
+            connect(a->menu(), &QMenu::aboutToShow, this, &Hauptfenster::MenueVorbereiten);
+            connect(a->menu(), &QMenu::aboutToShow, &MenueTakt, qOverload<>(&QTimer::start));
+            connect(a->menu(), &QMenu::aboutToHide, &MenueTakt, &QTimer::stop);
+        }
     BrettAnsicht.SpaeterZeichnen = [this](const QRect& r) {
         if (r.isNull())
             Client->update();
         else
             Client->update(r);
+        Statusanzeige->Aktualisieren();
     };
-    BrettAnsicht.SofortZeichnen = [this] { Client->repaint(); };
+    BrettAnsicht.SofortZeichnen = [this] {
+        Client->repaint();
+        Statusanzeige->Aktualisieren();
+    };
 
     BrettAnsicht.SpielfeldErzeugen(bildschirm);
     // The "&Würfeln" button of the board view's set-up, once the surfaces exist.
@@ -95,6 +107,10 @@ void Hauptfenster::MenueAufbauen() {
         QMenu* menue = menuBar()->addMenu(spalte.Titel);
         Hauptmenues << menue;
         connect(menue, &QMenu::aboutToShow, this, &Hauptfenster::MenueVorbereiten);
+        // A menu opened during a move follows the game while it stays open, so that it offers the
+        // commands once the move has ended.
+        connect(menue, &QMenu::aboutToShow, &MenueTakt, qOverload<>(&QTimer::start));
+        connect(menue, &QMenu::aboutToHide, &MenueTakt, &QTimer::stop);
         for (const Menueeintrag& p : spalte.Punkte) {
             if (p.Befehl == 0) {
                 menue->addSeparator();
@@ -103,24 +119,25 @@ void Hauptfenster::MenueAufbauen() {
             QAction* a = menue->addAction(p.Text);
             a->setData(p.Befehl);
             a->setCheckable(p.Haken);
-            const int befehl = p.Befehl;
+            a->setStatusTip(p.Tipp);
+            const auto befehl = static_cast<Befehl>(p.Befehl);
             connect(a, &QAction::triggered, this, [this, befehl, a] {
                 AusDerHauptschleife([befehl] { MenueBefehl(befehl); });
                 // The check mark follows the option, not the click.
                 if (a->isCheckable()) MenueVorbereiten();
             });
-            Menuepunkte.insert(befehl, a);
+            Menuepunkte.insert(p.Befehl, a);
         }
     }
 }
 
 void Hauptfenster::MenueVorbereiten() {
     const MenueZustand z = MenueOeffnen();
-    for (int befehl : MenueBefehle)
-        if (QAction* a = Menuepunkte.value(befehl)) a->setEnabled(z.IstFrei(befehl));
-    MenueHaekchen(502, z.FragenStellen);
-    MenueHaekchen(503, z.GeldImUrlaub);
-    MenueHaekchen(504, z.AutodialogeZeigen);
+    for (Befehl befehl : MenueBefehle)
+        if (QAction* a = Menuepunkt(befehl)) a->setEnabled(z.IstFrei(befehl));
+    MenueHaekchen(Nummer(Befehl::FragenStellen), z.FragenStellen);
+    MenueHaekchen(Nummer(Befehl::GeldImUrlaub), z.GeldImUrlaub);
+    MenueHaekchen(Nummer(Befehl::AutodialogeZeigen), z.AutodialogeZeigen);
 }
 
 void Hauptfenster::BeschleunigerLaden() {
@@ -129,7 +146,7 @@ void Hauptfenster::BeschleunigerLaden() {
         a->setShortcut(t.Taste);
         a->setShortcutContext(Qt::WindowShortcut);
         // The key's own meaning, never the menu item with the same number.
-        const int befehl = t.Befehl;
+        const auto befehl = static_cast<Beschleunigerbefehl>(t.Befehl);
         connect(a, &QAction::triggered, this,
                 [this, befehl] { AusDerHauptschleife([befehl] { Beschleuniger(befehl); }); });
         addAction(a);
@@ -179,6 +196,10 @@ void Hauptfenster::HauptfensterSchliessen() {
     Schliesst = true;
     ProgrammEndeEinleiten();
     close();
+}
+
+void Hauptfenster::Statuszeile(const QString& text) {
+    Statusanzeige->Ereignis(text);
 }
 
 void Hauptfenster::closeEvent(QCloseEvent* e) {

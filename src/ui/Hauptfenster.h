@@ -2,11 +2,13 @@
 // core.
 #pragma once
 
+#include "shell/Befehlsnummern.h"
 #include "ui/Brettansicht.h"
 
 #include <QMainWindow>
 #include <QMap>
 #include <QPointer>
+#include <QTimer>
 #include <functional>
 
 class QAction;
@@ -14,6 +16,7 @@ class QMenu;
 class QPushButton;
 class Hauptfenster;
 class Spielverlauf;
+class Statusleiste;
 
 // The client area: paints the back buffer and hands the board's clicks to the main window.
 class Spielflaeche : public QWidget {
@@ -40,9 +43,10 @@ public:
     Brettansicht& Ansicht() { return BrettAnsicht; }
     Spielflaeche* Flaeche() const { return Client; }
     QPushButton* WuerfelKnopf() const { return Knopf; }
-    QAction* Menuepunkt(int befehl) const { return Menuepunkte.value(befehl); }
-    // The menus of the table "HauptMenu", without those of the window's own view.
+    QAction* Menuepunkt(Befehl befehl) const { return Menuepunkte.value(Nummer(befehl)); }
+    // The menus of the table "HauptMenu", without the view menu beside them.
     QList<QMenu*> Menues() const { return Hauptmenues; }
+    Statusleiste* Leiste() const { return Statusanzeige; }
     // The panel "Spielverlauf", docked or floating, shown or not.
     Spielverlauf* Verlauf() const { return Verlaufsfenster; }
 
@@ -56,6 +60,7 @@ public:
     void FensterAuffrischen() override;
     // The exit question was answered Yes: the window goes and every loop ends.
     void HauptfensterSchliessen() override;
+    void Statuszeile(const QString& text) override;
 
     // A command of the user is being carried out (a turn, a dialog, a pause within them).
     bool BefehlLaeuft() const { return Befehlstiefe > 0; }
@@ -79,6 +84,8 @@ private:
     Brettansicht BrettAnsicht;
     Spielflaeche* Client = nullptr;
     QPushButton* Knopf = nullptr;
+    Statusleiste* Statusanzeige = nullptr;
+    QTimer MenueTakt;
     QMap<int, QAction*> Menuepunkte;
     QList<QMenu*> Hauptmenues;
     Spielverlauf* Verlaufsfenster = nullptr;

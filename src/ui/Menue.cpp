@@ -31,6 +31,9 @@ std::vector<Menuespalte> MenueLesen(const QByteArray& json, QString* fehler) {
     const QJsonValue menues = o->value(QStringLiteral("Menues"));
     if (!menues.isArray() || menues.toArray().isEmpty())
         return Fehlschlag<Ergebnis>(fehler, QStringLiteral("Menues fehlen"));
+    const QJsonValue tipps = o->value(QStringLiteral("Statustipps"));
+    if (!tipps.isUndefined() && !tipps.isObject())
+        return Fehlschlag<Ergebnis>(fehler, QStringLiteral("Statustipps ist kein Objekt"));
     Ergebnis alle;
     for (const auto& m : menues.toArray()) {
         const QJsonObject mo = m.toObject();
@@ -46,7 +49,10 @@ std::vector<Menuespalte> MenueLesen(const QByteArray& json, QString* fehler) {
             const bool haken = a.size() == 3 && a[2].toString() == QStringLiteral("Haken");
             if ((a.size() != 2 && !haken) || a[0].toInt() <= 0 || !a[1].isString())
                 return Fehlschlag<Ergebnis>(fehler, spalte.Titel + QStringLiteral(": falscher Eintrag"));
-            spalte.Punkte.push_back({a[0].toInt(), a[1].toString(), haken});
+            const QJsonValue tipp = tipps.toObject().value(QString::number(a[0].toInt()));
+            if (!tipp.isUndefined() && !tipp.isString())
+                return Fehlschlag<Ergebnis>(fehler, spalte.Titel + QStringLiteral(": falscher Statustipp"));
+            spalte.Punkte.push_back({a[0].toInt(), a[1].toString(), haken, tipp.toString()});
         }
         alle.push_back(spalte);
     }

@@ -9,6 +9,7 @@ struct Menueeintrag {
     int Befehl = 0; // 0 for a separator
     QString Text;
     bool Haken = false; // the item shows a check mark
+    QString Tipp;       // the status tip: what the command does and when it is offered
 };
 
 struct Menuespalte {

@@ -1,10 +1,13 @@
 // The Qt side of the port.
 #include "ui/QtPlattform.h"
 
+#include "platform/Steuerelemente.h"
 #include "ui/Dialogbauer.h"
+#include "ui/Dialoglage.h"
 #include "ui/Hauptfenster.h"
 #include "ui/Kasinofenster.h"
 #include "ui/Pause.h"
+#include "ui/Titelleiste.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -26,6 +29,21 @@ QMessageBox::Icon Bildzeichen(Symbol s) {
     }
     return QMessageBox::NoIcon;
 }
+
+// A message box that opens over the board and shows its caption uncut. Its size is final only once the
+// box has laid itself out for showing, so the place is set then, before the window system maps it.
+class Spielmeldung : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        QMessageBox::showEvent(e);
+        if (const int breite = Titelbreite(windowTitle(), this); width() < breite) setFixedWidth(breite);
+        if (const std::optional<QPoint> ort = OrtUeberDemBrett(parentWidget(), size())) move(*ort);
+        TitelknoepfeSetzen(this);
+    }
+};
 } // namespace
 
 // ---- Message boxes, sound, pause, chance, clock, help.
@@ -38,8 +56,13 @@ Antwort QtPlattform::Meldung(const QString& text, const QString& titel, Symbol s
     // "\r" is the game's line break. The casino's boxes belong to its window while it is open.
     QWidget* besitzer = Fenster;
     if (fenster == Besitzerfenster::Kasino && OffenesKasinofenster()) besitzer = OffenesKasinofenster();
-    QMessageBox box(Bildzeichen(symbol), titel, QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')),
-                    frage ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, besitzer);
+    // Before the main window exists, a report waits until the window has painted the board.
+    if (!Fenster && !frage) {
+        Aufgeschoben.push_back({text, titel, symbol});
+        return Antwort::OK;
+    }
+    Spielmeldung box(Bildzeichen(symbol), titel, QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')),
+                     frage ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, besitzer);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.setDefaultButton(frage ? QMessageBox::Yes : QMessageBox::Ok);
@@ -47,6 +70,13 @@ Antwort QtPlattform::Meldung(const QString& text, const QString& titel, Symbol s
     if (ProgrammEndet()) return frage ? Antwort::Nein : Antwort::OK;
     if (!frage) return Antwort::OK;
     return r == QMessageBox::Yes ? Antwort::Ja : Antwort::Nein;
+}
+
+void QtPlattform::AufgeschobeneMeldungenZeigen() {
+    std::vector<WartendeMeldung> meldungen;
+    meldungen.swap(Aufgeschoben);
+    for (const WartendeMeldung& m : meldungen)
+        Meldung(m.Text, m.Titel, m.Bildzeichen, Knoepfe::OK, Besitzerfenster::Haupt);
 }
 
 void QtPlattform::Piepen(Ton) {
@@ -85,20 +115,20 @@ int QtPlattform::Oeffnen(Spieldialog& d) {
 
 KaufWahl QtPlattform::KaufDialog(const KaufDialogDaten& daten, const std::function<void()>& genaueres) {
     Spieldialog d(DialogvorlageVon(QStringLiteral("KaufDialog")), Dialogbesitzer());
-    d.TextSetzen(121, daten.Name);
-    d.TextSetzen(122, daten.Art);
-    d.TextSetzen(123, daten.Preis);
-    d.TextSetzen(124, daten.Erloes);
+    d.TextSetzen(Id(Steuerelement::Name), daten.Name);
+    d.TextSetzen(Id(Steuerelement::Art), daten.Art);
+    d.TextSetzen(Id(Steuerelement::Preis), daten.Preis);
+    d.TextSetzen(Id(Steuerelement::Erloes), daten.Erloes);
     d.Befehl = [&d, &genaueres](int id) {
-        if (id == 113)
+        if (id == Id(Steuerelement::Genaueres))
             genaueres(); // the information opens on top; the offer stays open
-        else if (id == 110 || id == 111)
+        else if (id == Id(Steuerelement::Kaufen) || id == Id(Steuerelement::NichtKaufen))
             d.done(id);
     };
     switch (Oeffnen(d)) {
-    case 110:
+    case Id(Steuerelement::Kaufen):
         return KaufWahl::Kaufen;
-    case 111:
+    case Id(Steuerelement::NichtKaufen):
         return KaufWahl::NichtKaufen;
     default:
         return KaufWahl::Abbrechen;
@@ -107,14 +137,14 @@ KaufWahl QtPlattform::KaufDialog(const KaufDialogDaten& daten, const std::functi
 
 void QtPlattform::MietDialog(const MietDialogDaten& daten, const std::function<void()>& zahlen) {
     Spieldialog d(DialogvorlageVon(QStringLiteral("MietDialog")), Dialogbesitzer());
-    d.TextSetzen(121, daten.Name);
-    d.TextSetzen(122, daten.Art);
-    d.TextSetzen(125, daten.Besitzer);
-    d.TextSetzen(126, daten.Miete);
-    d.TextSetzen(127, daten.Besucher);
+    d.TextSetzen(Id(Steuerelement::Name), daten.Name);
+    d.TextSetzen(Id(Steuerelement::Art), daten.Art);
+    d.TextSetzen(Id(Steuerelement::Besitzer), daten.Besitzer);
+    d.TextSetzen(Id(Steuerelement::Miete), daten.Miete);
+    d.TextSetzen(Id(Steuerelement::Besucher), daten.Besucher);
     // Only the button pays; the frame shares its id but sends nothing.
     d.Befehl = [&d, &zahlen](int id) {
-        if (id != 112) return;
+        if (id != Id(Steuerelement::Zahlen)) return;
         zahlen();
         d.done(id);
     };

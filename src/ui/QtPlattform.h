@@ -17,6 +17,9 @@ class QtPlattform : public Dialogport, public Taktport {
 public:
     // The window that owns boxes and dialogs and shows the board; until it exists, boxes have no owner.
     void FensterSetzen(Hauptfenster* fenster) { Fenster = fenster; }
+    // The reports that came before the main window existed (the settings' warning at start-up), shown
+    // over it once it has painted.
+    void AufgeschobeneMeldungenZeigen();
     // The manual's window, while it is open.
     QWidget* Hilfefenster() const { return Hilfe; }
 
@@ -51,6 +54,11 @@ private:
     QWidget* Dialogbesitzer() const;
     int Oeffnen(Spieldialog& d);
 
+    struct WartendeMeldung {
+        QString Text, Titel;
+        Symbol Bildzeichen;
+    };
+    std::vector<WartendeMeldung> Aufgeschoben;
     Hauptfenster* Fenster = nullptr;
     Zufallsquelle Quelle;
     std::vector<QDialog*> OffeneDialoge;

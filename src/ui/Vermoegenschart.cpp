@@ -163,7 +163,10 @@ void Vermoegenschart::Aktualisieren() {
     x->setTickAnchor(0);
     x->setTickInterval(std::max(1.0, std::ceil(letzteRunde / 8.0)));
     const qreal rand = std::max<qreal>(500, static_cast<qreal>(hoch - tief) * 0.08);
-    y->setRange(static_cast<qreal>(tief) - rand, static_cast<qreal>(hoch) + rand);
+    // No room below zero unless someone is in debt.
+    const qreal unten =
+        tief >= 0 ? std::max<qreal>(0, static_cast<qreal>(tief) - rand) : static_cast<qreal>(tief) - rand;
+    y->setRange(unten, static_cast<qreal>(hoch) + rand);
     y->applyNiceNumbers();
 
     QChart* alt = Ansicht->chart();

@@ -240,8 +240,8 @@ TEST_F(ChronikdateiTest, Befehl106SpeichertDenVerlaufAlsText) {
     Transkript.clear();
     Plattform.Dialoge[QStringLiteral("DateiDialog")].push_back(
         {QStringLiteral("Datei"), QStringLiteral("verlauf.txt")});
-    ASSERT_TRUE(MenueOeffnen().IstFrei(106));
-    MenueBefehl(106);
+    ASSERT_TRUE(MenueOeffnen().IstFrei(Befehl::SpielverlaufSpeichern));
+    MenueBefehl(Befehl::SpielverlaufSpeichern);
     EXPECT_EQ(Text(Transkript), "DIALOG DateiDialog Speichern 1152=«Spielverlauf.txt»");
     EXPECT_EQ(QString::fromUtf8(Inhalt(QStringLiteral("verlauf.txt"))).toStdString(),
               "Kaufrado – Spielverlauf\n"
@@ -266,10 +266,10 @@ TEST_F(ChronikdateiTest, Befehl106SpeichertDenVerlaufAlsText) {
     Speichern();
     Transkript.clear();
     Plattform.Dialoge[QStringLiteral("DateiDialog")].push_back({QStringLiteral("Abbrechen")});
-    MenueBefehl(106);
+    MenueBefehl(Befehl::SpielverlaufSpeichern);
     EXPECT_EQ(Text(Transkript), "DIALOG DateiDialog Speichern 1152=«partie.txt»");
     Chronik = Chronikstand{};
-    EXPECT_FALSE(MenueOeffnen().IstFrei(106));
+    EXPECT_FALSE(MenueOeffnen().IstFrei(Befehl::SpielverlaufSpeichern));
 }
 
 TEST_F(ChronikdateiTest, Befehl106MeldetWasNichtGespeichertWerdenKann) {
@@ -279,7 +279,7 @@ TEST_F(ChronikdateiTest, Befehl106MeldetWasNichtGespeichertWerdenKann) {
         Transkript.clear();
         Plattform.Dialoge[QStringLiteral("DateiDialog")].push_back(
             {QString::fromLatin1(wort), QStringLiteral("fehlt/verlauf.txt")});
-        MenueBefehl(106);
+        MenueBefehl(Befehl::SpielverlaufSpeichern);
         EXPECT_EQ(Text(Transkript),
                   Text({QStringLiteral("DIALOG DateiDialog Speichern 1152=«Spielverlauf.txt»"),
                         QStringLiteral("PIEP Einfach"),

@@ -45,17 +45,17 @@ QStringList Einstellungswerte() {
 using EinstellungenTest = DateiTest;
 
 TEST_F(EinstellungenTest, UmschaltenSchreibtDieFuenfzehnZeilen) {
-    MenueBefehl(502);
+    MenueBefehl(Befehl::FragenStellen);
     EXPECT_EQ(Dateiinhalt(Cfg), Handdatei({{14, "0"}})) << "the umlaut of Hägar is the one byte 0xE4";
     EXPECT_FALSE(Spiel.FragenStellen);
     EXPECT_EQ(Plattform.Haekchen.at(502), false);
-    MenueBefehl(503);
+    MenueBefehl(Befehl::GeldImUrlaub);
     EXPECT_TRUE(Spiel.GeldImUrlaub);
     EXPECT_EQ(Plattform.Haekchen.at(503), true);
-    MenueBefehl(504);
+    MenueBefehl(Befehl::AutodialogeZeigen);
     EXPECT_FALSE(Spiel.AutodialogeZeigen);
     EXPECT_EQ(Plattform.Haekchen.at(504), false);
-    MenueBefehl(502);
+    MenueBefehl(Befehl::FragenStellen);
     EXPECT_EQ(Plattform.Haekchen.at(502), true);
     EXPECT_EQ(Dateiinhalt(Cfg), Handdatei({{13, "1"}, {15, "0"}}));
     EXPECT_TRUE(Transkript.isEmpty()) << Text(Transkript);
@@ -63,7 +63,7 @@ TEST_F(EinstellungenTest, UmschaltenSchreibtDieFuenfzehnZeilen) {
     Spiel.Spielername[2] = QStringLiteral("Neunzeich");
     Spiel.Spieler[3].SpieltMit = false;
     Spiel.Spieler[4].Automatisch = true;
-    MenueBefehl(503);
+    MenueBefehl(Befehl::GeldImUrlaub);
     EXPECT_EQ(Dateiinhalt(Cfg), Handdatei({{4, "Neunzeich"}, {8, "0"}, {12, "1"}, {15, "0"}}));
 }
 
@@ -151,7 +151,7 @@ TEST_F(EinstellungenTest, BeschaedigteDateiLaesstAlleWerte) {
 
 TEST_F(EinstellungenTest, SchreibfehlerWarntUndLaesstDieAlteDatei) {
     ASSERT_TRUE(QDir().mkdir(Cfg));
-    MenueBefehl(502);
+    MenueBefehl(Befehl::FragenStellen);
     EXPECT_EQ(Text(Transkript), Text({SchreibWarnung})) << "a warning without a beep";
     EXPECT_FALSE(Spiel.FragenStellen) << "the values in memory stay in force";
     ASSERT_TRUE(QDir().rmdir(Cfg));
@@ -176,7 +176,7 @@ TEST_F(EinstellungenTest, AusgeschiedenerSitzBleibtInDerSitzordnung) {
     Spiel.Spieler[1].SpieltMit = false; // eliminated as well
     Spiel.Spieler[1].Verloren = true;
     Spiel.AmZug = 2; // the turn has passed on
-    MenueBefehl(504);
+    MenueBefehl(Befehl::AutodialogeZeigen);
     EXPECT_EQ(Dateiinhalt(Cfg), Handdatei({{11, "0"}, {15, "0"}}));
     Spiel.SpielEnde = true;
     NeuesSpiel();
@@ -236,23 +236,36 @@ TEST_F(MitspielerTest, AusgeschiedenerSitzImDialog) {
     EXPECT_TRUE(Spiel.Spieler[2].SpieltMit);
     EXPECT_FALSE(Spiel.Spieler[3].SpieltMit);
 }
-// The setup may turn the last person of a game under way into a computer: that game has ended, and the new
-// game starts without asking whether to abandon it (the computers alone would never stop).
-// The game goes on without the seat whose turn it was: the turn passes on instead of staying with a seat
-// that no longer takes part.
-TEST_F(MitspielerTest, SitzAmZugVerlaesstDasLaufendeSpiel) {
+// A seat taken out of the running game while the turn is its own hands the turn on to the next seat in
+// the game, so that the game can be saved and loaded again; its shops stay its own.
+TEST_F(MitspielerTest, HerausgenommenerSitzGibtDenZugWeiter) {
     Spiel.Spieler[1].Position = 5;
-    Spiel.AmZug = 3;
+    Spiel.Spieler[2].Zaehler = 1; // a double thrown: the turn would have stayed with seat 2
+    Spiel.Feld[7].Besitzer = 2;
+    Spiel.AmZug = 2;
+    // Yes to the setup, seat 2 out and seat 3 a computer, then No to the new game.
     Plattform.Antworten = {true, false};
-    Namen(QStringLiteral("OK A B C D 1 0 0 0 1 0"));
+    Namen(QStringLiteral("OK A B C D 0 0 1 1 1 0"));
     MitspielerFestlegen();
-    EXPECT_FALSE(Spiel.Spieler[3].SpieltMit);
-    EXPECT_EQ(Spiel.Spieler[1].Position, 5) << "the game goes on";
-    EXPECT_EQ(Spiel.AmZug, 4);
-    EXPECT_TRUE(SpielstandIstOk(Spiel, Pruefung::ZwischenBefehlen))
-        << SpielstandFehler(Spiel, Pruefung::ZwischenBefehlen).toStdString();
+    EXPECT_EQ(Spiel.AmZug, 3) << "the next seat in the game";
+    EXPECT_EQ(Spiel.Spieler[2].Zaehler, 0) << "its doubles end with its turn";
+    EXPECT_EQ(Spiel.Feld[7].Besitzer, 2);
+    EXPECT_EQ(Spiel.Spieler[1].Position, 5) << "the game went on";
+
+    DateiWaehlen(QStringLiteral("spiel.ksp"));
+    SpielSpeichern();
+    Plattform.Antworten = {true};
+    DateiWaehlen(QStringLiteral("spiel.ksp"));
+    Transkript.clear();
+    SpielLaden();
+    EXPECT_FALSE(Transkript.contains(
+        QStringLiteral("MELDUNG «Fehler» Stop OK: Sorry, da ist was beim Laden schief gegangen.")))
+        << Text(Transkript);
+    EXPECT_EQ(Spiel.AmZug, 3);
 }
 
+// The setup may turn the last person of a game under way into a computer: that game has ended, and the new
+// game starts without asking whether to abandon it (the computers alone would never stop).
 TEST_F(MitspielerTest, OhnePersonImSpielBeginntDasNeueSpiel) {
     Spiel.Spieler[1].Position = 5;
     Spiel.Spieler[1].SpieltMit = false;

@@ -207,7 +207,7 @@ TEST_F(RanglisteTest, BeschaedigteDateienGeltenAlsFehlend) {
     for (const Fall& f : faelle) {
         ASSERT_TRUE(DateiSchreiben(Rng, f.Inhalt));
         Transkript.clear();
-        MenueBefehl(505);
+        MenueBefehl(Befehl::Rangliste);
         EXPECT_EQ(Text(Transkript),
                   Text({QStringLiteral("PIEP Einfach"), Hinweis, DialogZeile(Vorgaben(10))}))
             << f.Wozu;
@@ -217,7 +217,7 @@ TEST_F(RanglisteTest, BeschaedigteDateienGeltenAlsFehlend) {
     const QByteArray rest = Liste(MitVorgaben(gut), '\xAA');
     ASSERT_TRUE(DateiSchreiben(Rng, rest));
     Transkript.clear();
-    MenueBefehl(505);
+    MenueBefehl(Befehl::Rangliste);
     EXPECT_EQ(Text(Transkript), Text({DialogZeile(MitVorgaben(gut))}));
     EXPECT_EQ(Dateiinhalt(Rng), rest);
     // At the end of a game the list is written back with zeros in the unused places.
@@ -227,7 +227,7 @@ TEST_F(RanglisteTest, BeschaedigteDateienGeltenAlsFehlend) {
 }
 
 TEST_F(RanglisteTest, OhneDateiZeigtDasMenueDieVorgabenUndSchreibtNichts) {
-    MenueBefehl(505);
+    MenueBefehl(Befehl::Rangliste);
     EXPECT_EQ(Text(Transkript), Text({QStringLiteral("PIEP Einfach"), Hinweis, DialogZeile(Vorgaben(10))}));
     EXPECT_FALSE(QFile::exists(Rng));
 }

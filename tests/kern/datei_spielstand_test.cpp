@@ -171,7 +171,7 @@ TEST_F(SpielstanddateiTest, BrettbildNachDemLadenWieVorDemSpeichern) {
         NeuesSpiel();
         const int wuerfe = ZufallsZahl(rng, 20, 200);
         for (int w = 0; w < wuerfe; ++w) {
-            Beschleuniger(BefehlWuerfeln);
+            Beschleuniger(Beschleunigerbefehl::Wuerfeln);
             // Levels and price rises, as the level purchase and the price-rise field make them.
             const int f = ZufallsZahl(rng, 1, AnzahlFelder);
             if (Spiel.Feld[f].Besitzer != 0 && ZufallsZahl(rng, 0, 3) == 0) {
@@ -189,7 +189,7 @@ TEST_F(SpielstanddateiTest, BrettbildNachDemLadenWieVorDemSpeichern) {
 
         if (!Spiel.SpielEnde && Spiel.Spieler[1].Position != 0) Plattform.Antworten.push_back(true);
         NeuesSpiel();
-        for (int w = 0; w < 10; ++w) Beschleuniger(BefehlWuerfeln);
+        for (int w = 0; w < 10; ++w) Beschleuniger(Beschleunigerbefehl::Wuerfeln);
         Laden(Spiel.Spieler[1].Position != 0);
         EXPECT_EQ(Text(NachDemLaden(ZustandZeilen())), Text(zustand)) << "seed " << seed;
         EXPECT_EQ(Plattform.Bild, bild)
@@ -349,6 +349,47 @@ TEST_F(SpielstanddateiTest, BeschaedigteDateienLassenDasSpielWieEsWar) {
     Laden();
     EXPECT_EQ(Transkript.value(2).toStdString(), LadeFehler.toStdString());
     EXPECT_EQ(Text(Schnappschuss()), Text(vorher));
+}
+
+// A file is taken exactly when it holds a state the running game reaches or its dialogs set: the turn
+// with a seat in the game (a computer seat too, as the player setup may make it), shops of a seat that
+// left through the player setup; but never the turn with a seat out of the game, nor an eliminated player
+// on vacation.
+TEST_F(SpielstanddateiTest, NurZustaendeDesLaufendenSpiels) {
+    struct Fall {
+        const char* Wozu;
+        QByteArray Inhalt;
+        bool Angenommen;
+    };
+    const Fall faelle[] = {
+        {"the turn with a seat that does not take part", Handdatei({{SpielerZeile(2, 6), "0"}, {37, "2"}}),
+         false},
+        {"the turn with an eliminated seat",
+         Handdatei({{SpielerZeile(3, 6), "0"}, {SpielerZeile(3, 7), "1"}, {37, "3"}}), false},
+        {"the turn with an eliminated seat 1",
+         Handdatei({{SpielerZeile(1, 6), "0"}, {SpielerZeile(1, 7), "1"}, {37, "1"}}), false},
+        {"an eliminated player on vacation",
+         Handdatei({{SpielerZeile(4, 6), "0"}, {SpielerZeile(4, 7), "1"}, {SpielerZeile(4, 9), "1"}}), false},
+        {"the turn with a computer seat", Handdatei({{SpielerZeile(2, 8), "1"}, {37, "2"}}), true},
+        {"shops and a vacation of a seat the player setup took out",
+         Handdatei({{SpielerZeile(3, 6), "0"},
+                    {SpielerZeile(3, 9), "1"},
+                    {FeldZeile(7, 1), "3"},
+                    {FeldZeile(9, 1), "3"},
+                    {FeldZeile(10, 1), "3"},
+                    {FeldZeile(10, 3), "1"},
+                    {37, "4"}}),
+         true},
+    };
+    for (const Fall& f : faelle) {
+        SpielZuruecksetzen(true);
+        Spiel.Jackpot = 4711;
+        ASSERT_TRUE(DateiSchreiben(Pfad, f.Inhalt));
+        Laden();
+        EXPECT_EQ(Transkript.contains(LadeFehler), !f.Angenommen) << f.Wozu << ": " << Text(Transkript);
+        EXPECT_EQ(Spiel.Jackpot, f.Angenommen ? 0 : 4711) << f.Wozu;
+        EXPECT_TRUE(SpielstandIstOk()) << f.Wozu << ": " << SpielstandFehler().toStdString();
+    }
 }
 
 TEST_F(SpielstanddateiTest, FrageVorDemLadenUndAbbruch) {

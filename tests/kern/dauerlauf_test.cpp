@@ -52,7 +52,7 @@ public:
                 ZwischenBefehlenPruefen();
             }
             if (Zahl(40) == 0) Geldnot();
-            Beschleuniger(BefehlWuerfeln);
+            Beschleuniger(Beschleunigerbefehl::Wuerfeln);
             ZwischenBefehlenPruefen();
             ++wuerfe;
             if (Plattform.Geschlossen) {
@@ -108,7 +108,7 @@ private:
     void ZufallsAktion() {
         switch (Zahl(7) == 0 ? 3 : Zahl(2)) {
         case 0:
-            BefehlGeben([](int) { return true; });
+            BefehlGeben([](Befehl) { return true; });
             break;
         case 1: {
             // Marks on own shops make levels and sales possible; marks anywhere try the refusals.
@@ -145,10 +145,13 @@ private:
         for (int f = 1; f <= AnzahlFelder; ++f)
             if (Spiel.Feld[f].Kette == kette && !Spiel.Feld[f].Markiert) felder.push_back(f);
         if (!felder.empty()) Doppelklick(Eines(felder));
-        BefehlGeben([](int b) { return (b >= 202 && b <= 206) || (b >= 301 && b <= 306); });
+        BefehlGeben([](Befehl b) {
+            return (b >= Befehl::EinrichtungKaufen && b <= Befehl::NutzungsvertragKaufen) ||
+                   (b >= Befehl::GeschaeftVerkaufen && b <= Befehl::NutzungsvertragVerkaufen);
+        });
     }
 
-    int Eines(const std::vector<int>& v) {
+    template <class T> T Eines(const std::vector<T>& v) {
         return v[static_cast<std::size_t>(Zahl(static_cast<int>(v.size()) - 1))];
     }
 
@@ -156,13 +159,13 @@ private:
     // moves is checked against its rule.
     template <class Filter> void BefehlGeben(Filter zugelassen) {
         const MenueZustand z = MenueOeffnen();
-        std::vector<int> frei;
-        for (int b : MenueBefehle)
+        std::vector<Befehl> frei;
+        for (Befehl b : MenueBefehle)
             if (zugelassen(b) && z.IstFrei(b)) frei.push_back(b);
         if (frei.empty()) return;
-        const int befehl = Eines(frei);
+        const Befehl befehl = Eines(frei);
         // A loaded game brings its own cash: that is no payment.
-        Laden = befehl == 101;
+        Laden = befehl == Befehl::SpielLaden;
         const Schnappschuss vorher = Aufnehmen();
         MenueBefehl(befehl);
         if (Erg.Fehler.isEmpty()) Erg.Fehler = GeldbewegungPruefen(befehl, vorher);
@@ -190,7 +193,7 @@ private:
 
     // Money moves only as the command's rule says: what the bank takes or pays for the shops and levels
     // that changed hands, and nothing at all between players.
-    static QString GeldbewegungPruefen(int befehl, const Schnappschuss& v) {
+    static QString GeldbewegungPruefen(Befehl befehl, const Schnappschuss& v) {
         const Schnappschuss n = Aufnehmen();
         int64_t taler = 0, limit = 0, sollTaler = 0, sollLimit = 0;
         for (int p = 1; p <= AnzahlSpieler; ++p) {
@@ -199,22 +202,24 @@ private:
         }
         for (int f = 1; f <= AnzahlFelder; ++f) {
             const Feld& feld = Spiel.Feld[f];
-            if (befehl == 201 && v.Besitzer[f] == 0 && n.Besitzer[f] != 0) {
+            if (befehl == Befehl::GeschaeftKaufen && v.Besitzer[f] == 0 && n.Besitzer[f] != 0) {
                 sollTaler -= feld.Preis;
                 sollLimit += LimitAnteil(f);
             }
-            if (befehl == 301 && v.Besitzer[f] != 0 && n.Besitzer[f] == 0) {
+            if (befehl == Befehl::GeschaeftVerkaufen && v.Besitzer[f] != 0 && n.Besitzer[f] == 0) {
                 sollTaler += Runden(feld.Preis * 0.8);
                 sollLimit -= LimitAnteil(f);
             }
             for (int k = v.Stufe[f] + 1; k <= n.Stufe[f]; ++k) sollTaler -= feld.AusbauPreis[k];
             for (int k = n.Stufe[f] + 1; k <= v.Stufe[f]; ++k) sollTaler += Runden(feld.AusbauPreis[k] * 0.8);
         }
-        const bool geprueft = (befehl >= 201 && befehl <= 206) || (befehl >= 301 && befehl <= 306) ||
-                              befehl == 401 || befehl == 402;
+        const bool geprueft =
+            (befehl >= Befehl::GeschaeftKaufen && befehl <= Befehl::NutzungsvertragKaufen) ||
+            (befehl >= Befehl::GeschaeftVerkaufen && befehl <= Befehl::NutzungsvertragVerkaufen) ||
+            befehl == Befehl::Tauschen || befehl == Befehl::Abkaufen;
         if (!geprueft || (taler == sollTaler && limit == sollLimit)) return {};
         return QStringLiteral("Befehl %1 bewegte %2 Taler und %3 Limit statt %4 und %5")
-            .arg(befehl)
+            .arg(Nummer(befehl))
             .arg(taler)
             .arg(limit)
             .arg(sollTaler)

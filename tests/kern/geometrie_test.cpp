@@ -119,13 +119,13 @@ TEST(GeometrieTest, BildaufteilungHaeltAlleGegebenenPunkte) {
             if (LageVon(f).HatMarkierung) {
                 EXPECT_TRUE(Innen(MarkierungsRechteck(f, m), zelle, m)) << m << " " << f;
             }
-            if (Spielbrett[static_cast<std::size_t>(f - 1)].Art == Aktionsfeld) continue;
+            if (Spielbrett[static_cast<std::size_t>(f - 1)].Art == AktionsfeldArt) continue;
             EXPECT_TRUE(Innen(BesitzerPunkt(f, m), BesitzerFleck(f), m)) << m << " owner spot " << f;
             EXPECT_TRUE(Innen(AusbauPunkt(f, m), AusbauFleck(f), m)) << m << " level spot " << f;
             for (int g = 1; g <= AnzahlFelder; ++g)
                 if (g != f) {
                     EXPECT_FALSE(Innen(BesitzerPunkt(f, m), FeldZelle(g), m)) << m << " " << f << " in " << g;
-                    if (Spielbrett[static_cast<std::size_t>(g - 1)].Art != Aktionsfeld) {
+                    if (Spielbrett[static_cast<std::size_t>(g - 1)].Art != AktionsfeldArt) {
                         EXPECT_FALSE(Innen(BesitzerPunkt(f, m), BesitzerFleck(g), m))
                             << m << " " << f << " in " << g;
                     }

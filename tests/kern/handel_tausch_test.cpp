@@ -73,7 +73,7 @@ TEST_F(Tausch, TitelDerAbsageOhneGewaehltesFeld) {
     for (int g : {0, 39, 42}) {
         Spiel.GewaehltesFeld = static_cast<uint8_t>(g);
         Transkript.clear();
-        TauschFehler(3);
+        TauschFehler(Tauschfehler::AngebotenesAusgebaut);
         EXPECT_EQ(Transkript.value(1),
                   QString::fromUtf8("MELDUNG «Hinweis» Stop OK: Hägar, Sie können nur leere "
                                     "Geschäfte anbieten."));

@@ -23,7 +23,7 @@ public:
         OffenBeimBefehl.push_back(Spiel.KasinoOffen);
         const MenueZustand m = MenueOeffnen();
         MenueFreiBeimBefehl.push_back(
-            std::any_of(MenueBefehle.begin(), MenueBefehle.end(), [&m](int b) { return m.IstFrei(b); }));
+            std::any_of(MenueBefehle.begin(), MenueBefehle.end(), [&m](Befehl b) { return m.IstFrei(b); }));
         return SkriptPlattform::BefehlHolen();
     }
     void KasinoSchliessen() override { Zeile(QStringLiteral("SCHLIESSEN")); }

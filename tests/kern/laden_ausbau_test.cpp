@@ -82,22 +82,25 @@ TEST_F(AusbauTest, AblehnungenLassenAllesWieEsWar) {
 
 TEST_F(AusbauTest, HinweiseMitPiepUndUeberschrift) {
     struct Fall {
-        int fall;
+        Hinweis fall;
         const char* text;
     };
     // Sam (seat 3) is the one who acts: his name goes into the text.
     const Fall faelle[] = {
-        {1, "Also Sam, Sie können auf diesem Feld wirklich nichts kaufen !"},
-        {2, "Sam, dieses Geschäft gehört Ihnen doch gar nicht !"},
-        {9, "Sam, wollen Sie etwa mogeln ? \\rEin Geschäft verkaufen, das Ihnen gar nicht gehört ? "
-            "Vielleicht ein "
-            "andermal ???"},
-        {11,
+        {Hinweis::KaufOhneGeschaeft, "Also Sam, Sie können auf diesem Feld wirklich nichts kaufen !"},
+        {Hinweis::KaufFremd, "Sam, dieses Geschäft gehört Ihnen doch gar nicht !"},
+        {Hinweis::VerkaufFremd,
+         "Sam, wollen Sie etwa mogeln ? \\rEin Geschäft verkaufen, das Ihnen gar nicht gehört ? "
+         "Vielleicht ein "
+         "andermal ???"},
+        {Hinweis::VerkaufMitStufen,
          "Sam, Sie müßten eigentlich wissen, daß man nur leere Geschäfte verkaufen kann. Also verkaufen Sie "
          "bitte erst die Ausstattung."},
-        {12, "Sam, wollen Sie Ihr eigenes Heim verkaufen ?  Also das können Sie doch nicht machen !!!"},
-        {13, "Auch wenn Sie Sam heißen, können Sie dennoch nichts verkaufen, das Sie gar nicht besitzen."},
-        {14, "Sam, bitte markieren Sie erst ein Geschäft !"},
+        {Hinweis::VerkaufVorDemStart,
+         "Sam, wollen Sie Ihr eigenes Heim verkaufen ?  Also das können Sie doch nicht machen !!!"},
+        {Hinweis::StufeNichtBesessen,
+         "Auch wenn Sie Sam heißen, können Sie dennoch nichts verkaufen, das Sie gar nicht besitzen."},
+        {Hinweis::KeinGeschaeft, "Sam, bitte markieren Sie erst ein Geschäft !"},
     };
     Spiel.AmZug = 3;
     for (const Fall& c : faelle) {
@@ -109,7 +112,7 @@ TEST_F(AusbauTest, HinweiseMitPiepUndUeberschrift) {
             EXPECT_EQ(Transkript, QStringList({QStringLiteral("PIEP Standard"),
                                                QStringLiteral("MELDUNG «%1» Stop OK: ").arg(titel) +
                                                    QString::fromUtf8(c.text)}))
-                << "case " << c.fall << " at " << position;
+                << "case " << static_cast<int>(c.fall) << " at " << position;
         }
     }
 }
@@ -118,14 +121,18 @@ TEST_F(AusbauTest, HinweisWirdAuf200ZeichenGekuerzt) {
     const QString name(300, QLatin1Char('x')); // longer than any stored name, to reach the cut
     Spiel.Spielername[1] = name;
     struct Fall {
-        int fall;
+        Hinweis fall;
         const char* vorName; // the piece before the name
     };
-    for (const Fall& c : {Fall{1, "Also "}, Fall{2, ""}, Fall{9, ""}, Fall{11, ""}, Fall{12, ""},
-                          Fall{13, "Auch wenn Sie "}, Fall{14, ""}}) {
+    for (const Fall& c :
+         {Fall{Hinweis::KaufOhneGeschaeft, "Also "}, Fall{Hinweis::KaufFremd, ""},
+          Fall{Hinweis::VerkaufFremd, ""}, Fall{Hinweis::VerkaufMitStufen, ""},
+          Fall{Hinweis::VerkaufVorDemStart, ""}, Fall{Hinweis::StufeNichtBesessen, "Auch wenn Sie "},
+          Fall{Hinweis::KeinGeschaeft, ""}}) {
         Transkript.clear();
         HinweisZeigen(c.fall);
         const QString erwartet = (QString::fromUtf8(c.vorName) + name).left(200);
-        EXPECT_EQ(Transkript.value(1), QStringLiteral("MELDUNG «Hinweis» Stop OK: ") + erwartet) << c.fall;
+        EXPECT_EQ(Transkript.value(1), QStringLiteral("MELDUNG «Hinweis» Stop OK: ") + erwartet)
+            << static_cast<int>(c.fall);
     }
 }

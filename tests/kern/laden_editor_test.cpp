@@ -154,12 +154,12 @@ TEST_F(EditorTest, BeschaeftigtesSpielSperrtDasGanzeMenue) {
     for (bool* flagge : {&Spiel.FigurUnterwegs, &Spiel.KasinoOffen}) {
         *flagge = true;
         const MenueZustand z = MenueOeffnen();
-        for (int b : MenueBefehle) EXPECT_FALSE(z.IstFrei(b)) << b;
+        for (Befehl b : MenueBefehle) EXPECT_FALSE(z.IstFrei(b)) << Nummer(b);
         *flagge = false;
     }
     const MenueZustand frei = MenueOeffnen();
-    EXPECT_TRUE(frei.IstFrei(201));
-    EXPECT_TRUE(frei.IstFrei(601));
+    EXPECT_TRUE(frei.IstFrei(Befehl::GeschaeftKaufen));
+    EXPECT_TRUE(frei.IstFrei(Befehl::Handbuch));
 }
 
 TEST_F(EditorTest, MenueHaekchenFolgenDenOptionen) {

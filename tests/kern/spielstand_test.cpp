@@ -10,7 +10,7 @@ TEST_F(SpielstandTest, BrettHatDreissigGeschaefteInElfKetten) {
     std::array<int, 12> proKette{};
     for (int i = 1; i <= AnzahlFelder; ++i) {
         const Feld& f = Spiel.Feld[i];
-        if (f.Art == Aktionsfeld) {
+        if (f.Art == AktionsfeldArt) {
             EXPECT_EQ(f.Kette, 0) << i;
             EXPECT_EQ(f.Preis, 0) << i;
             continue;

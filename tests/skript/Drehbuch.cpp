@@ -54,7 +54,7 @@ public:
                 i = DateiAnlegen(zeilen, i);
                 continue;
             }
-            Befehl(w, zeilen[i]);
+            ZeileAusfuehren(w, zeilen[i]);
         }
     }
 
@@ -185,20 +185,22 @@ private:
     void MenueZeigen() {
         const MenueZustand z = MenueOeffnen();
         QString zeile = QStringLiteral("MENUE");
-        for (int b : MenueBefehle)
-            zeile += QStringLiteral(" %1%2").arg(b).arg(z.IstFrei(b) ? QLatin1Char('+') : QLatin1Char('-'));
+        for (Befehl b : MenueBefehle)
+            zeile += QStringLiteral(" %1%2").arg(Nummer(b)).arg(z.IstFrei(b) ? QLatin1Char('+')
+                                                                             : QLatin1Char('-'));
         Plattform.Zeile(zeile);
     }
 
-    int Befehlsnummer(const QString& wort) {
-        const int n = Ganzzahl(wort, 0, 999);
-        if (n != BefehlWuerfeln &&
-            std::find(MenueBefehle.begin(), MenueBefehle.end(), n) == MenueBefehle.end())
-            throw DrehbuchFehler(QStringLiteral("%1 ist kein Befehl des Menüs").arg(n));
-        return n;
+    // The script writes commands by their numbers.
+    static Befehl Befehlsnummer(const QString& wort) {
+        const auto b = static_cast<Befehl>(Ganzzahl(wort, 0, 999));
+        if (b != Befehl::Wuerfeln &&
+            std::find(MenueBefehle.begin(), MenueBefehle.end(), b) == MenueBefehle.end())
+            throw DrehbuchFehler(QStringLiteral("%1 ist kein Befehl des Menüs").arg(Nummer(b)));
+        return b;
     }
 
-    void Befehl(const QStringList& w, const QString& zeile) {
+    void ZeileAusfuehren(const QStringList& w, const QString& zeile) {
         const QString& b = w[0];
         if (b == QStringLiteral("setze"))
             Setze(w, zeile);
@@ -233,9 +235,9 @@ private:
             Plattform.Dialoge[w[1]].push_back(worte);
         } else if (b == QStringLiteral("taste")) {
             if (w.value(1) == QStringLiteral("Leertaste") || w.value(1) == QStringLiteral("AltW"))
-                Beschleuniger(BefehlWuerfeln);
+                Beschleuniger(Beschleunigerbefehl::Wuerfeln);
             else if (w.value(1) == QStringLiteral("F1"))
-                Beschleuniger(BefehlHilfe);
+                Beschleuniger(Beschleunigerbefehl::Hilfe);
             else
                 throw DrehbuchFehler(QStringLiteral("unbekannte Taste «%1»").arg(w.value(1)));
         } else if (b == QStringLiteral("knopf")) {
@@ -244,17 +246,17 @@ private:
             else
                 Plattform.Zeile(QStringLiteral("GESPERRT knopf"));
         } else if (b == QStringLiteral("menue")) {
-            const int n = Befehlsnummer(w.value(1));
+            const Befehl n = Befehlsnummer(w.value(1));
             if (MenueOeffnen().IstFrei(n))
                 MenueBefehl(n);
             else
-                Plattform.Zeile(QStringLiteral("GESPERRT %1").arg(n));
+                Plattform.Zeile(QStringLiteral("GESPERRT %1").arg(Nummer(n)));
         } else if (b == QStringLiteral("befehl")) {
             MenueBefehl(Befehlsnummer(w.value(1)));
         } else if (b == QStringLiteral("doppelklick")) {
-            Doppelklick(Ganzzahl(w.value(1), 1, 42));
+            Doppelklick(Ganzzahl(w.value(1), 1, AnzahlFelder + AnzahlSpieler));
         } else if (b == QStringLiteral("rechtsklick")) {
-            Rechtsklick(Ganzzahl(w.value(1), 1, 42));
+            Rechtsklick(Ganzzahl(w.value(1), 1, AnzahlFelder + AnzahlSpieler));
         } else if (b == QStringLiteral("menuezustand")) {
             MenueZeigen();
         } else if (b == QStringLiteral("schliessen")) {

@@ -1,6 +1,7 @@
 // Queued answers, random answers and transcript lines.
 #include "skript/SkriptPlattform.h"
 
+#include "platform/Steuerelemente.h"
 #include <cstdint>
 
 namespace {
@@ -127,10 +128,10 @@ QStringList SkriptPlattform::BedienungOderFehler(const QString& dialog) {
 
 KaufWahl SkriptPlattform::KaufDialog(const KaufDialogDaten& d, const std::function<void()>& genaueres) {
     Zeile(DialogZeile(QStringLiteral("KaufDialog"))
-              .Feld(121, d.Name)
-              .Feld(122, d.Art)
-              .Feld(123, d.Preis)
-              .Feld(124, d.Erloes)
+              .Feld(Id(Steuerelement::Name), d.Name)
+              .Feld(Id(Steuerelement::Art), d.Art)
+              .Feld(Id(Steuerelement::Preis), d.Preis)
+              .Feld(Id(Steuerelement::Erloes), d.Erloes)
               .Text);
     if (Dialoge[QStringLiteral("KaufDialog")].empty() && Zufallsantworten) {
         if (Wuerfeln(3) == 0) genaueres();
@@ -154,11 +155,11 @@ KaufWahl SkriptPlattform::KaufDialog(const KaufDialogDaten& d, const std::functi
 
 void SkriptPlattform::MietDialog(const MietDialogDaten& d, const std::function<void()>& zahlen) {
     Zeile(DialogZeile(QStringLiteral("MietDialog"))
-              .Feld(121, d.Name)
-              .Feld(122, d.Art)
-              .Feld(125, d.Besitzer)
-              .Feld(126, d.Miete)
-              .Feld(127, d.Besucher)
+              .Feld(Id(Steuerelement::Name), d.Name)
+              .Feld(Id(Steuerelement::Art), d.Art)
+              .Feld(Id(Steuerelement::Besitzer), d.Besitzer)
+              .Feld(Id(Steuerelement::Miete), d.Miete)
+              .Feld(Id(Steuerelement::Besucher), d.Besucher)
               .Text);
     if (Dialoge[QStringLiteral("MietDialog")].empty() && Zufallsantworten) {
         zahlen();
@@ -179,9 +180,14 @@ void SkriptPlattform::MietDialog(const MietDialogDaten& d, const std::function<v
 namespace {
 DialogZeile GeschaeftsZeile(const QString& name, const GeschaeftsDaten& d) {
     DialogZeile z(name);
-    z.Feld(121, d.Name).Feld(122, d.Art).Feld(123, d.Preise[0]).Feld(124, d.Erloese[0]);
-    for (int k = 1; k <= 5; ++k) z.Feld(151 + k, d.Preise[static_cast<std::size_t>(k)]);
-    for (int k = 1; k <= 5; ++k) z.Feld(161 + k, d.Erloese[static_cast<std::size_t>(k)]);
+    z.Feld(Id(Steuerelement::Name), d.Name)
+        .Feld(Id(Steuerelement::Art), d.Art)
+        .Feld(Id(Steuerelement::Preis), d.Preise[0])
+        .Feld(Id(Steuerelement::Erloes), d.Erloese[0]);
+    for (int k = 1; k <= 5; ++k)
+        z.Feld(Id(Steuerelement::StufenPreis, k - 1), d.Preise[static_cast<std::size_t>(k)]);
+    for (int k = 1; k <= 5; ++k)
+        z.Feld(Id(Steuerelement::StufenErloes, k - 1), d.Erloese[static_cast<std::size_t>(k)]);
     return z;
 }
 } // namespace
@@ -194,10 +200,11 @@ void SkriptPlattform::GeschaeftInfoDialog(const GeschaeftsDaten& d) {
 
 std::optional<StatusWahl> SkriptPlattform::GeschaeftStatusDialog(const StatusDialogDaten& d) {
     DialogZeile z = GeschaeftsZeile(QStringLiteral("GeschaeftStatusDialog"), d.Werte);
-    z.An(171, d.Besitzer == 0);
+    z.An(Id(Steuerelement::KeinBesitzer), d.Besitzer == 0);
     for (int p = 1; p <= 4; ++p)
-        z.Feld(171 + p, d.Spielernamen[static_cast<std::size_t>(p - 1)]).An(171 + p, d.Besitzer == p);
-    for (int k = 0; k <= 5; ++k) z.An(181 + k, d.Stufe == k);
+        z.Feld(Id(Steuerelement::KeinBesitzer, p), d.Spielernamen[static_cast<std::size_t>(p - 1)])
+            .An(Id(Steuerelement::KeinBesitzer, p), d.Besitzer == p);
+    for (int k = 0; k <= 5; ++k) z.An(Id(Steuerelement::KeineStufe, k), d.Stufe == k);
     Zeile(z.Text);
     const QString name = QStringLiteral("GeschaeftStatusDialog");
     if (Dialoge[name].empty() && Zufallsantworten) {
@@ -213,8 +220,10 @@ std::optional<StatusWahl> SkriptPlattform::GeschaeftStatusDialog(const StatusDia
 
 std::optional<std::array<QString, 4>> SkriptPlattform::GeldDialog(const GeldDialogDaten& d) {
     DialogZeile z(QStringLiteral("GeldDialog"));
-    for (int p = 0; p < 4; ++p) z.Feld(201 + p, d.Namen[static_cast<std::size_t>(p)]);
-    for (int p = 0; p < 4; ++p) z.Feld(210 + p, d.Taler[static_cast<std::size_t>(p)]);
+    for (int p = 0; p < 4; ++p)
+        z.Feld(Id(Steuerelement::GeldRahmen, p), d.Namen[static_cast<std::size_t>(p)]);
+    for (int p = 0; p < 4; ++p)
+        z.Feld(Id(Steuerelement::GeldEingabe, p), d.Taler[static_cast<std::size_t>(p)]);
     Zeile(z.Text);
     const QString name = QStringLiteral("GeldDialog");
     if (Dialoge[name].empty() && Zufallsantworten) {
@@ -238,7 +247,7 @@ std::optional<std::array<QString, 4>> SkriptPlattform::GeldDialog(const GeldDial
 }
 
 void SkriptPlattform::JackpotDialog(const QString& inhalt) {
-    Zeile(DialogZeile(QStringLiteral("JackpotDialog")).Feld(240, inhalt).Text);
+    Zeile(DialogZeile(QStringLiteral("JackpotDialog")).Feld(Id(Steuerelement::Jackpot), inhalt).Text);
     if (auto w = Bedienung(QStringLiteral("JackpotDialog")); w && w->value(0) != QStringLiteral("OK"))
         throw DrehbuchFehler(QStringLiteral("JackpotDialog kennt nur «OK»"));
 }
@@ -254,7 +263,7 @@ std::optional<QString> TextBedienung(const QString& name, const QStringList& w) 
 
 std::optional<QString> SkriptPlattform::EinsatzDialog(const QString& vorgabe) {
     const QString name = QStringLiteral("EinsatzDialog");
-    Zeile(DialogZeile(name).Feld(290, vorgabe).Text);
+    Zeile(DialogZeile(name).Feld(Id(Steuerelement::Einsatz), vorgabe).Text);
     if (Dialoge[name].empty() && Zufallsantworten) {
         static const QStringList muster = {QStringLiteral("1500"),  QStringLiteral("499"),
                                            QStringLiteral("abc"),   QStringLiteral(""),
@@ -268,7 +277,8 @@ std::optional<QString> SkriptPlattform::EinsatzDialog(const QString& vorgabe) {
 
 std::optional<QString> SkriptPlattform::AbkaufDialog(const QString& feldname, const QString& preis) {
     const QString name = QStringLiteral("AbkaufDialog");
-    Zeile(DialogZeile(name).Feld(121, feldname).Feld(123, preis).Text);
+    Zeile(
+        DialogZeile(name).Feld(Id(Steuerelement::Name), feldname).Feld(Id(Steuerelement::Preis), preis).Text);
     if (Dialoge[name].empty() && Zufallsantworten) {
         if (Wuerfeln(4) == 0) return std::nullopt;
         return Wuerfeln(5) == 0 ? QStringLiteral("x1") : QString::number(Wuerfeln(60000) - 1000);
@@ -279,10 +289,11 @@ std::optional<QString> SkriptPlattform::AbkaufDialog(const QString& feldname, co
 std::optional<NamenDialogDaten> SkriptPlattform::NamenDialog(const NamenDialogDaten& d) {
     const QString name = QStringLiteral("NamenDialog");
     DialogZeile z(name);
-    for (int p = 0; p < 4; ++p) z.Feld(220 + p, d.Namen[static_cast<std::size_t>(p)]);
+    for (int p = 0; p < 4; ++p)
+        z.Feld(Id(Steuerelement::NamenEingabe, p), d.Namen[static_cast<std::size_t>(p)]);
     for (int p = 0; p < 3; ++p) {
-        z.An(232 + 2 * p, d.SpieltMit[static_cast<std::size_t>(p)]);
-        z.An(233 + 2 * p, d.Automatisch[static_cast<std::size_t>(p)]);
+        z.An(Id(Steuerelement::SpieltMit, 2 * p), d.SpieltMit[static_cast<std::size_t>(p)]);
+        z.An(Id(Steuerelement::Automatisch, 2 * p), d.Automatisch[static_cast<std::size_t>(p)]);
     }
     Zeile(z.Text);
     if (Dialoge[name].empty() && Zufallsantworten) {
@@ -313,11 +324,15 @@ std::optional<NamenDialogDaten> SkriptPlattform::NamenDialog(const NamenDialogDa
 
 void SkriptPlattform::RangDialog(const RangDaten& d) {
     DialogZeile z(QStringLiteral("RangDialog"));
-    for (int k = 0; k < 10; ++k) z.Feld(300 + k, d[static_cast<std::size_t>(k)].Name);
-    for (int k = 0; k < 10; ++k) z.Feld(310 + k, d[static_cast<std::size_t>(k)].Datum);
-    for (int k = 0; k < 10; ++k) z.Feld(320 + k, d[static_cast<std::size_t>(k)].Besitz);
-    for (int k = 0; k < 10; ++k) z.Feld(330 + k, d[static_cast<std::size_t>(k)].Vermoegen);
-    for (int k = 0; k < 10; ++k) z.Feld(340 + k, d[static_cast<std::size_t>(k)].Uhrzeit);
+    for (int k = 0; k < 10; ++k) z.Feld(Id(Steuerelement::RangName, k), d[static_cast<std::size_t>(k)].Name);
+    for (int k = 0; k < 10; ++k)
+        z.Feld(Id(Steuerelement::RangDatum, k), d[static_cast<std::size_t>(k)].Datum);
+    for (int k = 0; k < 10; ++k)
+        z.Feld(Id(Steuerelement::RangBesitz, k), d[static_cast<std::size_t>(k)].Besitz);
+    for (int k = 0; k < 10; ++k)
+        z.Feld(Id(Steuerelement::RangVermoegen, k), d[static_cast<std::size_t>(k)].Vermoegen);
+    for (int k = 0; k < 10; ++k)
+        z.Feld(Id(Steuerelement::RangUhrzeit, k), d[static_cast<std::size_t>(k)].Uhrzeit);
     Zeile(z.Text);
     if (auto w = Bedienung(QStringLiteral("RangDialog")); w && w->value(0) != QStringLiteral("OK"))
         throw DrehbuchFehler(QStringLiteral("RangDialog kennt nur «OK»"));
@@ -327,7 +342,7 @@ DateiWahl SkriptPlattform::DateiDialog(bool laden, const QString& vorgabe, Datei
     const QString name = QStringLiteral("DateiDialog");
     // The direction, then the file name field (1152 in the common dialogs) when it opens with a path.
     DialogZeile z(name + (laden ? QStringLiteral(" Laden") : QStringLiteral(" Speichern")));
-    if (!vorgabe.isEmpty()) z.Feld(1152, vorgabe);
+    if (!vorgabe.isEmpty()) z.Feld(Id(Steuerelement::Dateiname), vorgabe);
     Zeile(z.Text);
     if (Dialoge[name].empty() && Zufallsantworten)
         return Wuerfeln(1) == 0

@@ -3,8 +3,10 @@
 #pragma once
 
 #include "model/Spielstand.h"
+#include "shell/Dialoglage.h"
 #include "ui/Anwendung.h"
 #include "ui/Dialogbauer.h"
+#include "ui/Dialoglage.h"
 #include "ui/Hauptfenster.h"
 #include "ui/Pause.h"
 #include "ui/QtPlattform.h"
@@ -139,6 +141,15 @@ inline QImage MitDialog(QWidget* fenster, QWidget* dialog) {
     maler.drawImage(dialog->frameGeometry().topLeft() - fenster->geometry().topLeft(),
                     dialog->grab().toImage());
     return bild;
+}
+
+// A rectangle in base coordinates of the board as the main window shows it on the screen.
+inline QRect AufDemSchirm(const Hauptfenster& f, const Flaeche& a) {
+    const std::optional<QRect> brett = BrettAufDemSchirm(&f);
+    if (!brett) return {};
+    const double m = brett->width() / static_cast<double>(BrettGroesse);
+    const auto px = [m](double v) { return static_cast<int>(std::lround(v * m)); };
+    return QRect(brett->topLeft() + QPoint(px(a.Links), px(a.Oben)), QSize(px(a.Breite), px(a.Hoehe)));
 }
 
 // Writes the settings file: names, seats (takes part, computer) and the three options.

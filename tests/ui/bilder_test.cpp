@@ -22,7 +22,7 @@ struct Brett {
 constexpr Brett Bretter[] = {{"Spielfeld", 1.0}, {"Spielfeld2", 1.2}};
 
 bool IstAktion(int f) {
-    return Spielbrett[static_cast<std::size_t>(f - 1)].Art == Aktionsfeld;
+    return Spielbrett[static_cast<std::size_t>(f - 1)].Art == AktionsfeldArt;
 }
 
 // The pixels strictly between the scaled lines.

@@ -58,7 +58,7 @@ TEST_P(Bildschirmfotos, FensterImLaufEinesSpiels) {
     Spiel.AmZug = 3;
     UrlaubAntreten(false);
     Spiel.AmZug = 4;
-    Ausscheiden(1);
+    Ausscheiden(Grund::Miete);
     EXPECT_TRUE(Spiel.Spieler[4].Verloren);
     EXPECT_EQ(Spiel.Feld[9].Besitzer, 0);
     Spiel.AmZug = 2;

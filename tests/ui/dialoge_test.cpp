@@ -145,11 +145,10 @@ TEST_F(FensterTest, KaufDialogNachSeinerTabelle) {
                              {111, "&Nicht kaufen", 48, 126, 48, 12},
                              {113, "&Genaueres", 48, 108, 48, 12}});
     EXPECT_TRUE(d.Element<QPushButton>(110)->isDefault());
-    // Its place is 232,13 from the main window's client area.
+    // It opens over the board's inner area, clear of the area of player 1, who is due.
     QTimer::singleShot(0, &d, [&] {
-        EXPECT_EQ(d.frameGeometry().topLeft(),
-                  F().Flaeche()->mapToGlobal(QPoint(0, 0)) +
-                      QPoint(DialogeinheitenX(d.font(), 232), DialogeinheitenY(d.font(), 13)));
+        EXPECT_TRUE(AufDemSchirm(F(), Innenflaeche()).contains(d.frameGeometry()));
+        EXPECT_FALSE(d.frameGeometry().intersects(AufDemSchirm(F(), Spielerflaeche(1))));
         d.done(111);
     });
     EXPECT_EQ(d.Ausfuehren(), 111);

@@ -279,10 +279,8 @@ TEST_F(FensterTest, GeschaeftStatusDialogGibtDieWahlZurueck) {
         EXPECT_TRUE(d->IstMarkiert(184));
         EXPECT_FALSE(d->IstMarkiert(171));
         EXPECT_FALSE(d->IstMarkiert(181));
-        // The dialog's place: 37,-2 from the main window's client area.
-        EXPECT_EQ(d->frameGeometry().topLeft(),
-                  F().Flaeche()->mapToGlobal(QPoint(0, 0)) +
-                      QPoint(DialogeinheitenX(d->font(), 37), DialogeinheitenY(d->font(), -2)));
+        // Larger than the board's inner area, the editor still opens over the board.
+        EXPECT_TRUE(AufDemSchirm(F(), Brettflaeche()).contains(d->frameGeometry().center()));
         NichtsAbgeschnitten(d);
         Ablegen(MitDialog(&F(), d), QStringLiteral("dialog_status"));
         d->Element<QRadioButton>(175)->click();
@@ -353,7 +351,8 @@ TEST_F(FensterTest, GeldEinsatzUndAbkaufGebenDasGetippteZurueck) {
             EXPECT_EQ(d->Text(201), QString::fromUtf8("Hägar"));
             EXPECT_EQ(d->Text(202), QStringLiteral("Kunigunde"));
             EXPECT_EQ(d->Text(211), QStringLiteral("-1200"));
-            EXPECT_EQ(d->Text(213), QStringLiteral("123456"));
+            // The field holds the five characters that the game reads.
+            EXPECT_EQ(d->Text(213), QStringLiteral("12345"));
             Ablegen(MitDialog(&F(), d), QStringLiteral("dialog_geld"));
             Tippen(d, 212, QStringLiteral("-400"));
             Tippen(d, 210, QStringLiteral("abc"));
@@ -381,9 +380,9 @@ TEST_F(FensterTest, GeldEinsatzUndAbkaufGebenDasGetippteZurueck) {
     const auto texte = Plattform.GeldDialog(geld);
     ASSERT_TRUE(texte);
     EXPECT_EQ(*texte, (std::array<QString, 4>{QStringLiteral("abc"), QStringLiteral("-1200"),
-                                              QStringLiteral("-400"), QStringLiteral("123456")}));
-    // The whole typed text: the game itself reads only its first characters.
-    EXPECT_EQ(Plattform.EinsatzDialog(QStringLiteral("1500")), QStringLiteral("25000"));
+                                              QStringLiteral("-400"), QStringLiteral("12345")}));
+    // The fields stop where the game stops reading: four characters of the stake.
+    EXPECT_EQ(Plattform.EinsatzDialog(QStringLiteral("1500")), QStringLiteral("2500"));
     EXPECT_EQ(Plattform.AbkaufDialog(Adler, QStringLiteral("2000")), QStringLiteral("3500"));
 }
 
@@ -428,10 +427,9 @@ TEST_F(FensterTest, JackpotUndRanglisteZeigenIhreWerte) {
         NichtsAbgeschnitten(d);
         if (d->objectName() == QStringLiteral("JackpotDialog")) {
             EXPECT_EQ(d->Text(240), QStringLiteral("27000"));
-            // Without a place of its own it stands in the middle of the main window's client area.
-            const QRect flaeche(F().Flaeche()->mapToGlobal(QPoint(0, 0)), F().Flaeche()->size());
-            EXPECT_EQ(d->frameGeometry().topLeft(),
-                      flaeche.center() - QPoint(d->width() / 2, d->height() / 2));
+            // It stands over the board's inner area, clear of the area of player 1, who is due.
+            EXPECT_TRUE(AufDemSchirm(F(), Innenflaeche()).contains(d->frameGeometry()));
+            EXPECT_FALSE(d->frameGeometry().intersects(AufDemSchirm(F(), Spielerflaeche(1))));
             Ablegen(MitDialog(&F(), d), QStringLiteral("dialog_jackpot"));
         } else {
             EXPECT_EQ(d->Text(300), QStringLiteral("Kunigunde"));

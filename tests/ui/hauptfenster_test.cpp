@@ -69,7 +69,7 @@ QImage FigurAuf(const Brettansicht& a, int p, QPoint ort) {
     return soll;
 }
 
-QImage Stelle(const QImage& bild, QPoint ort, int groesse = FigurGroesse) {
+QImage Ausschnitt(const QImage& bild, QPoint ort, int groesse = FigurGroesse) {
     return bild.copy(QRect(ort, QSize(groesse, groesse))).convertToFormat(QImage::Format_RGB32);
 }
 
@@ -205,10 +205,11 @@ TEST_F(FensterTest, MenueAnpassenAmEchtenMenue) {
             m->popup(QPoint(0, 0));
             m->hide();
         }
-        for (int befehl : MenueBefehle) {
-            const bool kaufVerkauf = (befehl >= 201 && befehl <= 206) || (befehl >= 301 && befehl <= 306);
-            const bool soll = kaufVerkauf ? fall.Frei.count(befehl) == 1 : true;
-            EXPECT_EQ(F().Menuepunkt(befehl)->isEnabled(), soll) << fall.Name << ": " << befehl;
+        for (Befehl befehl : MenueBefehle) {
+            const int n = Nummer(befehl);
+            const bool kaufVerkauf = (n >= 201 && n <= 206) || (n >= 301 && n <= 306);
+            const bool soll = kaufVerkauf ? fall.Frei.count(n) == 1 : true;
+            EXPECT_EQ(F().Menuepunkt(befehl)->isEnabled(), soll) << fall.Name << ": " << n;
         }
     }
     // Check marks follow the options; a moving piece grays the whole menu.
@@ -220,15 +221,15 @@ TEST_F(FensterTest, MenueAnpassenAmEchtenMenue) {
         m->popup(QPoint(0, 0));
         m->hide();
     }
-    for (int befehl : MenueBefehle) EXPECT_FALSE(F().Menuepunkt(befehl)->isEnabled()) << befehl;
-    EXPECT_FALSE(F().Menuepunkt(502)->isChecked());
-    EXPECT_TRUE(F().Menuepunkt(503)->isChecked());
-    EXPECT_TRUE(F().Menuepunkt(504)->isChecked());
+    for (Befehl befehl : MenueBefehle) EXPECT_FALSE(F().Menuepunkt(befehl)->isEnabled()) << Nummer(befehl);
+    EXPECT_FALSE(F().Menuepunkt(Befehl::FragenStellen)->isChecked());
+    EXPECT_TRUE(F().Menuepunkt(Befehl::GeldImUrlaub)->isChecked());
+    EXPECT_TRUE(F().Menuepunkt(Befehl::AutodialogeZeigen)->isChecked());
     Spiel.FigurUnterwegs = false;
     Spiel.KasinoOffen = true;
     F().Menues().front()->popup(QPoint(0, 0));
     F().Menues().front()->hide();
-    EXPECT_FALSE(F().Menuepunkt(101)->isEnabled());
+    EXPECT_FALSE(F().Menuepunkt(Befehl::SpielLaden)->isEnabled());
     Spiel.KasinoOffen = false;
 }
 
@@ -271,14 +272,14 @@ TEST_F(FensterTest, EinZugMitDerLeertaste) {
 
     const Brettansicht& a = F().Ansicht();
     const QPoint platz = Q(FigurPlatz(1, 4));
-    EXPECT_EQ(Stelle(a.Brettbild(), platz), FigurAuf(a, 1, platz));
+    EXPECT_EQ(Ausschnitt(a.Brettbild(), platz), FigurAuf(a, 1, platz));
     // The start place shows the clean board again.
     const QPoint start = Q(Spiel.Startplatz[1]);
-    EXPECT_EQ(Stelle(a.Brettbild(), start), Stelle(a.SauberesBrett(), start));
+    EXPECT_EQ(Ausschnitt(a.Brettbild(), start), Ausschnitt(a.SauberesBrett(), start));
     EXPECT_EQ(a.Brettbild().pixel(Q(BesitzerPunkt(4))), Besitzerfarbe(1));
     // What the window shows on the screen is the board at (10, 10).
     const QImage schirm = F().Flaeche()->grab().toImage();
-    EXPECT_EQ(Stelle(schirm, platz + QPoint(10, 10)), FigurAuf(a, 1, platz));
+    EXPECT_EQ(Ausschnitt(schirm, platz + QPoint(10, 10)), FigurAuf(a, 1, platz));
     EXPECT_EQ(QColor(schirm.pixel(Q(BesitzerPunkt(4)) + QPoint(10, 10))).rgb(), Besitzerfarbe(1));
 }
 
@@ -435,20 +436,20 @@ TEST_F(FensterTest, F1IstDieHilfeUndMenuepunkt401DerTausch) {
     QTest::qWait(20);
     EXPECT_EQ(Plattform.Hilfefenster(), nullptr);
     // The swap, with nothing marked, refuses with its hint.
-    F().Menuepunkt(401)->trigger();
+    F().Menuepunkt(Befehl::Tauschen)->trigger();
     EXPECT_EQ(Plattform.Hilfefenster(), nullptr);
     EXPECT_EQ(b.Gesehen, QStringList{QStringLiteral("Hinweis")});
-    F().Menuepunkt(601)->trigger();
+    F().Menuepunkt(Befehl::Handbuch)->trigger();
     EXPECT_NE(Plattform.Hilfefenster(), nullptr);
 }
 
 TEST_F(FensterTest, OptionenSchaltenIhrHaekchen) {
     Starten();
     ASSERT_TRUE(Spiel.FragenStellen);
-    F().Menuepunkt(502)->trigger();
+    F().Menuepunkt(Befehl::FragenStellen)->trigger();
     EXPECT_FALSE(Spiel.FragenStellen);
-    EXPECT_FALSE(F().Menuepunkt(502)->isChecked());
-    F().Menuepunkt(502)->trigger();
+    EXPECT_FALSE(F().Menuepunkt(Befehl::FragenStellen)->isChecked());
+    F().Menuepunkt(Befehl::FragenStellen)->trigger();
     EXPECT_TRUE(Spiel.FragenStellen);
-    EXPECT_TRUE(F().Menuepunkt(502)->isChecked());
+    EXPECT_TRUE(F().Menuepunkt(Befehl::FragenStellen)->isChecked());
 }

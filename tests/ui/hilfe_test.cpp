@@ -44,7 +44,7 @@ TEST_F(FensterTest, F1OeffnetDasHandbuchBeimInhaltUndHoltEsNachVorn) {
     EXPECT_EQ(text->source(), QUrl(QStringLiteral("qrc:/handbuch/geschaefte.html#ausbau")));
     EXPECT_TRUE(text->toPlainText().contains(QStringLiteral("Nutzungsvertrag abschließen")));
     F().activateWindow();
-    F().Menuepunkt(601)->trigger();
+    F().Menuepunkt(Befehl::Handbuch)->trigger();
     EXPECT_EQ(Plattform.Hilfefenster(), fenster);
     EXPECT_EQ(text->source(), Inhalt);
     EXPECT_TRUE(fenster->isVisible());

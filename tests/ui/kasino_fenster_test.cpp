@@ -128,7 +128,8 @@ protected:
             m->popup(QPoint(0, 0));
             m->hide();
         }
-        for (int befehl : MenueBefehle) EXPECT_FALSE(F().Menuepunkt(befehl)->isEnabled()) << befehl;
+        for (Befehl befehl : MenueBefehle)
+            EXPECT_FALSE(F().Menuepunkt(befehl)->isEnabled()) << Nummer(befehl);
         F().close();
         EXPECT_TRUE(F().isVisible());
         ASSERT_NE(K(), nullptr);
@@ -353,7 +354,7 @@ TEST_F(KasinoFensterTest, HauptfensterWaehrendDesBesuchs) {
     EXPECT_EQ(Besuch(2000), -4000);
     F().Menues().front()->popup(QPoint(0, 0));
     F().Menues().front()->hide();
-    EXPECT_TRUE(F().Menuepunkt(101)->isEnabled());
+    EXPECT_TRUE(F().Menuepunkt(Befehl::SpielLaden)->isEnabled());
     EXPECT_EQ(spieler.Gemacht, 1u);
 }
 

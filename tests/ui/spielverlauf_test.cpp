@@ -145,6 +145,9 @@ void Spielgeschichte(int runden) {
             }
         }
     }
+    // The person is due again, as after the computers' turns.
+    Spiel.AmZug = 1;
+    Brett().AmZugAnzeigen();
     Brett().StatusAnzeigen();
 }
 
@@ -219,11 +222,10 @@ TEST_F(SpielverlaufTest, EinKlickLaesstDasFeldKurzAufleuchtenOhneZuMarkieren) {
     ChronikEintragen(Ereignis::Kauf, 1, 9, QStringLiteral("Anna kauft ein Geschäft."));
     QTest::qWait(20);
     Brettansicht& a = F().Ansicht();
-    a.SpielfeldZusammensetzen();
     const QImage brettVorher = a.Brettbild();
-    const QRect feld = Brettansicht::Feldflaeche(9);
-    const QPoint mitte = feld.center();
-    const QRgb ohneLicht = a.Rueckpuffer().pixel(mitte);
+    const QPoint mitte = Brettansicht::Feldflaeche(9).center();
+    auto amSchirm = [this, &mitte] { return QColor(F().Flaeche()->grab().toImage().pixel(mitte)).rgb(); };
+    const QRgb ohneLicht = amSchirm();
 
     // The heading and an entry about no field light nothing.
     for (int zeile : {0, 1}) {
@@ -234,24 +236,21 @@ TEST_F(SpielverlaufTest, EinKlickLaesstDasFeldKurzAufleuchtenOhneZuMarkieren) {
     QTest::mouseClick(Liste().viewport(), Qt::LeftButton, {},
                       Liste().visualRect(V().Modell()->index(2)).center());
     EXPECT_EQ(a.LeuchtendesFeld(), 9);
-    a.SpielfeldZusammensetzen();
-    EXPECT_NE(a.Rueckpuffer().pixel(mitte), ohneLicht);
-    QTest::qWait(60);
-    EXPECT_NE(QColor(F().Flaeche()->grab().toImage().pixel(mitte)).rgb(), ohneLicht);
+    EXPECT_NE(amSchirm(), ohneLicht);
     // Nothing is marked: neither the game nor the board underneath changed.
     EXPECT_FALSE(Spiel.Feld[9].Markiert);
+    EXPECT_FALSE(a.MarkeSichtbar(9));
     EXPECT_EQ(a.Brettbild(), brettVorher);
     // The light goes by itself.
     EXPECT_TRUE(Abwarten([&a] { return a.LeuchtendesFeld() == 0; }, 3000));
-    a.SpielfeldZusammensetzen();
-    EXPECT_EQ(a.Rueckpuffer().pixel(mitte), ohneLicht);
+    EXPECT_EQ(amSchirm(), ohneLicht);
 }
 
 TEST_F(SpielverlaufTest, UmschaltenUndLageBleibenInKaufradoIni) {
     Starten();
     // The small screen keeps its whole width for the board until the player asks for the panel.
     EXPECT_FALSE(V().isVisible());
-    QAction* punkt = F().Menuepunkt(706);
+    QAction* punkt = F().Menuepunkt(Befehl::Spielverlauf);
     ASSERT_NE(punkt, nullptr);
     EXPECT_EQ(punkt->text(), QStringLiteral("&Spielverlauf"));
     EXPECT_EQ(punkt->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
@@ -275,14 +274,14 @@ TEST_F(SpielverlaufTest, UmschaltenUndLageBleibenInKaufradoIni) {
     Neustart();
     EXPECT_TRUE(V().isFloating());
     V().close();
-    EXPECT_FALSE(F().Menuepunkt(706)->isChecked());
+    EXPECT_FALSE(F().Menuepunkt(Befehl::Spielverlauf)->isChecked());
     EXPECT_EQ(Ini("Sichtbar"), QStringLiteral("false"));
     Neustart({1280, 800});
     EXPECT_FALSE(V().isVisible());
     // The menu item shows and hides it as the key does.
-    F().Menuepunkt(706)->trigger();
+    F().Menuepunkt(Befehl::Spielverlauf)->trigger();
     EXPECT_TRUE(V().isVisible());
-    F().Menuepunkt(706)->trigger();
+    F().Menuepunkt(Befehl::Spielverlauf)->trigger();
     EXPECT_FALSE(V().isVisible());
     EXPECT_EQ(Ini("Sichtbar"), QStringLiteral("false"));
 }
@@ -354,11 +353,8 @@ TEST_F(SpielverlaufTest, BilderEinerPartieMitDreiRechnern) {
                 [w] { return w->findChild<Endstand*>() && w->findChild<Endstand*>()->isVisible(); }, 2000));
             endstand = w->findChild<Endstand*>();
             gezeigt = true;
-            EXPECT_FALSE(endstand->frameGeometry().intersects(w->frameGeometry()) &&
-                         endstand->frameGeometry().contains(w->frameGeometry().center()))
-                << "the chart covers the ranking list " << endstand->frameGeometry().x() << ","
-                << endstand->frameGeometry().width() << " / " << w->frameGeometry().x() << ","
-                << w->frameGeometry().width() << " screen " << w->screen()->availableGeometry().width();
+            EXPECT_FALSE(endstand->frameGeometry().intersects(w->frameGeometry()))
+                << "the chart covers the ranking list";
             // Below the chart the largest moves tell why; above it the seats stand in their order.
             auto* e = w->findChild<Endstand*>();
             EXPECT_TRUE(e->Groesste()->text().contains(QStringLiteral("kann die Miete")));

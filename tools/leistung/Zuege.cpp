@@ -51,7 +51,7 @@ void GanzeZuege(Zaehlplattform& plattform, double sekunden) {
     while (Uhr::now() < ende) {
         for (int i = 0; i < 100; ++i) {
             const long vorher = plattform.Wuerfe;
-            Beschleuniger(BefehlWuerfeln);
+            Beschleuniger(Beschleunigerbefehl::Wuerfeln);
             ++befehle;
             seitPartie += plattform.Wuerfe - vorher;
             if (beendet) {

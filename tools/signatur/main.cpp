@@ -149,7 +149,7 @@ void Spielen(Zaehlplattform& plattform, std::mt19937_64& rng) {
                 NeuesSpiel();
                 break;
             }
-            Beschleuniger(BefehlWuerfeln);
+            Beschleuniger(Beschleunigerbefehl::Wuerfeln);
         }
     }
 }

@@ -1,0 +1,22 @@
+// Money: every change of a player's cash or credit limit and of the jackpot is one booking through here.
+#pragma once
+
+#include <cstdint>
+
+// An account of the game: a player's cash or credit limit, or the jackpot.
+enum class Kontoart : uint8_t { Taler, Limit, Jackpot };
+struct Konto {
+    Kontoart Art;
+    int Spieler; // 1..4; 0 for the jackpot
+};
+constexpr Konto TalerVon(int p) {
+    return {Kontoart::Taler, p};
+}
+constexpr Konto LimitVon(int p) {
+    return {Kontoart::Limit, p};
+}
+constexpr Konto Jackpotkonto{Kontoart::Jackpot, 0};
+
+// Adds Betrag to the account, a negative one takes it away. The balance stops at the ends of 32 bits
+// instead of wrapping; short of them the result is exact.
+void Buchen(Konto konto, int64_t Betrag);

@@ -1,0 +1,85 @@
+// The main window's command numbers: the menu "HauptMenu", the throw and the accelerators.
+#pragma once
+
+#include <array>
+
+enum class Befehl {
+    SpielLaden = 101,
+    SpielSpeichern = 102,
+    NeuesSpiel = 103,
+    Beenden = 104,
+    SpielverlaufSpeichern = 106, // the chronicle as text
+    GeschaeftKaufen = 201,       // the free shop under the piece
+    EinrichtungKaufen = 202,
+    WarenKaufen = 203,
+    VerwaltungKaufen = 204,
+    PersonalKaufen = 205,
+    NutzungsvertragKaufen = 206,
+    GeschaeftVerkaufen = 301, // the marked shop without levels
+    EinrichtungVerkaufen = 302,
+    WarenVerkaufen = 303,
+    VerwaltungVerkaufen = 304,
+    PersonalVerkaufen = 305,
+    NutzungsvertragVerkaufen = 306,
+    Wuerfeln = 400, // no menu item: the keys' and the button's throw
+    Tauschen = 401,
+    Abkaufen = 402,
+    Mitspieler = 501,
+    FragenStellen = 502,
+    GeldImUrlaub = 503,
+    AutodialogeZeigen = 504,
+    Rangliste = 505,
+    Handbuch = 601,
+    Spielverlauf = 706, // shows or hides the panel; the window's own, the core does nothing
+};
+
+// The accelerators' commands: F1 carries the number of the menu's swap.
+enum class Beschleunigerbefehl {
+    Wuerfeln = 400,
+    Hilfe = 401,
+};
+
+constexpr int Nummer(Befehl b) {
+    return static_cast<int>(b);
+}
+constexpr int Nummer(Beschleunigerbefehl b) {
+    return static_cast<int>(b);
+}
+
+// The commands of level k = 1..5: buying it (202..206) and selling it (302..306).
+constexpr Befehl StufeKaufen(int k) {
+    return static_cast<Befehl>(Nummer(Befehl::GeschaeftKaufen) + k);
+}
+constexpr Befehl StufeVerkaufen(int k) {
+    return static_cast<Befehl>(Nummer(Befehl::GeschaeftVerkaufen) + k);
+}
+
+// The menu "HauptMenu" in its order, with the commands beyond it in their numeric places.
+constexpr std::array<Befehl, 26> MenueBefehle = {
+    Befehl::SpielLaden,
+    Befehl::SpielSpeichern,
+    Befehl::NeuesSpiel,
+    Befehl::Beenden,
+    Befehl::SpielverlaufSpeichern,
+    Befehl::GeschaeftKaufen,
+    Befehl::EinrichtungKaufen,
+    Befehl::WarenKaufen,
+    Befehl::VerwaltungKaufen,
+    Befehl::PersonalKaufen,
+    Befehl::NutzungsvertragKaufen,
+    Befehl::GeschaeftVerkaufen,
+    Befehl::EinrichtungVerkaufen,
+    Befehl::WarenVerkaufen,
+    Befehl::VerwaltungVerkaufen,
+    Befehl::PersonalVerkaufen,
+    Befehl::NutzungsvertragVerkaufen,
+    Befehl::Tauschen,
+    Befehl::Abkaufen,
+    Befehl::Mitspieler,
+    Befehl::FragenStellen,
+    Befehl::GeldImUrlaub,
+    Befehl::AutodialogeZeigen,
+    Befehl::Rangliste,
+    Befehl::Handbuch,
+    Befehl::Spielverlauf,
+};

@@ -1,0 +1,27 @@
+# The start-up reads the settings: a FIFO or a link to /dev/zero in place of Kaufrado.cfg must give the
+# loading warning within a second, as a damaged file does, instead of hanging or filling the memory.
+set(warnung "PIEP Einfach\nMELDUNG «Problem» Ausruf OK: Die Einstellungen konnten nicht geladen werden. Überprüfen Sie bitte, ob der Datenträger in Ordnung ist.\n")
+foreach(art fifo null)
+  set(ordner ${ARBEIT}/${art})
+  file(REMOVE_RECURSE ${ordner})
+  file(MAKE_DIRECTORY ${ordner})
+  if(art STREQUAL fifo)
+    execute_process(COMMAND mkfifo Kaufrado.cfg WORKING_DIRECTORY ${ordner} RESULT_VARIABLE status)
+  else()
+    file(CREATE_LINK /dev/zero ${ordner}/Kaufrado.cfg RESULT status SYMBOLIC)
+  endif()
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${art}: Kaufrado.cfg lässt sich nicht anlegen (${status})")
+  endif()
+  # Without the sanitizers a reader that fills the memory dies at 4 GB instead of taking the machine along.
+  if(SPEICHERGRENZE)
+    set(aufruf sh -c "ulimit -v 4194304 && exec \"$0\" -" ${RUNNER})
+  else()
+    set(aufruf ${RUNNER} -)
+  endif()
+  execute_process(COMMAND ${aufruf} WORKING_DIRECTORY ${ordner} INPUT_FILE /dev/null TIMEOUT 1
+                  OUTPUT_VARIABLE ist RESULT_VARIABLE status)
+  if(NOT status STREQUAL "0" OR NOT ist STREQUAL warnung)
+    message(FATAL_ERROR "${art}: Status «${status}», Mitschrift:\n${ist}")
+  endif()
+endforeach()
