@@ -196,7 +196,7 @@ TEST_F(SpielverlaufTest, EintraegeNachRundenDasNeuesteImBlick) {
                                "Leiste umbrechen muss.")
                     .arg(r)
                     .arg(p);
-            OffeneBuchung().Taler[static_cast<std::size_t>(p)] -= 100 * r;
+            OffeneBuchung().Taler[static_cast<std::size_t>(p)] -= int64_t{100} * r;
             ChronikEintragen(Ereignis::Wurf, p, p + 1, text);
             soll << text;
         }
