@@ -1,12 +1,14 @@
 // Saved games: writing and checking the 304 lines, the two commands and the redraw of a loaded game.
 #include "persistence/Spielstanddatei.h"
 
+#include "chronik/Chronik.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "persistence/Textdatei.h"
 #include "platform/Port.h"
 #include "turn/Spielende.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <cassert>
 #include <limits>
@@ -169,6 +171,9 @@ void GewaehlteDateiLaden() {
         return;
     }
     Spiel = std::move(neu);
+    ChronikBeginnen(Ereignis::Laden,
+                    QStringLiteral("Das Spiel %1 ist geladen.")
+                        .arg(QStringLiteral("„") + QFileInfo(Dateiname).fileName() + QStringLiteral("“")));
     GeladenesSpielZeichnen();
 }
 } // namespace

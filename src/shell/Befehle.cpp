@@ -2,6 +2,7 @@
 #include "shell/Befehle.h"
 
 #include "casino/Blackjack.h"
+#include "chronik/Chronik.h"
 #include "fields/Aktionsfelder.h"
 #include "fields/Frage.h"
 #include "model/Spielstand.h"
@@ -70,6 +71,7 @@ void ProgrammzustandZuruecksetzen(double massstab) {
     KasinotischZuruecksetzen();
     Rangliste = {};
     Dateiname.clear();
+    ChronikLeeren();
 }
 
 void ProgrammStarten(int bildschirmBreite) {
