@@ -1,6 +1,8 @@
 # The two commands of the README: `make run` starts the game, `make test` runs every test.
 BUILD ?= build
 PAKETE := cmake g++ make qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev fonts-dejavu-core fonts-dejavu-extra
+# Only for tools/fuzz.sh (the libFuzzer harnesses): clang and its fuzzer runtime.
+FUZZPAKETE := clang libclang-rt-dev
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: run test pakete bauen
