@@ -34,7 +34,7 @@ for n in $harnische; do
     rm -f "$bau/fuzz-$n.log" "$bau/fuzz-$n.status"
     # Paths are absolute: each harness works in a directory of its own.
     ( status=0
-      "$bau/fuzz-$n" -max_total_time="$sekunden" -timeout=10 -print_final_stats=1 \
+      "$bau/fuzz-$n" -max_total_time="$sekunden" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
           -artifact_prefix="$bau/befunde/$n/" "$bau/korpus/$n" "$quelle/tests/fuzz/korpus/$n" \
           >"$bau/fuzz-$n.log" 2>&1 || status=$?
       echo "$status" >"$bau/fuzz-$n.status" ) &

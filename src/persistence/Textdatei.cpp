@@ -254,6 +254,6 @@ std::optional<int64_t> Zahlleser::Ergebnis() const {
 
 std::optional<int64_t> ZahlLesen(const QString& zeile) {
     Zahlleser z;
-    for (QChar c : zeile) z.Zeichen(c.unicode());
+    for (qsizetype i = 0; i < zeile.size() && !z.Entschieden(); ++i) z.Zeichen(zeile[i].unicode());
     return z.Ergebnis();
 }
