@@ -45,6 +45,7 @@ struct Kasinotisch {
     int KartenPlatz = 1;
     bool BankAmZug = false;
     bool RundeVorbei = false; // the result is shown: only "Beenden", "Noch ein Spiel" and the abort act
+    int Runden = 0;
     bool Geschlossen = false;
     int32_t Einsatz = 0;
     int32_t SpielErgebnis = 0;
@@ -69,12 +70,12 @@ QString RundenText() {
 
 void AugenAnzeigen() {
     Kasino().AugenAnzeigen(Text({Zahl(Tisch.SpielerAugen), u" Augen für ", Tisch.Spielername}),
-                      Text({Zahl(Tisch.BankAugen), u" Augen für die Bank"}));
+                           Text({Zahl(Tisch.BankAugen), u" Augen für die Bank"}));
 }
 
 void SpielKnoepfeZeigen() {
     Kasino().SpielKnoepfeZeigen(!Tisch.BankAmZug, Text({u"Einsatz: ", Zahl(Tisch.Einsatz), u" Taler"}),
-                           GesamtText());
+                                GesamtText());
     AugenAnzeigen();
 }
 
@@ -87,6 +88,7 @@ void StapelAuffuellen() {
 }
 
 void RundeBeginnen() {
+    ++Tisch.Runden;
     StapelAuffuellen();
     Tisch.SpielerAugen = 0;
     Tisch.BankAugen = 0;
@@ -193,6 +195,10 @@ void BefehlAusfuehren(KasinoBefehl befehl) {
     }
 }
 } // namespace
+
+int KasinoRunden() {
+    return Tisch.Runden;
+}
 
 void KasinotischZuruecksetzen() {
     Tisch = Kasinotisch{};

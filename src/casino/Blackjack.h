@@ -14,5 +14,7 @@ extern const std::array<uint8_t, AnzahlKartenbilder> KartenAugen;
 // Opens the casino window and plays rounds for the stake until the player leaves or aborts; returns the
 // visit's sum (positive: the player has won).
 int32_t KasinoSpiel(const QString& Spielername, int32_t Einsatz);
+// The rounds begun in the last visit.
+int KasinoRunden();
 // An empty table, as before the first visit.
 void KasinotischZuruecksetzen();

@@ -8,8 +8,6 @@
 Chronikstand Chronik;
 
 namespace {
-Geldaenderung Offen;
-
 constexpr std::array<const char*, 25> Namen = {
     "Wurf",        "Praemie", "Kauf",       "Miete",       "Ausbau",         "Rueckbau",  "Verkauf",
     "Frage",       "Steuer",  "Brief",      "Jackpot",     "Wertsteigerung", "Kasino",    "Urlaub",
@@ -37,30 +35,23 @@ QString EreignisName(Ereignis e) {
     return QString::fromLatin1(Namen[static_cast<std::size_t>(e)]);
 }
 
-bool Geldaenderung::Leer() const {
-    for (int p = 1; p <= AnzahlSpieler; ++p)
-        if (Taler[static_cast<std::size_t>(p)] != 0 || Limit[static_cast<std::size_t>(p)] != 0) return false;
-    return Jackpot == 0;
-}
-
-Geldaenderung& Geldaenderung::operator+=(const Geldaenderung& g) {
-    for (std::size_t p = 1; p < Taler.size(); ++p) {
-        Taler[p] += g.Taler[p];
-        Limit[p] += g.Limit[p];
+void ChronikLeeren() {
+    const int fassung = Chronik.Fassung;
+    Chronik = Chronikstand{};
+    Chronik.Fassung = fassung + 1;
+    for (int p = 1; p <= AnzahlSpieler; ++p) {
+        Chronik.Anfang.Taler[static_cast<std::size_t>(p)] = Spiel.Spieler[p].Taler;
+        Chronik.Anfang.Limit[static_cast<std::size_t>(p)] = Spiel.Spieler[p].Limit;
     }
-    Jackpot += g.Jackpot;
-    return *this;
-}
-
-Geldaenderung& OffeneBuchung() {
-    return Offen;
+    Chronik.Anfang.Jackpot = Spiel.Jackpot;
+    OffeneBuchung() = Geldaenderung{};
+    RundeAbschliessen(); // the fortunes at the start, as round 0
+    Chronik.Verlauf.back().Runde = 0;
+    Chronikansicht().ChronikGeaendert();
 }
 
 void ChronikBeginnen(Ereignis art, const QString& text) {
-    Chronik = Chronikstand{};
-    Offen = Geldaenderung{};
-    RundeAbschliessen(); // the fortunes at the start, as round 0
-    Chronik.Verlauf.back().Runde = 0;
+    ChronikLeeren();
     Chronik.Eintraege.push_back({1, 0, art, 0, {}, text});
     Chronikansicht().ChronikGeaendert();
 }
@@ -78,9 +69,14 @@ void ChronikEintragen(Ereignis art, int sitz, int feld, const QString& text) {
         }
         Chronik.LetzterSitz = sitz;
     }
-    Chronik.Eintraege.push_back({Chronik.Runde, sitz, art, feld, Offen, text});
-    Offen = Geldaenderung{};
+    Chronik.Eintraege.push_back({Chronik.Runde, sitz, art, feld, OffeneBuchung(), text});
+    if (art == Ereignis::Spielende) RundeAbschliessen(); // where everyone ended
+    OffeneBuchung() = Geldaenderung{};
     Chronikansicht().ChronikGeaendert();
+}
+
+QString FeldZitat(int f) {
+    return QStringLiteral("„") + Spiel.Feld[f].Name + QStringLiteral("“");
 }
 
 QString ChronikZeile(const Chronikeintrag& e) {

@@ -1,6 +1,8 @@
 // The chronicle of the game: every event as one entry with its round, seat, field, money changes and text.
 #pragma once
 
+#include "model/Geld.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -36,15 +38,6 @@ enum class Ereignis {
 };
 QString EreignisName(Ereignis e);
 
-// What an event moved: Taler and Limit per seat (index 1..4; 0 unused) and the jackpot.
-struct Geldaenderung {
-    std::array<int64_t, 5> Taler{};
-    std::array<int64_t, 5> Limit{};
-    int64_t Jackpot = 0;
-    bool Leer() const;
-    Geldaenderung& operator+=(const Geldaenderung& g);
-};
-
 struct Chronikeintrag {
     int Runde = 1;
     int Sitz = 0; // 0: nobody (the bank, a load, a new game, the end)
@@ -62,6 +55,8 @@ struct Rundenstand {
 };
 
 struct Chronikstand {
+    int Fassung = 0;      // counts the beginnings, so that a reader notices a chronicle begun anew
+    Geldaenderung Anfang; // the balances when it began: its entries' money adds up to the change since
     std::vector<Chronikeintrag> Eintraege;
     std::vector<Rundenstand> Verlauf;
     int Runde = 1;
@@ -72,13 +67,15 @@ extern Chronikstand Chronik;
 
 // Opens a new chronicle, for a new game or a loaded one (whose first entry this is, without money).
 void ChronikBeginnen(Ereignis art, const QString& text);
+// An empty chronicle, as at the program's start.
+void ChronikLeeren();
 // The entry of an event that has just happened to the player whose turn it is (or, for the editor and the
 // money dialog, the person who gave the command): it carries every money change made since the last entry.
 void ChronikEintragen(Ereignis art, int feld, const QString& text);
 void ChronikEintragen(Ereignis art, int sitz, int feld, const QString& text);
 
-// The money moved since the last entry, not yet in one; every change of Taler, Limit or Jackpot lands here.
-Geldaenderung& OffeneBuchung();
+// A field's name in quotes, as the entries name fields.
+QString FeldZitat(int f);
 
 // The entry as the runner prints it: "CHRONIK R=N S=P ART [F=FELD] [WER:BETRAG ...] «TEXT»".
 QString ChronikZeile(const Chronikeintrag& e);

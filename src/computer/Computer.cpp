@@ -1,6 +1,7 @@
 // Buying a free shop, developing a complete chain, and the order of the computer's actions before a throw.
 #include "computer/Computer.h"
 
+#include "chronik/Chronik.h"
 #include "computer/Abfragen.h"
 #include "model/Geld.h"
 #include "model/Hilfen.h"
@@ -60,6 +61,12 @@ void ComputerBautAus() {
         if (s.Taler + R > preis) {
             Buchen(TalerVon(Spiel.AmZug), -preis);
             AusbauSetzen(g, L);
+            ChronikEintragen(Ereignis::Ausbau, g,
+                             QStringLiteral("%1 baut %2 zur Stufe %3 (%4) aus, für %5 Taler.")
+                                 .arg(AktiverName(), FeldZitat(g))
+                                 .arg(L)
+                                 .arg(QString::fromUtf8(Ausbaustufe[static_cast<std::size_t>(L)]))
+                                 .arg(preis));
             Brett().AusbauAnzeigen(L, g);
             gekauft = true;
         }

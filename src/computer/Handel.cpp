@@ -1,6 +1,8 @@
 // The computer's trade initiatives: for each shop that alone keeps it from a complete chain, a swap or a
 // purchase.
 #include "computer/Abfragen.h"
+
+#include "chronik/Chronik.h"
 #include "computer/Computer.h"
 #include "model/Geld.h"
 #include "model/Hilfen.h"
@@ -60,6 +62,13 @@ QString KurzerSpielername(int p) {
 
 // A shop of AmZug that could go to E for the wanted shop a: it would give E its last missing shop, and
 // neither a complete chain of AmZug nor a chain with levels is broken up.
+// The computer due gives its shop b for a of seat E.
+void TauschEintragen(int a, int b, int E) {
+    ChronikEintragen(Ereignis::Tausch, b,
+                     QStringLiteral("%1 tauscht %2 gegen %3 von %4.")
+                         .arg(AktiverName(), FeldZitat(b), FeldZitat(a), Spiel.Spielername[E]));
+}
+
 bool Tauschkandidat(int b, int a, int E) {
     const Feld& fb = Spiel.Feld[b];
     // The cheap and the most selective tests first; all are pure, so the order changes nothing else.
@@ -99,6 +108,7 @@ bool ComputerTausch(int a) {
         Spiel.Feld[a].Besitzer = static_cast<uint8_t>(p);
         Brett().BesitzerAnzeigen(a, false);
         Brett().BesitzerAnzeigen(b, false);
+        TauschEintragen(a, b, E);
         return true; // a is p's now, so no later b can qualify
     }
     return false;
@@ -115,6 +125,7 @@ bool TauschAnbieten(int a) {
         Spiel.Feld[a].Aufschlag = 0;
         Brett().BesitzerAnzeigen(a, false);
         Brett().BesitzerAnzeigen(b, false);
+        TauschEintragen(a, b, E);
         return true;
     }
     return false;
@@ -150,6 +161,9 @@ bool TauschVorschlag(int a, int b) {
         Buchen(TalerVon(E), -S);
     } else {
         Spiel.Feld[a].AnfrageErlaubt = false;
+        ChronikEintragen(
+            Ereignis::Angebot, b,
+            QStringLiteral("%1 will %2 nicht gegen %3 tauschen.").arg(partner, FeldZitat(a), FeldZitat(b)));
     }
     MarkierungUmschalten(a);
     MarkierungUmschalten(b);
@@ -183,7 +197,13 @@ bool KaufVorschlag(int a) {
                                       Zahl(Spiel.Handelspreis), KaufSchluss},
                                      KaufVorschlagLaenge),
                                 AktiverName());
-    if (!ja) Spiel.Feld[a].AnfrageErlaubt = false;
+    if (!ja) {
+        Spiel.Feld[a].AnfrageErlaubt = false;
+        ChronikEintragen(Ereignis::Angebot, a,
+                         QStringLiteral("%1 will %2 nicht für %3 Taler verkaufen.")
+                             .arg(Spiel.Spielername[E], FeldZitat(a))
+                             .arg(Spiel.Handelspreis));
+    }
     MarkierungUmschalten(a);
     return ja;
 }

@@ -1,6 +1,8 @@
 // Landing on a quiz field: the question to a person, the tax, and the computer seat's coin toss.
 #include "fields/Frage.h"
 
+#include "chronik/Chronik.h"
+
 #include "fields/Aktionsfelder.h"
 #include "model/Geld.h"
 #include "model/Hilfen.h"
@@ -10,23 +12,43 @@
 
 namespace {
 constexpr int MeldungLaenge = 255;
+constexpr int ZitatLaenge = 90; // of the question in its chronicle entry
 
 // The question's caption, before the player's name; the praise of a right No, before the solution.
 constexpr QStringView Preisfrage = u"Preisfrage für 3000 Taler an ";
 constexpr QStringView GeratenNein = u"Verdammt gute Antwort ! Aber mal ehrlich: Das haben Sie doch geraten, "
                                     u"oder ? Für alle Fälle hier die Lösung: ";
 
-void Gewinnen() {
+// The chronicle's words for what the player did with the question (empty: no question was asked).
+QString Beantwortet(bool richtig) {
+    const bool ja = richtig == Frage.AntwortJa;
+    QString frage = Frage.FrageText;
+    frage.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return QStringLiteral(" beantwortet „%1“ %2 mit %3")
+        .arg(Kuerzen(frage, ZitatLaenge), richtig ? QStringLiteral("richtig") : QStringLiteral("falsch"),
+             ja ? QStringLiteral("Ja") : QStringLiteral("Nein"));
+}
+
+void Gewinnen(const QString& was) {
     Buchen(TalerVon(Spiel.AmZug), FragePreis);
+    ChronikEintragen(Ereignis::Frage, Aktiver().Position,
+                     AktiverName() + was + QStringLiteral(" und bekommt %1 Taler.").arg(FragePreis));
     Brett().StatusAnzeigen();
 }
 
-// The charge goes into the jackpot; false when the player cannot pay it.
-bool Bezahlen() {
-    Spieler& s = Aktiver();
-    if (!KannZahlen(Spiel.AmZug, FragePreis)) return false;
+// The charge goes into the jackpot; false when the player cannot pay it. Without a question it is a tax.
+bool Bezahlen(const QString& was) {
+    const Ereignis art = was.isEmpty() ? Ereignis::Steuer : Ereignis::Frage;
+    const QString anfang = AktiverName() + (was.isEmpty() ? QStringLiteral(" muss Steuern zahlen") : was);
+    if (!KannZahlen(Spiel.AmZug, FragePreis)) {
+        ChronikEintragen(art, Aktiver().Position,
+                         anfang + QStringLiteral(" und kann die %1 Taler nicht aufbringen.").arg(FragePreis));
+        return false;
+    }
     Buchen(TalerVon(Spiel.AmZug), -FragePreis);
     Buchen(Jackpotkonto, FragePreis);
+    ChronikEintragen(art, Aktiver().Position,
+                     anfang + QStringLiteral(" und zahlt %1 Taler in den Jackpot.").arg(FragePreis));
     Brett().StatusAnzeigen();
     return true;
 }
@@ -44,6 +66,9 @@ void FrageFeld() {
     if (!FrageZiehen()) {
         Meldung(QStringLiteral("Der Fragenkatalog konnte nicht gelesen werden."), QStringLiteral("Problem"),
                 Symbol::Stop);
+        ChronikEintragen(
+            Ereignis::Frage, Aktiver().Position,
+            QStringLiteral("Die Frage an %1 fällt aus: Der Fragenkatalog fehlt.").arg(AktiverName()));
         return;
     }
     const bool ja = FrageJaNein(Frage.FrageText, Text({Preisfrage, AktiverName()}));
@@ -62,7 +87,7 @@ void FrageRichtig() {
     else
         Meldung(Text({GeratenNein, Frage.Loesung}, MeldungLaenge), QStringLiteral("Das wissen Sie ja ?!"),
                 Symbol::Information);
-    Gewinnen();
+    Gewinnen(Beantwortet(true));
 }
 
 void FrageFalsch() {
@@ -85,7 +110,7 @@ void FrageFalsch() {
             n, Symbol::Ausruf);
         Meldung(Frage.Loesung, QString::fromUtf8("Etwas für die Bildung"), Symbol::Information);
     }
-    if (!Bezahlen()) Ausscheiden(Grund::Frage);
+    if (!Bezahlen(Spiel.FragenStellen ? Beantwortet(false) : QString())) Ausscheiden(Grund::Frage);
 }
 
 bool ComputerFrageFeld() {
@@ -109,8 +134,8 @@ bool ComputerFrageFeld() {
     }
     if (Spiel.AutodialogeZeigen) Meldung(text, AktiverName(), Symbol::Information);
     if (gewonnen) {
-        Gewinnen();
+        Gewinnen(QStringLiteral(" rät bei der Frage richtig"));
         return false;
     }
-    return !Bezahlen();
+    return !Bezahlen(Spiel.FragenStellen ? QStringLiteral(" rät bei der Frage falsch") : QString());
 }

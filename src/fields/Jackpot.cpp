@@ -1,6 +1,8 @@
 // The jackpot field's payout and the display of the jackpot.
 #include "fields/Aktionsfelder.h"
 
+#include "chronik/Chronik.h"
+
 #include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
@@ -16,12 +18,19 @@ constexpr QStringView GewinnSchluss = u" Talern nicht "
 } // namespace
 
 void JackpotFeld() {
-    if (Spiel.Jackpot == 0) return;
+    const int f = Feldnummer(Aktionsfeld::Jackpot);
+    if (Spiel.Jackpot == 0) {
+        ChronikEintragen(Ereignis::Jackpot, f,
+                         QStringLiteral("%1 findet den Jackpot leer.").arg(AktiverName()));
+        return;
+    }
     Meldung(Text({AktiverName(), Gewinn, Zahl(Spiel.Jackpot), GewinnSchluss}),
             QStringLiteral("Unwissenheitsfeld"), Symbol::Ausruf);
     const int64_t inhalt = Spiel.Jackpot;
     Buchen(TalerVon(Spiel.AmZug), inhalt);
     Buchen(Jackpotkonto, -inhalt);
+    ChronikEintragen(Ereignis::Jackpot, f,
+                     QStringLiteral("%1 gewinnt den Jackpot: %2 Taler.").arg(AktiverName()).arg(inhalt));
     Brett().StatusAnzeigen();
 }
 

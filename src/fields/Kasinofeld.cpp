@@ -1,6 +1,8 @@
 // Landing on the casino field: a person stakes and plays blackjack, a computer seat's result is drawn.
 #include "fields/Kasinofeld.h"
 
+#include "chronik/Chronik.h"
+
 #include "casino/Blackjack.h"
 #include "fields/Aktionsfelder.h"
 #include "model/Geld.h"
@@ -65,12 +67,37 @@ struct OffenesKasino {
     OffenesKasino& operator=(const OffenesKasino&) = delete;
 };
 
-int32_t PersonImKasino() {
+// The visit's sum, and for the chronicle what was played.
+struct Kasinobesuch {
+    int32_t Ergebnis = 0;
+    int32_t Einsatz = 0; // 0: no game at the table
+    int Runden = 0;
+};
+
+Kasinobesuch PersonImKasino() {
     const std::optional<int32_t> einsatz = EinsatzAbfragen();
-    if (!einsatz) return -AbbruchVerlust;
+    if (!einsatz) return {-AbbruchVerlust};
     const OffenesKasino offen;
     Brett().StatusAnzeigen();
-    return KasinoSpiel(AktiverName(), *einsatz);
+    const int32_t ergebnis = KasinoSpiel(AktiverName(), *einsatz);
+    return {ergebnis, *einsatz, KasinoRunden()};
+}
+
+QString KasinoText(const Kasinobesuch& b, bool bezahlt) {
+    QString t = AktiverName();
+    if (b.Einsatz != 0)
+        t += QStringLiteral(" spielt im Kasino %1 %2 um %3 Taler")
+                 .arg(b.Runden)
+                 .arg(b.Runden == 1 ? QStringLiteral("Runde") : QStringLiteral("Runden"))
+                 .arg(b.Einsatz);
+    else
+        t += QStringLiteral(" war im Kasino");
+    if (b.Ergebnis > 0) return t + QStringLiteral(" und gewinnt %1 Taler.").arg(b.Ergebnis);
+    if (b.Ergebnis == 0) return t + QStringLiteral(", ohne Gewinn und ohne Verlust.");
+    if (!bezahlt)
+        return t + QStringLiteral(" und kann den Verlust von %1 Talern nicht bezahlen.")
+                       .arg(-int64_t{b.Ergebnis});
+    return t + QStringLiteral(" und verliert %1 Taler.").arg(-int64_t{b.Ergebnis});
 }
 } // namespace
 
@@ -90,12 +117,16 @@ std::optional<int32_t> EinsatzAbfragen() {
 }
 
 void KasinoFeld() {
-    Spieler& s = Aktiver();
-    const int32_t ergebnis = s.Automatisch ? ComputerKasino() : PersonImKasino();
+    const Kasinobesuch besuch = Aktiver().Automatisch ? Kasinobesuch{ComputerKasino()} : PersonImKasino();
+    const int32_t ergebnis = besuch.Ergebnis;
+    const int f = Feldnummer(Aktionsfeld::Kasino);
     // Unlike every other bill, a loss that equals the whole credit is not paid.
-    if (ergebnis >= 0 || -static_cast<int64_t>(ergebnis) < Kredit(Spiel.AmZug))
+    if (ergebnis >= 0 || -static_cast<int64_t>(ergebnis) < Kredit(Spiel.AmZug)) {
         Buchen(TalerVon(Spiel.AmZug), ergebnis);
-    else
+        ChronikEintragen(Ereignis::Kasino, f, KasinoText(besuch, true));
+    } else {
+        ChronikEintragen(Ereignis::Kasino, f, KasinoText(besuch, false));
         Ausscheiden(Grund::Kasino);
+    }
     Brett().StatusAnzeigen();
 }

@@ -1,5 +1,7 @@
 // Landing on the post field: a letter drawn at random, shown and settled.
 #include "fields/Aktionsfelder.h"
+
+#include "chronik/Chronik.h"
 #include "fields/Briefe.h"
 
 #include "model/Geld.h"
@@ -33,8 +35,18 @@ bool PostFeld() {
         Meldung(betrag > 0 ? Text({Scheck, absolut, ScheckSchluss})
                            : Text({Rechnung, absolut, RechnungSchluss}),
                 titel, Symbol::Frage);
-    if (betrag <= 0 && !KannZahlen(Spiel.AmZug, -static_cast<int64_t>(betrag))) return true;
+    const int f = Feldnummer(Aktionsfeld::Post);
+    if (betrag <= 0 && !KannZahlen(Spiel.AmZug, -static_cast<int64_t>(betrag))) {
+        ChronikEintragen(Ereignis::Brief, f,
+                         QStringLiteral("%1 bekommt eine Rechnung über %2 Taler und kann sie nicht bezahlen.")
+                             .arg(AktiverName(), absolut));
+        return true;
+    }
     Buchen(TalerVon(Spiel.AmZug), betrag);
+    ChronikEintragen(Ereignis::Brief, f,
+                     (betrag > 0 ? QStringLiteral("%1 bekommt einen Brief mit %2 Talern.")
+                                 : QStringLiteral("%1 bekommt eine Rechnung über %2 Taler."))
+                         .arg(AktiverName(), absolut));
     Brett().StatusAnzeigen();
     return false;
 }

@@ -1,6 +1,8 @@
 // The price-rise field: every shop of the lander gains 5 points of surcharge, up to 50.
 #include "fields/Aktionsfelder.h"
 
+#include "chronik/Chronik.h"
+
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
@@ -31,8 +33,17 @@ void WertsteigerungsFeld() {
             gestiegen = true;
         }
     }
-    if (!besitzt) return;
     const QString& n = AktiverName();
+    const int w = Feldnummer(Aktionsfeld::Wertsteigerung);
+    if (!besitzt) {
+        ChronikEintragen(Ereignis::Wertsteigerung, w,
+                         QStringLiteral("%1 hat keine Geschäfte, deren Preise steigen könnten.").arg(n));
+        return;
+    }
+    ChronikEintragen(Ereignis::Wertsteigerung, w,
+                     gestiegen
+                         ? QStringLiteral("Die Preise in %1s Geschäften steigen um 5 %.").arg(n)
+                         : QStringLiteral("Die Preise in %1s Geschäften sind schon am höchsten.").arg(n));
     const QString text =
         gestiegen ? Text({Gestiegen, n, GestiegenSchluss}) : Text({NichtGestiegen, n, NichtGestiegenSchluss});
     Meldung(text, QStringLiteral("Wertsteigerunng"), Symbol::Information);

@@ -7,6 +7,8 @@
 #include <limits>
 
 namespace {
+Geldaenderung Offen;
+
 int32_t& Stand(Konto k) {
     switch (k.Art) {
     case Kontoart::Taler:
@@ -25,6 +27,38 @@ void Buchen(Konto konto, int64_t Betrag) {
     // An amount beyond 2^40 saturates all the same; cut first, the sum cannot leave 64 bits.
     const int64_t summe =
         static_cast<int64_t>(stand) + std::clamp<int64_t>(Betrag, -(int64_t{1} << 40), int64_t{1} << 40);
-    stand = static_cast<int32_t>(
+    const int32_t neu = static_cast<int32_t>(
         std::clamp<int64_t>(summe, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    const int64_t bewegt = int64_t{neu} - stand;
+    stand = neu;
+    switch (konto.Art) {
+    case Kontoart::Taler:
+        Offen.Taler[static_cast<std::size_t>(konto.Spieler)] += bewegt;
+        break;
+    case Kontoart::Limit:
+        Offen.Limit[static_cast<std::size_t>(konto.Spieler)] += bewegt;
+        break;
+    case Kontoart::Jackpot:
+        Offen.Jackpot += bewegt;
+        break;
+    }
+}
+
+Geldaenderung& OffeneBuchung() {
+    return Offen;
+}
+
+bool Geldaenderung::Leer() const {
+    for (std::size_t p = 1; p < Taler.size(); ++p)
+        if (Taler[p] != 0 || Limit[p] != 0) return false;
+    return Jackpot == 0;
+}
+
+Geldaenderung& Geldaenderung::operator+=(const Geldaenderung& g) {
+    for (std::size_t p = 1; p < Taler.size(); ++p) {
+        Taler[p] += g.Taler[p];
+        Limit[p] += g.Limit[p];
+    }
+    Jackpot += g.Jackpot;
+    return *this;
 }

@@ -16,6 +16,7 @@ namespace {
 const QString Kopf = QStringLiteral("Kaufrado-Chronik 1");
 const QString Pruefwort = QStringLiteral("Spielstand ");
 const QString Standwort = QStringLiteral("Stand ");
+const QString Anfangwort = QStringLiteral("Anfang ");
 const QString Verlaufwort = QStringLiteral("Verlauf ");
 const QString Eintragwort = QStringLiteral("Eintrag ");
 const QString Endewort = QStringLiteral("Ende ");
@@ -97,6 +98,32 @@ std::optional<Ereignis> ArtVon(const QString& name) {
     for (int i = 0; i <= static_cast<int>(Ereignis::Rueckgaengig); ++i)
         if (EreignisName(static_cast<Ereignis>(i)) == name) return static_cast<Ereignis>(i);
     return std::nullopt;
+}
+
+// "Anfang T1 T2 T3 T4 L1 L2 L3 L4 J": the balances when the chronicle began.
+QString AnfangZeile(const Geldaenderung& a) {
+    QString z = Anfangwort.trimmed();
+    for (std::size_t p = 1; p <= AnzahlSpieler; ++p) z += QLatin1Char(' ') + QString::number(a.Taler[p]);
+    for (std::size_t p = 1; p <= AnzahlSpieler; ++p) z += QLatin1Char(' ') + QString::number(a.Limit[p]);
+    return z + QLatin1Char(' ') + QString::number(a.Jackpot);
+}
+
+std::optional<Geldaenderung> AnfangLesen(const QString& zeile) {
+    if (!zeile.startsWith(Anfangwort)) return std::nullopt;
+    const QStringList t = zeile.mid(Anfangwort.size()).split(QLatin1Char(' '));
+    if (t.size() != 2 * AnzahlSpieler + 1) return std::nullopt;
+    Geldaenderung a;
+    for (std::size_t p = 1; p <= AnzahlSpieler; ++p) {
+        const auto taler = Ganz(t[static_cast<qsizetype>(p - 1)], -Grenze, Grenze);
+        const auto limit = Ganz(t[static_cast<qsizetype>(p - 1 + AnzahlSpieler)], -Grenze, Grenze);
+        if (!taler || !limit) return std::nullopt;
+        a.Taler[p] = *taler;
+        a.Limit[p] = *limit;
+    }
+    const auto jackpot = Ganz(t.last(), -Grenze, Grenze);
+    if (!jackpot) return std::nullopt;
+    a.Jackpot = *jackpot;
+    return a;
 }
 
 // "Verlauf R V1 V2 V3 V4 M1M2M3M4"
@@ -186,7 +213,7 @@ std::optional<Chronikeintrag> EintragLesen(const QString& zeile) {
 
 // The whole file, or nothing when any line is out of place.
 std::optional<Chronikstand> ChronikLesen(const QStringList& zeilen, const QByteArray& pruefsumme) {
-    if (zeilen.size() < 4 || zeilen[0] != Kopf || zeilen[1] != Pruefwort + QString::fromLatin1(pruefsumme))
+    if (zeilen.size() < 5 || zeilen[0] != Kopf || zeilen[1] != Pruefwort + QString::fromLatin1(pruefsumme))
         return std::nullopt;
     Chronikstand c;
     const QStringList stand = zeilen[2].startsWith(Standwort)
@@ -197,7 +224,10 @@ std::optional<Chronikstand> ChronikLesen(const QStringList& zeilen, const QByteA
     if (!runde || !letzter) return std::nullopt;
     c.Runde = static_cast<int>(*runde);
     c.LetzterSitz = static_cast<int>(*letzter);
-    qsizetype i = 3;
+    const auto anfang = AnfangLesen(zeilen[3]);
+    if (!anfang) return std::nullopt;
+    c.Anfang = *anfang;
+    qsizetype i = 4;
     for (; i < zeilen.size() && zeilen[i].startsWith(Verlaufwort); ++i) {
         const auto r = VerlaufLesen(zeilen[i]);
         if (!r || r->Runde > c.Runde) return std::nullopt;
@@ -257,7 +287,8 @@ bool ChronikdateiSchreiben(const QString& kspPfad) {
     if (!summe) return false;
     QStringList z;
     z << Kopf << Pruefwort + QString::fromLatin1(*summe)
-      << Standwort + QStringLiteral("%1 %2").arg(Chronik.Runde).arg(Chronik.LetzterSitz);
+      << Standwort + QStringLiteral("%1 %2").arg(Chronik.Runde).arg(Chronik.LetzterSitz)
+      << AnfangZeile(Chronik.Anfang);
     for (const Rundenstand& r : Chronik.Verlauf) z << VerlaufZeile(r);
     for (const Chronikeintrag& e : Chronik.Eintraege) z << EintragZeile(e);
     z << Endewort + QStringLiteral("%1 %2").arg(Chronik.Verlauf.size()).arg(Chronik.Eintraege.size());
@@ -284,6 +315,8 @@ bool ChronikdateiLesen(const QString& kspPfad) {
         laden.Runde = neu->Runde;
         neu->Eintraege.push_back(laden);
     }
+    // A chronicle of its own for every reader: restored, it counts as begun anew.
+    neu->Fassung = Chronik.Fassung + 1;
     Chronik = std::move(*neu);
     Chronikansicht().ChronikGeaendert();
     return true;

@@ -11,8 +11,8 @@ QString ChronikdateiPfad(const QString& kspPfad);
 // file; false when the saved game cannot be read or the chronicle file cannot be written.
 bool ChronikdateiSchreiben(const QString& kspPfad);
 // Restores the chronicle of the saved game just loaded when its file is there, whole, and made for this
-// very file; the entry of the load that was just made is kept as its last one. False leaves the chronicle
-// as it is.
+// very file: its entries, fortunes and starting balances, with the entry of the load that was just made as
+// its last one. False leaves the chronicle as it is.
 bool ChronikdateiLesen(const QString& kspPfad);
 
 // The chronicle as a person reads it: a title, the entries by rounds with their money, the fortunes.

@@ -9,6 +9,7 @@
 #include "platform/Port.h"
 #include "turn/Spielende.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <cassert>
 #include <limits>
@@ -171,7 +172,9 @@ void GewaehlteDateiLaden() {
         return;
     }
     Spiel = std::move(neu);
-    ChronikBeginnen(Ereignis::Laden, QStringLiteral("Ein gespeichertes Spiel geht weiter."));
+    ChronikBeginnen(Ereignis::Laden,
+                    QStringLiteral("Das Spiel %1 ist geladen.")
+                        .arg(QStringLiteral("„") + QFileInfo(Dateiname).fileName() + QStringLiteral("“")));
     ChronikdateiLesen(Dateiname);
     GeladenesSpielZeichnen();
 }

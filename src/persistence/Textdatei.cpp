@@ -18,7 +18,7 @@ constexpr std::array<char16_t, 32> Sonderzeichen = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-constexpr qint64 Stueckgroesse = 64 * 1024;
+constexpr qint64 Stueckgroesse = qint64{64} * 1024;
 
 // The rename of a new file lives in its directory; only the directory's sync makes it survive a power
 // cut. Some file systems cannot sync a directory: the file is written all the same.
@@ -254,6 +254,6 @@ std::optional<int64_t> Zahlleser::Ergebnis() const {
 
 std::optional<int64_t> ZahlLesen(const QString& zeile) {
     Zahlleser z;
-    for (QChar c : zeile) z.Zeichen(c.unicode());
+    for (qsizetype i = 0; i < zeile.size() && !z.Entschieden(); ++i) z.Zeichen(zeile[i].unicode());
     return z.Ergebnis();
 }

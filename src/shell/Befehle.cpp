@@ -72,7 +72,7 @@ void ProgrammzustandZuruecksetzen(double massstab) {
     KasinotischZuruecksetzen();
     Rangliste = {};
     Dateiname.clear();
-    ChronikBeginnen(Ereignis::NeuesSpiel, QStringLiteral("Ein neues Spiel beginnt."));
+    ChronikLeeren();
 }
 
 void ProgrammStarten(int bildschirmBreite) {

@@ -1,6 +1,8 @@
 // Buying upgrade levels for a marked shop, and the shared refusal messages.
 #include "shops/Ausbau.h"
 
+#include "chronik/Chronik.h"
+
 #include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
@@ -96,13 +98,18 @@ bool AusbauKaufen(int k) {
                               : Text({name, VollausbauFrage, Zahl(kosten), VollausbauFrageSchluss});
     if (!FrageJaNein(frage, Spiel.Feld[t].Name)) return false;
 
-    Spieler& s = Aktiver();
     if (!KannZahlen(Spiel.AmZug, kosten)) {
         Meldung(Text({OhneKreditAnfang, name, OhneKredit}), Spiel.Feld[t].Name, Symbol::Stop);
         return false;
     }
     Buchen(TalerVon(Spiel.AmZug), -kosten); // levels add nothing to the credit limit
     AusbauSetzen(t, k);
+    ChronikEintragen(Ereignis::Ausbau, t,
+                     QStringLiteral("%1 baut %2 bis zur Stufe %3 (%4) aus, für %5 Taler.")
+                         .arg(name, FeldZitat(t))
+                         .arg(k)
+                         .arg(QString::fromUtf8(Ausbaustufe[static_cast<std::size_t>(k)]))
+                         .arg(kosten));
     Brett().StatusAnzeigen();
     Brett().AusbauAnzeigen(k, t);
     return true;

@@ -1,6 +1,8 @@
 // The shop editor (owner and levels without payment) and the money dialog.
 #include "shops/Editor.h"
 
+#include "chronik/Chronik.h"
+
 #include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
@@ -58,6 +60,14 @@ void GeschaeftEinstellen(const StatusWahl& wahl) {
     const int f = Spiel.GewaehltesFeld;
     BesitzerEinstellen(f, wahl.Besitzer);
     StufeEinstellen(f, wahl.Stufe);
+    const Feld& feld = Spiel.Feld[f];
+    ChronikEintragen(
+        Ereignis::Editor, f,
+        feld.Besitzer == 0
+            ? QStringLiteral("%1 stellt %2 ein: frei, ohne Stufen.").arg(AktiverName(), FeldZitat(f))
+            : QStringLiteral("%1 stellt %2 ein: Besitz von %3, Stufe %4.")
+                  .arg(AktiverName(), FeldZitat(f), Spiel.Spielername[feld.Besitzer])
+                  .arg(HoechsteStufe(f)));
     Brett().BesitzerAnzeigen(f, false);
     Brett().StatusAnzeigen();
 }
@@ -79,5 +89,7 @@ void GelderFestlegen(const std::array<QString, 4>& texte) {
         if (*v < 0 && !Deckt(*v, s.Limit, 0)) continue; // no cash below minus the limit
         Buchen(TalerVon(p), int64_t{*v} - s.Taler);
     }
+    ChronikEintragen(Ereignis::Geld, 0,
+                     QStringLiteral("%1 setzt die Geldbeträge neu fest.").arg(AktiverName()));
     Brett().StatusAnzeigen();
 }

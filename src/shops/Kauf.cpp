@@ -1,6 +1,8 @@
 // Landing on a shop, the KaufDialog and the purchase under the credit rule.
 #include "shops/Kauf.h"
 
+#include "chronik/Chronik.h"
+
 #include "computer/Computer.h"
 #include "model/Geld.h"
 #include "model/Hilfen.h"
@@ -42,6 +44,8 @@ void GeschaeftBetreten(int f) {
             MieteZahlen();
         else if (!Spiel.Spieler[feld.Besitzer].ImUrlaub || Spiel.GeldImUrlaub)
             MietDialogZeigen();
+        else
+            MieteErlassen();
     }
     Rahmen().FensterAuffrischen();
 }
@@ -54,6 +58,9 @@ bool GeschaeftKaufen() {
     feld.Besitzer = Spiel.AmZug;
     Buchen(TalerVon(Spiel.AmZug), -feld.Preis);
     Buchen(LimitVon(Spiel.AmZug), LimitAnteil(f));
+    ChronikEintragen(
+        Ereignis::Kauf, f,
+        QStringLiteral("%1 kauft %2 für %3 Taler.").arg(AktiverName(), FeldZitat(f)).arg(feld.Preis));
     Brett().BesitzerAnzeigen(f, false);
     Brett().StatusAnzeigen();
     return true;

@@ -1,6 +1,8 @@
 // The one takings formula, the payment and the MietDialog.
 #include "shops/Miete.h"
 
+#include "chronik/Chronik.h"
+
 #include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
@@ -31,19 +33,39 @@ int32_t Miete(int f) {
     return s;
 }
 
+void MieteErlassen() {
+    const int f = Aktiver().Position;
+    ChronikEintragen(Ereignis::Miete, f,
+                     QStringLiteral("%1 zahlt keine Miete für %2: %3 ist im Urlaub.")
+                         .arg(AktiverName(), FeldZitat(f), Spiel.Spielername[Spiel.Feld[f].Besitzer]));
+}
+
 void MieteZahlen() {
     Spieler& v = Aktiver();
     const int f = v.Position;
     const int o = Spiel.Feld[f].Besitzer;
     Spieler& besitzer = Spiel.Spieler[o];
-    if (besitzer.ImUrlaub && !Spiel.GeldImUrlaub) return;
+    if (besitzer.ImUrlaub && !Spiel.GeldImUrlaub) {
+        MieteErlassen();
+        return;
+    }
     const int32_t m = Miete(f);
     if (!KannZahlen(Spiel.AmZug, m)) {
+        ChronikEintragen(Ereignis::Miete, f,
+                         QStringLiteral("%1 kann %2 die %3 Taler Miete für %4 nicht zahlen.")
+                             .arg(AktiverName(), Spiel.Spielername[o])
+                             .arg(m)
+                             .arg(FeldZitat(f)));
         Ausscheiden(Grund::Miete);
         return;
     }
     Buchen(TalerVon(Spiel.AmZug), -m);
     Buchen(TalerVon(o), m);
+    ChronikEintragen(Ereignis::Miete, f,
+                     QStringLiteral("%1 zahlt %2 %3 Taler Miete für %4.")
+                         .arg(AktiverName(), Spiel.Spielername[o])
+                         .arg(m)
+                         .arg(FeldZitat(f)));
     Brett().StatusAnzeigen();
     if (v.Automatisch && (!besitzer.Automatisch || Spiel.AutodialogeZeigen)) {
         Meldung(Text({BesuchAnfang, Spiel.Spielername[o], BesuchNachBesitzer, Spiel.Feld[f].Name,

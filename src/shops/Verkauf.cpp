@@ -1,6 +1,8 @@
 // Selling the marked shop or its highest level back to the bank for four fifths of the price.
 #include "shops/Verkauf.h"
 
+#include "chronik/Chronik.h"
+
 #include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
@@ -49,6 +51,10 @@ void GeschaeftZurueckgeben(int f) {
     Buchen(TalerVon(Spiel.AmZug), GeschaeftsErloes(f));
     Buchen(LimitVon(Spiel.AmZug), -LimitAnteil(f));
     Spiel.Feld[f].Besitzer = 0; // mark and price rise stay with the field
+    ChronikEintragen(Ereignis::Verkauf, f,
+                     QStringLiteral("%1 verkauft %2 für %3 Taler an die Stadtbank.")
+                         .arg(AktiverName(), FeldZitat(f))
+                         .arg(GeschaeftsErloes(f)));
     Brett().BesitzerAnzeigen(f, true);
     Brett().StatusAnzeigen();
 }
@@ -56,6 +62,12 @@ void GeschaeftZurueckgeben(int f) {
 void StufeZurueckgeben(int f, int k) {
     Buchen(TalerVon(Spiel.AmZug), StufenErloes(f, k));
     Spiel.Feld[f].Ausbau[k] = false;
+    ChronikEintragen(Ereignis::Rueckbau, f,
+                     QStringLiteral("%1 verkauft die Stufe %2 (%3) von %4 für %5 Taler.")
+                         .arg(AktiverName())
+                         .arg(k)
+                         .arg(QString::fromUtf8(Ausbaustufe[static_cast<std::size_t>(k)]), FeldZitat(f))
+                         .arg(StufenErloes(f, k)));
     Brett().AusbauAnzeigen(k - 1, f);
     Brett().StatusAnzeigen();
 }

@@ -2,6 +2,8 @@
 // hand-over.
 #include "trading/Abkauf.h"
 
+#include "chronik/Chronik.h"
+
 #include "computer/Abfragen.h"
 #include "computer/Computer.h"
 #include "model/Geld.h"
@@ -114,7 +116,13 @@ void GeschaeftAbkaufen() {
                  AngebotLaenge);
         ja = FrageJaNein(angebot, AktiverName());
     }
-    if (ja) GeschaeftUebergeben(G, Spiel.AmZug, true);
+    if (ja)
+        GeschaeftUebergeben(G, Spiel.AmZug, true);
+    else
+        ChronikEintragen(Ereignis::Angebot, G,
+                         QStringLiteral("%1 will %2 nicht für %3 Taler verkaufen.")
+                             .arg(Spiel.Spielername[E], FeldZitat(G))
+                             .arg(Spiel.Handelspreis));
 }
 
 void GeschaeftUebergeben(int f, int kaeufer, bool MarkeLoesen) {
@@ -128,5 +136,9 @@ void GeschaeftUebergeben(int f, int kaeufer, bool MarkeLoesen) {
     if (MarkeLoesen) MarkierungUmschalten(f);
     Buchen(TalerVon(kaeufer), -int64_t{Spiel.Handelspreis});
     Buchen(LimitVon(kaeufer), LimitAnteil(f));
+    ChronikEintragen(Ereignis::Abkauf, f,
+                     QStringLiteral("%1 kauft %2 von %3 für %4 Taler.")
+                         .arg(Spiel.Spielername[kaeufer], FeldZitat(f), Spiel.Spielername[verkaeufer])
+                         .arg(Spiel.Handelspreis));
     Brett().StatusAnzeigen();
 }

@@ -1,6 +1,8 @@
 // Swapping two marked shops: the checks of the pair, the offer, and the swap.
 #include "trading/Tausch.h"
 
+#include "chronik/Chronik.h"
+
 #include "computer/Computer.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
@@ -105,6 +107,13 @@ void GeschaeftTauschen() {
         Spiel.Feld[W].Aufschlag = 0;
         Brett().BesitzerAnzeigen(O, false);
         Brett().BesitzerAnzeigen(W, false);
+        ChronikEintragen(Ereignis::Tausch, O,
+                         QStringLiteral("%1 tauscht %2 gegen %3 von %4.")
+                             .arg(AktiverName(), FeldZitat(O), FeldZitat(W), Spiel.Spielername[p]));
+    } else {
+        ChronikEintragen(Ereignis::Angebot, O,
+                         QStringLiteral("%1 will %2 nicht gegen %3 tauschen.")
+                             .arg(Spiel.Spielername[p], FeldZitat(W), FeldZitat(O)));
     }
     MarkierungUmschalten(W);
     MarkierungUmschalten(O);

@@ -2,6 +2,7 @@
 #include "turn/Spielende.h"
 
 #include "chronik/Chronik.h"
+
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "persistence/Einstellungen.h"
@@ -85,6 +86,9 @@ void Ausscheiden(Grund grund) {
     Brett().VerliererZeigen(Spiel.AmZug);
     Meldung(AusscheidenText(grund, AktiverName()), QStringLiteral("Looser !!!"), Symbol::Stop);
     GeschaefteFreigeben();
+    ChronikEintragen(
+        Ereignis::Ausscheiden, 0,
+        QStringLiteral("%1 scheidet aus; die Geschäfte gehen an die Stadtbank zurück.").arg(AktiverName()));
     const int mit = Mitspielende();
     if (mit < 2) {
         SpielBeenden(true);
@@ -120,6 +124,10 @@ void SpielBeenden(bool MitSieger) {
     else
         text = Niederlage.toString();
     Meldung(text, QStringLiteral("Ende dieses Spiels"), Symbol::Information);
+    ChronikEintragen(Ereignis::Spielende, 0, 0,
+                     MitSieger && sieger != 0
+                         ? QStringLiteral("Das Spiel ist aus: %1 gewinnt.").arg(Spiel.Spielername[sieger])
+                         : QStringLiteral("Das Spiel ist aus, ohne Sieger."));
     RanglisteZeigen(true);
     Spiel.SpielEnde = true;
 }

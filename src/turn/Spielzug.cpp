@@ -1,6 +1,8 @@
 // The turn command and its steps.
 #include "turn/Spielzug.h"
 
+#include "chronik/Chronik.h"
+
 #include "computer/Computer.h"
 #include "fields/Aktionsfelder.h"
 #include "model/Geld.h"
@@ -48,6 +50,29 @@ constexpr int Start = Feldnummer(Aktionsfeld::Start);
 int NaechstesFeld(int f) {
     return f >= AnzahlFelder ? Start : f + 1;
 }
+
+// The throw's entry comes first, before what it causes; its field is where the piece will stand.
+void WurfEintragen(int a, int b) {
+    const Spieler& s = Aktiver();
+    const bool pasch = a == b;
+    const bool bleibt = (s.ImUrlaub && !pasch) || (!s.ImUrlaub && pasch && s.Zaehler + 1 == PaschsBisUrlaub);
+    int ziel = s.Position;
+    if (!bleibt) {
+        ziel = s.Position + a + b + (s.Position == 0 ? 1 : 0);
+        if (ziel > AnzahlFelder) ziel -= AnzahlFelder;
+    }
+    QString text = AktiverName() + (pasch ? QStringLiteral(" würfelt einen Pasch (%1 und %2)")
+                                          : QStringLiteral(" würfelt %1 und %2"))
+                                       .arg(a)
+                                       .arg(b);
+    if (!bleibt)
+        text += QStringLiteral(" und zieht auf ") + FeldZitat(ziel) + QLatin1Char('.');
+    else if (s.ImUrlaub)
+        text += QStringLiteral(" und bleibt im Urlaub.");
+    else
+        text += QStringLiteral(": der dritte Pasch in Folge.");
+    ChronikEintragen(Ereignis::Wurf, ziel, text);
+}
 } // namespace
 
 void SpielzugAusfuehren() {
@@ -88,6 +113,7 @@ int WuerfelWerfen(bool NurAnzeigen) {
     Brett().WuerfelZeigen(a, b);
     if (NurAnzeigen) return 0;
     Spieler& s = Aktiver();
+    WurfEintragen(a, b);
     if (a == b) {
         if (s.ImUrlaub)
             UrlaubBeenden();
@@ -111,6 +137,9 @@ void UrlaubAntreten(bool NachDreiPaschs) {
     }
     Meldung(text, QStringLiteral("Urlaub"), Symbol::Information);
     s.ImUrlaub = true;
+    ChronikEintragen(Ereignis::Urlaub, NachDreiPaschs ? 0 : Feldnummer(Aktionsfeld::Urlaub),
+                     n + (NachDreiPaschs ? QStringLiteral(" macht nach drei Paschs Urlaub.")
+                                         : QStringLiteral(" macht Urlaub.")));
     Brett().UrlaubsbildZeigen(Spiel.AmZug);
 }
 
@@ -119,6 +148,7 @@ void UrlaubBeenden() {
     Spieler& s = Aktiver();
     s.Zaehler = 0;
     s.ImUrlaub = false;
+    ChronikEintragen(Ereignis::Urlaubsende, 0, AktiverName() + QStringLiteral(" ist zurück aus dem Urlaub."));
     Brett().StatusAnzeigen();
 }
 
@@ -152,6 +182,8 @@ void StartPraemie(bool GenauAufStart) {
     }
     Buchen(TalerVon(Spiel.AmZug), a);
     const QString& n = AktiverName();
+    ChronikEintragen(Ereignis::Praemie, 0,
+                     QStringLiteral("Die Stadtbank zahlt %1 %2 Taler Prämie.").arg(n).arg(a));
     if (s.Automatisch) {
         if (Spiel.AutodialogeZeigen)
             Meldung(Text({RechnerPraemie, n, RechnerPraemieMitte, Zahl(a), RechnerPraemieSchluss}),

@@ -107,14 +107,12 @@ QVariant Verlaufsmodell::data(const QModelIndex& index, int rolle) const {
 void Verlaufsmodell::Abgleichen() {
     const auto& e = Chronik.Eintraege;
     const int n = static_cast<int>(e.size());
-    // A chronicle begun anew: shorter, or no longer starting and going on as the rows that show it.
-    const bool gleich =
-        Gesehen == 0 || (n >= Gesehen && e.front().Text == ErsterText &&
-                         Zeilen.back().Runde == e[static_cast<std::size_t>(Gesehen - 1)].Runde);
-    if (!gleich) {
+    // A chronicle begun anew replaces every row; one that grew gets rows for its new entries.
+    if (Chronik.Fassung != Fassung || n < Gesehen) {
         beginResetModel();
         Zeilen.clear();
         Gesehen = 0;
+        Fassung = Chronik.Fassung;
         endResetModel();
     }
     if (n == Gesehen) return;
@@ -131,7 +129,6 @@ void Verlaufsmodell::Abgleichen() {
     Zeilen.insert(Zeilen.end(), neu.begin(), neu.end());
     endInsertRows();
     Gesehen = n;
-    ErsterText = e.front().Text;
 }
 
 Eintragsmaler::Eintragsmaler(QListView* liste) : QStyledItemDelegate(liste), Liste(liste) {}

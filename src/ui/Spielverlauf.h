@@ -37,8 +37,8 @@ private:
         int Eintrag = -1;
     };
     std::vector<Zeile> Zeilen;
-    int Gesehen = 0;    // entries shown
-    QString ErsterText; // of the first entry shown, to tell a new chronicle from a longer one
+    int Gesehen = 0;  // entries shown
+    int Fassung = -1; // of the chronicle shown
 };
 
 // Paints a row: the seat's colour and piece, the text wrapped, the money moved right-aligned.

@@ -50,8 +50,11 @@ std::vector<Vermoegenslinie> Vermoegenslinien() {
             }
             dabei = r.ImSpiel[s];
         }
-        // The running round: where the seat stands now, or where it left during it.
-        if (!l.Ausgeschieden && (Spiel.Spieler[p].SpieltMit || dabei) && !Chronik.Eintraege.empty()) {
+        // The running round: where the seat stands now, or where it left during it; at the end the fortunes
+        // were taken where everyone ended.
+        const bool laufend = Chronik.Verlauf.empty() || Chronik.Verlauf.back().Runde < Chronik.Runde;
+        if (laufend && !l.Ausgeschieden && (Spiel.Spieler[p].SpieltMit || dabei) &&
+            !Chronik.Eintraege.empty()) {
             l.Punkte.emplace_back(Chronik.Runde, Vermoegen(p));
             l.Ausgeschieden = !Spiel.Spieler[p].SpieltMit;
         }

@@ -1,5 +1,6 @@
 // The chronicle beside a saved game (".kvl"): kept and restored with its fortunes, started anew with the
 // load whenever the file is missing, damaged or made for another game; and the chronicle as text (106).
+#include "chronik_pruefung.h"
 #include "datei_hilfen.h"
 
 #include "chronik/Chronik.h"
@@ -30,6 +31,10 @@ std::string Zeilen(const Chronikstand& c) {
         z << v;
     }
     z << QStringLiteral("RUNDE %1 LETZTER %2").arg(c.Runde).arg(c.LetzterSitz);
+    QString anfang = QStringLiteral("ANFANG");
+    for (std::size_t p = 1; p <= AnzahlSpieler; ++p)
+        anfang += QStringLiteral(" %1/%2").arg(c.Anfang.Taler[p]).arg(c.Anfang.Limit[p]);
+    z << anfang + QStringLiteral(" J%1").arg(c.Anfang.Jackpot);
     return z.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -92,6 +97,7 @@ protected:
 };
 
 TEST_F(ChronikdateiTest, GeladenKommenEintraegeUndVerlaufZurueck) {
+    Spiel.Jackpot = 500;
     Spielen();
     ASSERT_EQ(Chronik.Runde, 2);
     ASSERT_EQ(Chronik.Verlauf.size(), 2u);
@@ -113,10 +119,15 @@ TEST_F(ChronikdateiTest, GeladenKommenEintraegeUndVerlaufZurueck) {
     Laden();
     EXPECT_TRUE(Transkript.last().startsWith(QStringLiteral("DIALOG DateiDialog Laden")))
         << Transkript.join(u'\n').toStdString();
+    // The chronicle as it was saved, its rounds and starting balances too, and the load as its last entry.
     Chronikstand erwartet = gespeichert;
     erwartet.Eintraege.push_back({2, 0, Ereignis::Laden, 0, {}, Chronik.Eintraege.back().Text});
     EXPECT_EQ(Zeilen(Chronik), Zeilen(erwartet));
-    EXPECT_EQ(Chronik.Eintraege.back().Text, QStringLiteral("Ein gespeichertes Spiel geht weiter."));
+    EXPECT_TRUE(Chronik.Eintraege.back().Text.contains(QStringLiteral("partie.ksp")));
+    // Its readers see a chronicle begun anew whose books still add up to the loaded game.
+    EXPECT_GT(Chronik.Fassung, gespeichert.Fassung + 1);
+    Chronikpruefung buecher;
+    EXPECT_EQ(buecher.Pruefen().toStdString(), "");
 }
 
 TEST_F(ChronikdateiTest, OhnePassendeChronikBeginntSieMitDemLaden) {
@@ -127,6 +138,22 @@ TEST_F(ChronikdateiTest, OhnePassendeChronikBeginntSieMitDemLaden) {
     auto kvlZeilen = [] { return QString::fromUtf8(Inhalt(Kvl)).split(QLatin1Char('\n')); };
     auto kvlSchreiben = [](const QStringList& z) {
         ASSERT_TRUE(DateiSchreiben(Kvl, z.join(u'\n').toUtf8()));
+    };
+    // The line of the file that starts so.
+    auto stelle = [](const QStringList& z, const char* anfang) {
+        for (qsizetype i = 0; i < z.size(); ++i)
+            if (z[i].startsWith(QLatin1String(anfang))) return i;
+        ADD_FAILURE() << "no line " << anfang;
+        return qsizetype{0};
+    };
+    const char* kauf = "Eintrag R=1 S=1 Kauf ";
+    // Seven lines each spoiled in one way: the purchase's entry with its money and escaped text.
+    auto kaufVerderben = [&](const QString& was, const QString& womit) {
+        QStringList z = kvlZeilen();
+        const qsizetype k = stelle(z, kauf);
+        ASSERT_TRUE(z[k].contains(was)) << z[k].toStdString();
+        z[k].replace(was, womit);
+        kvlSchreiben(z);
     };
     const Fall faelle[] = {
         {"no chronicle beside the saved game", [] { ASSERT_TRUE(QFile::remove(Kvl)); }},
@@ -153,43 +180,37 @@ TEST_F(ChronikdateiTest, OhnePassendeChronikBeginntSieMitDemLaden) {
         {"an entry missing",
          [&] {
              QStringList z = kvlZeilen();
-             z.removeAt(7);
+             z.removeAt(stelle(z, kauf));
              kvlSchreiben(z);
          }},
         {"an entry of an unknown kind",
-         [&] {
-             QStringList z = kvlZeilen();
-             z[6].replace(QStringLiteral(" Kauf "), QStringLiteral(" Kaufen "));
-             kvlSchreiben(z);
-         }},
-        {"a seat beyond four",
-         [&] {
-             QStringList z = kvlZeilen();
-             z[6].replace(QStringLiteral(" S=1 "), QStringLiteral(" S=7 "));
-             kvlSchreiben(z);
-         }},
+         [&] { kaufVerderben(QStringLiteral(" Kauf "), QStringLiteral(" Kaufen ")); }},
+        {"a seat beyond four", [&] { kaufVerderben(QStringLiteral(" S=1 "), QStringLiteral(" S=7 ")); }},
+        {"a field beyond the board",
+         [&] { kaufVerderben(QStringLiteral(" F=4 "), QStringLiteral(" F=39 ")); }},
         {"an amount that is no number",
-         [&] {
-             QStringList z = kvlZeilen();
-             z[6].replace(QStringLiteral("1:-2200"), QStringLiteral("1:-16x0"));
-             kvlSchreiben(z);
-         }},
-        {"a broken escape",
-         [&] {
-             QStringList z = kvlZeilen();
-             z[6].replace(QStringLiteral("\\r"), QStringLiteral("\\q"));
-             kvlSchreiben(z);
-         }},
+         [&] { kaufVerderben(QStringLiteral("1:-2200"), QStringLiteral("1:-22x0")); }},
+        {"money of a seat beyond four", [&] { kaufVerderben(QStringLiteral("L1:"), QStringLiteral("L5:")); }},
+        {"a broken escape", [&] { kaufVerderben(QStringLiteral("\\r"), QStringLiteral("\\q")); }},
+        {"a text without its end", [&] { kaufVerderben(QStringLiteral("»"), QString()); }},
         {"a fortune line short of a seat",
          [&] {
              QStringList z = kvlZeilen();
-             z[3] = z[3].section(u' ', 0, 4) + QStringLiteral(" 1110");
+             const qsizetype v = stelle(z, "Verlauf 0 ");
+             z[v] = z[v].section(u' ', 0, 4) + QStringLiteral(" 1110");
+             kvlSchreiben(z);
+         }},
+        {"starting balances short of the jackpot",
+         [&] {
+             QStringList z = kvlZeilen();
+             const qsizetype a = stelle(z, "Anfang ");
+             z[a] = z[a].section(u' ', 0, 8);
              kvlSchreiben(z);
          }},
         {"a line between the entries",
          [&] {
              QStringList z = kvlZeilen();
-             z.insert(7, QStringLiteral("Hallo"));
+             z.insert(stelle(z, kauf), QStringLiteral("Hallo"));
              kvlSchreiben(z);
          }},
         {"bytes that are no UTF-8",
@@ -202,10 +223,6 @@ TEST_F(ChronikdateiTest, OhnePassendeChronikBeginntSieMitDemLaden) {
         Spiel.Jackpot = 1000;
         Spielen();
         Speichern();
-        // The line that the cases spoil: the purchase with its money and escaped text.
-        ASSERT_TRUE(
-            kvlZeilen().value(6).startsWith(QStringLiteral("Eintrag R=1 S=1 Kauf F=4 1:-2200 L1:+1100 «")))
-            << kvlZeilen().join(u'\n').toStdString();
         f.Verderben();
         const auto jackpot = ZahlLesen(TextdateiLesen(Ksp).value_or(QStringList{QString()}).last());
         Laden();
@@ -268,7 +285,7 @@ TEST_F(ChronikdateiTest, Befehl106SpeichertDenVerlaufAlsText) {
     Plattform.Dialoge[QStringLiteral("DateiDialog")].push_back({QStringLiteral("Abbrechen")});
     MenueBefehl(Befehl::SpielverlaufSpeichern);
     EXPECT_EQ(Text(Transkript), "DIALOG DateiDialog Speichern 1152=«partie.txt»");
-    Chronik = Chronikstand{};
+    ChronikLeeren();
     EXPECT_FALSE(MenueOeffnen().IstFrei(Befehl::SpielverlaufSpeichern));
 }
 

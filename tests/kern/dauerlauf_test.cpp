@@ -1,9 +1,11 @@
 // The soak test: many whole games with random dice, seating, commands, clicks and answers; the invariants
 // are checked after every redraw of the status panel and of the turn mark.
 #include "Kern.h"
+#include "chronik_pruefung.h"
 
 #include "model/Hilfen.h"
 #include "shell/Befehle.h"
+#include "shops/Editor.h"
 #include "shops/Kauf.h"
 #include "turn/Spielende.h"
 
@@ -39,6 +41,7 @@ public:
         };
         Plattform.NachAnzeige = [this] { Pruefen(); };
         AllesAnschliessen(Plattform);
+        Anschliessen(&Buchhaltung);
     }
     ~Dauerlauf() { AllesTrennen(); }
 
@@ -52,8 +55,11 @@ public:
                 ZwischenBefehlenPruefen();
             }
             if (Zahl(40) == 0) Geldnot();
+            const int wuerfeVorher = Buchhaltung.Wuerfe;
             Beschleuniger(Beschleunigerbefehl::Wuerfeln);
             ZwischenBefehlenPruefen();
+            if (Erg.Fehler.isEmpty() && Buchhaltung.Wuerfe == wuerfeVorher)
+                Erg.Fehler = QStringLiteral("ein Wurf ohne Eintrag in der Chronik");
             ++wuerfe;
             if (Plattform.Geschlossen) {
                 Plattform.Geschlossen = false;
@@ -79,6 +85,7 @@ private:
     SkriptPlattform Plattform;
     std::deque<QString> Verlauf;
     Ergebnis Erg;
+    Chronikpruefung Buchhaltung;
     Reihe<int32_t, AnzahlSpieler> TalerVorher;
     bool Laden = false;
 
@@ -228,14 +235,20 @@ private:
 
     // A seat's cash set low, as the money dialog may: bills then eliminate players and games end.
     void Geldnot() {
-        Spieler& s = Spiel.Spieler[Zahl(AnzahlSpieler - 1) + 1];
-        s.Taler = Zahl(s.Limit + 3000) - s.Limit;
+        const int p = Zahl(AnzahlSpieler - 1) + 1;
+        const Spieler& s = Spiel.Spieler[p];
+        std::array<QString, AnzahlSpieler> texte;
+        texte[static_cast<std::size_t>(p - 1)] =
+            QString::number(Zahl(std::min(s.Limit + 3000, 9999)) - std::min(s.Limit, 9999));
+        GelderFestlegen(texte);
         Merken();
     }
 
     // Whenever the game waits for the next command, it is in a state that a saved game may hold.
     void ZwischenBefehlenPruefen() {
         if (Erg.Fehler.isEmpty()) Erg.Fehler = SpielstandFehler(Spiel, Pruefung::ZwischenBefehlen);
+        if (Erg.Fehler.isEmpty()) Erg.Fehler = Buchhaltung.Fehler;
+        if (Erg.Fehler.isEmpty()) Erg.Fehler = Buchhaltung.Pruefen();
     }
 
     void Pruefen() {

@@ -74,7 +74,7 @@ TEST(KatalogStrom, GibtDieDatensaetzeDesGanzenLesens) {
 
 // The file is read in pieces of 64 KiB: lines, numbers and CR LF pairs that straddle a piece's end.
 TEST(KatalogStrom, ZeilenUeberDieGrenzeEinesStuecks) {
-    constexpr qsizetype Stueck = 64 * 1024;
+    constexpr qsizetype Stueck = qsizetype{64} * 1024;
     for (qsizetype vorn : {Stueck - 1, Stueck - 2, Stueck - 3, Stueck - 4, Stueck + 1}) {
         for (const QByteArray& ende : {QByteArray("\r\n"), QByteArray("\r"), QByteArray("\n")}) {
             // A question that ends right at a piece's end, so the line end, the flag or both fall in the
@@ -102,7 +102,7 @@ TEST(KatalogStrom, VerformteKatalogeWieDasGanzeLesen) {
         QByteArray b = vorlage;
         for (int s = static_cast<int>(zahl(1, 5)); s > 0; --s) {
             const qsizetype stelle = zahl(0, b.size() - 1);
-            switch (zahl(0, 3)) {
+            switch (b.isEmpty() ? 1 : zahl(0, 3)) {
             case 0:
                 b[stelle] = reiz[zahl(0, reiz.size() - 1)];
                 break;
@@ -151,7 +151,8 @@ TEST_F(KatalogSpeicherTest, GrosserKatalogKostetKeinenSpeicher) {
             const long zuwachs = SpitzeKb() - vorher;
             const QString soll = QStringLiteral("F%1?").arg(n - 1);
             std::cerr << "the draw's peak memory: " << zuwachs << " kB\n";
-            if (gezogen && Frage.FrageText == soll && zuwachs >= 0 && zuwachs < 4096) return true;
+            // Reading it whole took some 230 MB; the stream needs its buffers only (more under ASan).
+            if (gezogen && Frage.FrageText == soll && zuwachs >= 0 && zuwachs < 16L * 1024) return true;
             std::cerr << "drawn " << gezogen << ": " << Frage.FrageText.toStdString() << "\n";
             return false;
         },

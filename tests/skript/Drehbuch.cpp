@@ -1,6 +1,7 @@
 // The script interpreter of kaufrado-drehbuch.
 #include "skript/Drehbuch.h"
 
+#include "chronik/Chronik.h"
 #include "model/Spielstand.h"
 #include "persistence/Textdatei.h"
 #include "shell/Befehle.h"
@@ -182,6 +183,18 @@ private:
                          Ganzzahl(z.captured(2), 0, 59)};
     }
 
+    // The entries added since the last `chronik`; a chronicle begun anew is read from its start.
+    void ChronikZeigen() {
+        if (Chronik.Fassung != GezeigteFassung) {
+            GezeigteFassung = Chronik.Fassung;
+            Gezeigt = 0;
+        }
+        for (; Gezeigt < Chronik.Eintraege.size(); ++Gezeigt)
+            Plattform.Zeile(ChronikZeile(Chronik.Eintraege[Gezeigt]));
+    }
+    int GezeigteFassung = -1;
+    std::size_t Gezeigt = 0;
+
     void MenueZeigen() {
         const MenueZustand z = MenueOeffnen();
         QString zeile = QStringLiteral("MENUE");
@@ -263,6 +276,8 @@ private:
             Schliessanfrage();
         } else if (b == QStringLiteral("zeige")) {
             for (const QString& z : ZustandZeilen()) Plattform.Zeile(z);
+        } else if (b == QStringLiteral("chronik")) {
+            ChronikZeigen();
         } else {
             throw DrehbuchFehler(QStringLiteral("unbekannter Befehl «%1»").arg(b));
         }

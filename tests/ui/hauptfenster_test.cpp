@@ -208,7 +208,8 @@ TEST_F(FensterTest, MenueAnpassenAmEchtenMenue) {
         for (Befehl befehl : MenueBefehle) {
             const int n = Nummer(befehl);
             const bool kaufVerkauf = (n >= 201 && n <= 206) || (n >= 301 && n <= 306);
-            const bool soll = kaufVerkauf ? fall.Frei.count(n) == 1 : true;
+            // The chronicle has no entry before the first event: nothing to save as text yet.
+            const bool soll = kaufVerkauf ? fall.Frei.count(n) == 1 : befehl != Befehl::SpielverlaufSpeichern;
             EXPECT_EQ(F().Menuepunkt(befehl)->isEnabled(), soll) << fall.Name << ": " << n;
         }
     }
