@@ -27,13 +27,53 @@ QString Taler(qint64 v) {
     return QLocale(QLocale::German).toString(v);
 }
 
-// The largest amount of Taler an entry moved for one seat.
-int64_t Groesse(const Chronikeintrag& e) {
-    int64_t g = 0;
-    for (std::size_t p = 1; p < e.Geld.Taler.size(); ++p) g = std::max(g, std::abs(e.Geld.Taler[p]));
-    return g;
+// The kinds of money as a player names them.
+QString Herkunftsname(Ereignis art) {
+    switch (art) {
+    case Ereignis::Praemie:
+        return QString::fromUtf8("Prämien");
+    case Ereignis::Miete:
+        return QStringLiteral("Mieten");
+    case Ereignis::Steuer:
+        return QStringLiteral("Steuern");
+    case Ereignis::Frage:
+        return QStringLiteral("Fragen");
+    case Ereignis::Brief:
+        return QStringLiteral("Briefe");
+    case Ereignis::Verkauf:
+    case Ereignis::Rueckbau:
+        return QString::fromUtf8("Verkäufe");
+    case Ereignis::Tausch:
+    case Ereignis::Abkauf:
+        return QStringLiteral("Handel");
+    case Ereignis::Geld:
+    case Ereignis::Editor:
+        return QStringLiteral("Eingriffe");
+    default:
+        return EreignisName(art);
+    }
 }
 } // namespace
+
+std::vector<Herkunft> HerkunftVon(int sitz) {
+    std::vector<Herkunft> h;
+    for (const Chronikeintrag& e : Chronik.Eintraege) {
+        const int64_t v = e.Geld.Taler[static_cast<std::size_t>(sitz)];
+        // Buying a shop or a level turns Taler into what it is worth: the fortune stays.
+        if (v == 0 || e.Art == Ereignis::Kauf || e.Art == Ereignis::Ausbau) continue;
+        const QString name = Herkunftsname(e.Art);
+        auto it = std::find_if(h.begin(), h.end(), [&name](const Herkunft& x) { return x.Name == name; });
+        if (it == h.end())
+            h.push_back({name, v});
+        else
+            it->Summe += v;
+    }
+    std::erase_if(h, [](const Herkunft& x) { return x.Summe == 0; });
+    std::stable_sort(h.begin(), h.end(), [](const Herkunft& a, const Herkunft& b) {
+        return std::abs(a.Summe) > std::abs(b.Summe);
+    });
+    return h;
+}
 
 std::vector<Vermoegenslinie> Vermoegenslinien() {
     std::vector<Vermoegenslinie> linien;
@@ -196,23 +236,24 @@ Endstand::Endstand(QWidget* eltern)
     Bewegungen->setTextFormat(Qt::RichText);
     spalte->addWidget(Bewegungen);
 
-    std::vector<const Chronikeintrag*> groesste;
-    for (const Chronikeintrag& e : Chronik.Eintraege)
-        if (Groesse(e) > 0) groesste.push_back(&e);
-    std::stable_sort(groesste.begin(), groesste.end(), [](const Chronikeintrag* a, const Chronikeintrag* b) {
-        return Groesse(*a) > Groesse(*b);
-    });
-    if (groesste.size() > 4) groesste.resize(4);
-    if (!groesste.empty()) {
-        QString html = QString::fromUtf8("<b>Die größten Geldbewegungen</b><table cellspacing=\"2\">");
-        for (const Chronikeintrag* e : groesste)
-            html += QStringLiteral("<tr><td>Runde&nbsp;%1&nbsp;</td><td>%2</td></tr>")
-                        .arg(e->Runde)
-                        .arg(QString(e->Text).replace(QLatin1Char('\r'), QLatin1Char(' ')).toHtmlEscaped());
-        Bewegungen->setText(html + QStringLiteral("</table>"));
-    } else {
-        Bewegungen->hide();
+    // Why: for every seat, in the order of the chart, where most of its money came from or went to.
+    QString html = QString::fromUtf8("<b>Woher Gewinne und Verluste kamen</b><table cellspacing=\"2\">");
+    for (const Vermoegenslinie& l : Vermoegenslinien()) {
+        std::vector<Herkunft> h = HerkunftVon(l.Sitz);
+        if (h.size() > 3) h.resize(3);
+        QStringList teile;
+        for (const Herkunft& x : h)
+            teile << QStringLiteral("%1 <span style=\"color:%2\">%3</span>")
+                         .arg(x.Name.toHtmlEscaped(),
+                              x.Summe > 0 ? QStringLiteral("#1b7f2a") : QStringLiteral("#c62828"),
+                              (x.Summe > 0 ? QStringLiteral("+") : QString()) + Taler(x.Summe));
+        html +=
+            QStringLiteral("<tr><td style=\"color:%1\">&#9632;</td><td><b>%2</b>&nbsp;</td><td>%3</td></tr>")
+                .arg(QColor::fromRgb(Besitzerfarbe(l.Sitz)).darker(130).name(),
+                     Spiel.Spielername[l.Sitz].toHtmlEscaped(),
+                     teile.isEmpty() ? QStringLiteral("–") : teile.join(QString::fromUtf8(" · ")));
     }
+    Bewegungen->setText(html + QStringLiteral("</table>"));
     resize(560, 540);
 }
 

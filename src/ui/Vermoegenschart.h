@@ -1,6 +1,7 @@
 // The fortune chart "Vermögensverlauf": every seat's fortune after every round, one line in its colour.
 #pragma once
 
+#include <QString>
 #include <QWidget>
 #include <vector>
 
@@ -22,6 +23,14 @@ std::vector<Vermoegenslinie> Vermoegenslinien();
 
 // The seats in their order with their fortunes above the chart, which carries no legend of its own: a
 // narrow panel would cut the names.
+// Where a seat's money came from or went to, by kinds of events, the largest first; purchases of shops and
+// levels count for nothing, as they leave the fortune as it was.
+struct Herkunft {
+    QString Name;
+    qint64 Summe = 0;
+};
+std::vector<Herkunft> HerkunftVon(int sitz);
+
 class Vermoegenschart : public QWidget {
     Q_OBJECT
 public:
@@ -39,14 +48,14 @@ private:
     QString Titel;
 };
 
-// The chart with the largest money moves of the game below it: the window beside the ranking list at the
-// end of a game.
+// The chart with where each seat's money came from below it: the window beside the ranking list at the end
+// of a game.
 class Endstand : public QWidget {
     Q_OBJECT
 public:
     explicit Endstand(QWidget* eltern = nullptr);
     Vermoegenschart* Schaubild() const { return Chart; }
-    QLabel* Groesste() const { return Bewegungen; }
+    QLabel* Herkunftstext() const { return Bewegungen; }
 
 private:
     Vermoegenschart* Chart = nullptr;

@@ -21,6 +21,7 @@
 #include <QSettings>
 #include <QTabWidget>
 #include <random>
+#include <set>
 
 namespace {
 // Lets the event loop run until the condition holds, at most ms milliseconds.
@@ -308,6 +309,16 @@ TEST_F(SpielverlaufTest, VermoegenJeRundeEineLinieJeSitzInSeinerFarbe) {
     }
     for (std::size_t i = 1; i + 1 < linien.size(); ++i)
         EXPECT_GE(linien[i - 1].Punkte.back().second, linien[i].Punkte.back().second);
+    // Where the money came from accounts for every Taler but what bought shops and levels.
+    for (int p = 1; p <= AnzahlSpieler; ++p) {
+        int64_t summe = 0, kaeufe = 0;
+        for (const Herkunft& h : HerkunftVon(p)) summe += h.Summe;
+        for (const Chronikeintrag& e : Chronik.Eintraege)
+            if (e.Art == Ereignis::Kauf || e.Art == Ereignis::Ausbau)
+                kaeufe += e.Geld.Taler[static_cast<std::size_t>(p)];
+        EXPECT_EQ(Chronik.Anfang.Taler[static_cast<std::size_t>(p)] + summe + kaeufe, Spiel.Spieler[p].Taler)
+            << p;
+    }
 
     // The chart tab draws those lines in the seats' colours.
     V().Reiter()->setCurrentWidget(V().Schaubild());
@@ -355,9 +366,13 @@ TEST_F(SpielverlaufTest, BilderEinerPartieMitDreiRechnern) {
             gezeigt = true;
             EXPECT_FALSE(endstand->frameGeometry().intersects(w->frameGeometry()))
                 << "the chart covers the ranking list";
-            // Below the chart the largest moves tell why; above it the seats stand in their order.
+            // Below the chart where the money came from tells why; above it the seats stand in their order.
             auto* e = w->findChild<Endstand*>();
-            EXPECT_TRUE(e->Groesste()->text().contains(QStringLiteral("kann die Miete")));
+            const std::vector<Herkunft> dora = HerkunftVon(4);
+            ASSERT_FALSE(dora.empty());
+            EXPECT_EQ(dora.front().Name, QStringLiteral("Mieten"));
+            EXPECT_LT(dora.front().Summe, 0);
+            EXPECT_TRUE(e->Herkunftstext()->text().contains(QStringLiteral("Mieten")));
             const QString rang = e->Schaubild()->Rangfolge()->text();
             EXPECT_LT(rang.indexOf(QStringLiteral("Bert")), rang.indexOf(QStringLiteral("Dora")));
             EXPECT_TRUE(rang.contains(QStringLiteral("ausgeschieden")));
@@ -391,4 +406,115 @@ TEST_F(SpielverlaufTest, BilderEinerPartieMitDreiRechnern) {
         if (!Druecken(w, 1)) Bestaetigen(w);
     });
     RanglisteZeigen(false);
+}
+
+namespace {
+// The Qt platform with seeded chance and no pauses: a whole game of a person and three computers plays in
+// seconds, the same each time.
+class Partieplattform : public QtPlattform {
+public:
+    std::mt19937 Quelle{2026};
+    void ZufallSaeen() override {}
+    int Zufall(int n) override { return std::uniform_int_distribution<int>(0, std::max(0, n))(Quelle); }
+    void Warten(int) override { QCoreApplication::processEvents(); }
+};
+
+// A real game: the person buys what it may, pays what it must, says No to every question and stays out of
+// the casino; the computers play by their rules, and the panel shows what the game's chronicle tells.
+class PartieTest : public testing::Test {
+protected:
+    QTemporaryDir Ordner;
+    QString Vorher = QDir::currentPath();
+    Partieplattform Plattform;
+    std::unique_ptr<Anwendung> Programm;
+
+    void SetUp() override {
+        ASSERT_TRUE(Ordner.isValid());
+        ASSERT_TRUE(QDir::setCurrent(Ordner.path()));
+        EinstellungenAblegen(
+            {QStringLiteral("Anna"), QStringLiteral("Bert"), QStringLiteral("Cleo"), QStringLiteral("Dora")},
+            {{true, false}, {true, true}, {true, true}, {true, true}});
+        Programm = std::make_unique<Anwendung>(Plattform);
+        Programm->Starten({1280, 800}, QRect(0, 0, 1280, 800));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Programm->Fenster()));
+    }
+    void TearDown() override {
+        Programm.reset();
+        AllesTrennen();
+        if (ProgrammEndet()) ProgrammEndeZuruecksetzen();
+        QDir::setCurrent(Vorher);
+    }
+    Hauptfenster& F() { return *Programm->Fenster(); }
+};
+} // namespace
+
+TEST_F(PartieTest, DasPanelZeigtDieChronikEinerEchtenPartie) {
+    Spiel.AutodialogeZeigen = false;
+    Beantworter b([](QWidget* w) {
+        if (Druecken(w, 110) || Druecken(w, 112) || Druecken(w, QMessageBox::No)) return;
+        if (auto* d = qobject_cast<Spieldialog*>(w); d && !Druecken(w, 1)) d->reject();
+        if (qobject_cast<QMessageBox*>(w)) Druecken(w, QMessageBox::Ok);
+    });
+    for (int zug = 0; zug < 14 && !Spiel.SpielEnde && Spiel.Spieler[1].SpieltMit; ++zug) {
+        F().activateWindow();
+        F().WuerfelKnopf()->click();
+    }
+    QTest::qWait(50);
+    Spielverlauf& v = *F().Verlauf();
+    ASSERT_TRUE(v.isVisible());
+    ASSERT_GT(Chronik.Runde, 5);
+    // Every entry has its row, after the heading of its round; the computers' turns are there too.
+    std::set<int> sitze;
+    int eintraege = 0, runde = 0;
+    for (int i = 0; i < v.Modell()->rowCount(); ++i) {
+        const QModelIndex x = v.Modell()->index(i);
+        const int e = x.data(Verlaufsmodell::EintragRolle).toInt();
+        if (e < 0) {
+            EXPECT_EQ(x.data(Verlaufsmodell::RundeRolle).toInt(), runde + 1);
+            runde = x.data(Verlaufsmodell::RundeRolle).toInt();
+            continue;
+        }
+        EXPECT_EQ(e, eintraege++);
+        EXPECT_EQ(Chronik.Eintraege[static_cast<std::size_t>(e)].Runde, runde);
+        sitze.insert(Chronik.Eintraege[static_cast<std::size_t>(e)].Sitz);
+    }
+    EXPECT_EQ(eintraege, static_cast<int>(Chronik.Eintraege.size()));
+    EXPECT_EQ(sitze, (std::set<int>{1, 2, 3, 4}));
+    const QModelIndex letzte = v.Modell()->index(v.Modell()->rowCount() - 1);
+    EXPECT_TRUE(v.Liste()->viewport()->rect().contains(v.Liste()->visualRect(letzte)));
+    Ablegen(F().grab().toImage(), QStringLiteral("spielverlauf_partie"));
+
+    // Its end, as the game ends one: the chart beside the ranking list.
+    int reichster = 1;
+    for (int p = 2; p <= AnzahlSpieler; ++p)
+        if (Spiel.Spieler[p].SpieltMit && Vermoegen(p) > Vermoegen(reichster)) reichster = p;
+    ChronikEintragen(Ereignis::Spielende, 0, 0,
+                     QStringLiteral("Das Spiel ist aus: %1 gewinnt.").arg(Spiel.Spielername[reichster]));
+    v.Reiter()->setCurrentWidget(v.Schaubild());
+    Beantworter c([&](QWidget* w) {
+        if (w->objectName() != QStringLiteral("RangDialog")) {
+            Bestaetigen(w);
+            return;
+        }
+        ASSERT_TRUE(Abwarten(
+            [w] { return w->findChild<Endstand*>() && w->findChild<Endstand*>()->isVisible(); }, 2000));
+        QTest::qWait(50);
+        auto* e = w->findChild<Endstand*>();
+        QImage bild(QRect(F().frameGeometry()).united(e->frameGeometry()).united(w->frameGeometry()).size(),
+                    QImage::Format_RGB32);
+        bild.fill(Qt::darkGray);
+        const QPoint ursprung =
+            F().frameGeometry().united(e->frameGeometry()).united(w->frameGeometry()).topLeft();
+        QPainter maler(&bild);
+        maler.drawImage(F().geometry().topLeft() - ursprung, F().grab().toImage());
+        maler.drawImage(w->geometry().topLeft() - ursprung, w->grab().toImage());
+        maler.drawImage(e->geometry().topLeft() - ursprung, e->grab().toImage());
+        maler.end();
+        Ablegen(bild, QStringLiteral("spielverlauf_partie_ende"));
+        Ablegen(e->grab().toImage(), QStringLiteral("spielverlauf_partie_ende_schaubild"));
+        EXPECT_TRUE(e->Schaubild()->Rangfolge()->text().contains(Spiel.Spielername[reichster]));
+        Druecken(w, 1);
+    });
+    RanglisteZeigen(true);
+    EXPECT_TRUE(c.Gesehen.contains(QStringLiteral("Rangliste")));
 }
