@@ -113,12 +113,12 @@ std::optional<Geldaenderung> AnfangLesen(const QString& zeile) {
     const QStringList t = zeile.mid(Anfangwort.size()).split(QLatin1Char(' '));
     if (t.size() != 2 * AnzahlSpieler + 1) return std::nullopt;
     Geldaenderung a;
-    for (std::size_t p = 1; p <= AnzahlSpieler; ++p) {
-        const auto taler = Ganz(t[static_cast<qsizetype>(p - 1)], -Grenze, Grenze);
-        const auto limit = Ganz(t[static_cast<qsizetype>(p - 1 + AnzahlSpieler)], -Grenze, Grenze);
+    for (qsizetype i = 0; i < AnzahlSpieler; ++i) {
+        const auto taler = Ganz(t[i], -Grenze, Grenze);
+        const auto limit = Ganz(t[i + AnzahlSpieler], -Grenze, Grenze);
         if (!taler || !limit) return std::nullopt;
-        a.Taler[p] = *taler;
-        a.Limit[p] = *limit;
+        a.Taler[static_cast<std::size_t>(i + 1)] = *taler;
+        a.Limit[static_cast<std::size_t>(i + 1)] = *limit;
     }
     const auto jackpot = Ganz(t.last(), -Grenze, Grenze);
     if (!jackpot) return std::nullopt;
