@@ -2,12 +2,15 @@
 #include "computer/Abfragen.h"
 #include "computer/Computer.h"
 #include "model/Hilfen.h"
+#include "model/Schritte.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
 
 #include <cassert>
 
 bool ComputerTauschAntwort(int W, int O, const QString& N) {
+    // A computer's answer is final: the offer cannot be taken back and asked again.
+    EndgueltigMachen();
     const int K = Spiel.Feld[W].Besitzer;
     // Only an offer that gives the computer the last missing shop of a chain is considered.
     for (int i = 1; i <= AnzahlFelder; ++i) {
@@ -66,6 +69,7 @@ void TauschAntwortZeigen(const QString& N, bool Zusage) {
 }
 
 bool AbkaufAntwort() {
+    EndgueltigMachen();
     const int G = Spiel.GewaehltesFeld;
     const Feld& feld = Spiel.Feld[G];
     const int E = feld.Besitzer;

@@ -47,6 +47,7 @@ void ComputerBautAus() {
         if (s.Taler + R > preis) {
             s.Taler -= preis;
             AusbauSetzen(g, L);
+            Klang(Ereignis::Kauf);
             Brett().AusbauAnzeigen(L, g);
             gekauft = true;
         }

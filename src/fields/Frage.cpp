@@ -10,6 +10,7 @@
 namespace {
 void Gewinnen() {
     Aktiver().Taler += FragePreis;
+    Klang(Ereignis::Erhalten);
     Brett().StatusAnzeigen();
 }
 
@@ -19,6 +20,7 @@ bool Bezahlen() {
     if (static_cast<int64_t>(s.Taler) + s.Limit < FragePreis) return false;
     s.Taler -= FragePreis;
     Spiel.Jackpot += FragePreis;
+    Klang(Ereignis::Bezahlt);
     Brett().StatusAnzeigen();
     return true;
 }

@@ -14,6 +14,7 @@ void JackpotFeld() {
             QStringLiteral("Unwissenheitsfeld"), Symbol::Ausruf);
     Aktiver().Taler += Spiel.Jackpot;
     Spiel.Jackpot = 0;
+    Klang(Ereignis::Erhalten);
     Brett().StatusAnzeigen();
 }
 

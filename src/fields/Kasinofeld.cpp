@@ -86,11 +86,14 @@ void KasinoFeld() {
     Spieler& s = Aktiver();
     const int32_t ergebnis = s.Automatisch ? ComputerKasino() : PersonImKasino();
     // Unlike every other bill, a loss that equals the whole credit is not paid.
-    if (ergebnis >= 0)
+    if (ergebnis >= 0) {
         s.Taler += ergebnis;
-    else if (-static_cast<int64_t>(ergebnis) < static_cast<int64_t>(s.Taler) + s.Limit)
+        if (ergebnis > 0) Klang(Ereignis::Erhalten);
+    } else if (-static_cast<int64_t>(ergebnis) < static_cast<int64_t>(s.Taler) + s.Limit) {
         s.Taler += ergebnis;
-    else
+        Klang(Ereignis::Bezahlt);
+    } else {
         Ausscheiden(4);
+    }
     Brett().StatusAnzeigen();
 }

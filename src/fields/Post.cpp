@@ -27,9 +27,11 @@ bool PostFeld() {
                 titel, Symbol::Frage);
     if (betrag > 0) {
         s.Taler += betrag;
+        Klang(Ereignis::Erhalten);
     } else {
         if (-static_cast<int64_t>(betrag) > static_cast<int64_t>(s.Taler) + s.Limit) return true;
         s.Taler += betrag;
+        Klang(Ereignis::Bezahlt);
     }
     Brett().StatusAnzeigen();
     return false;

@@ -2,6 +2,7 @@
 #include "model/Spielstand.h"
 
 #include "model/Hilfen.h"
+#include "model/Schritte.h"
 
 Spielstand Spiel;
 double Massstab = 1.0;
@@ -30,6 +31,8 @@ void SpielfeldAufbauen() {
 }
 
 void SpielZuruecksetzen(bool Vollstaendig) {
+    // Another game: no step leads back into the one before.
+    SchritteVergessen();
     if (Vollstaendig) {
         Spiel.Spielername[1] = QString::fromUtf8("Hägar");
         Spiel.Spielername[2] = QStringLiteral("Kunigunde");

@@ -144,8 +144,9 @@ void Uebernehmen(const Spielstanddaten& d) {
     }
     Spiel.Jackpot = d.Jackpot;
 }
+} // namespace
 
-QStringList Zeilen() {
+QStringList SpielstandZeilen() {
     QStringList z;
     for (int p = 1; p <= AnzahlSpieler; ++p) {
         const Spieler& s = Spiel.Spieler[p];
@@ -162,9 +163,7 @@ QStringList Zeilen() {
     return z;
 }
 
-// What the clean board of a new game lacks: owner and level spots, vacation and loser pictures.
-void GeladenesSpielZeichnen() {
-    SpielfeldNeuZeichnen();
+void SpielstandAufsBrett() {
     for (int i = 1; i <= AnzahlFelder; ++i) {
         if (Spiel.Feld[i].Besitzer != 0) Brett().BesitzerAnzeigen(i, false);
         if (Spiel.Feld[i].Ausbau[1]) Brett().AusbauAnzeigen(HoechsteStufe(i), i);
@@ -173,9 +172,24 @@ void GeladenesSpielZeichnen() {
         if (Spiel.Spieler[p].ImUrlaub) Brett().UrlaubsbildZeigen(p);
         if (Spiel.Spieler[p].Verloren) Brett().VerliererZeigen(p);
     }
+}
+
+void GeladenesSpielZeichnen() {
+    SpielfeldNeuZeichnen();
+    SpielstandAufsBrett();
     Rahmen().FensterAuffrischen();
 }
-} // namespace
+
+bool SpielstandEinlesen(const QString& pfad) {
+    const auto zeilen = TextdateiLesen(pfad);
+    const auto daten = zeilen ? Lesen(*zeilen) : std::nullopt;
+    if (!daten || !Stimmig(*daten)) return false;
+    // The reset waits until the whole file has passed, so that a damaged file leaves the game as it was.
+    SpielZuruecksetzen(false);
+    Uebernehmen(*daten);
+    assert(SpielstandIstOk());
+    return true;
+}
 
 bool DateiDialog(bool Laden) {
     const DateiWahl wahl = Dialoge().DateiDialog(Laden, Dateiname);
@@ -190,7 +204,7 @@ bool DateiDialog(bool Laden) {
 
 void SpielSpeichern() {
     if (!DateiDialog(false)) return;
-    if (!TextdateiSchreiben(Dateiname, Zeilen())) DateiFehler(false);
+    if (!TextdateiSchreiben(Dateiname, SpielstandZeilen())) DateiFehler(false);
 }
 
 void SpielLaden() {
@@ -200,15 +214,9 @@ void SpielLaden() {
             return;
     }
     if (!DateiDialog(true)) return;
-    const auto zeilen = TextdateiLesen(Dateiname);
-    const auto daten = zeilen ? Lesen(*zeilen) : std::nullopt;
-    if (!daten || !Stimmig(*daten)) {
+    if (!SpielstandEinlesen(Dateiname)) {
         DateiFehler(true);
         return;
     }
-    // The reset waits until the whole file has passed, so that a damaged file leaves the game as it was.
-    SpielZuruecksetzen(false);
-    Uebernehmen(*daten);
-    assert(SpielstandIstOk());
     GeladenesSpielZeichnen();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The path last chosen in a file dialog, offered by the next one; empty until the first choice.
 extern QString Dateiname;
@@ -13,3 +14,13 @@ bool DateiDialog(bool Laden);
 void SpielLaden();
 // Command 102.
 void SpielSpeichern();
+
+// The 304 lines of the running game.
+QStringList SpielstandZeilen();
+// Replaces the running game by the file's when it can be read and holds only values the game has; false,
+// and the game left as it was, otherwise. Shows nothing.
+bool SpielstandEinlesen(const QString& pfad);
+// What the clean board lacks for the running game: owner and level spots, vacation and loser pictures.
+void SpielstandAufsBrett();
+// The redraw after loading: the clean board of a new game, then SpielstandAufsBrett.
+void GeladenesSpielZeichnen();

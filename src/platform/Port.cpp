@@ -1,6 +1,7 @@
 // The attached interfaces and the calls worded as the rules are.
 #include "platform/Port.h"
 
+#include "model/Schritte.h"
 #include "model/Spielstand.h"
 
 #include <cassert>
@@ -11,10 +12,14 @@ Taktport* AktiverTakt = nullptr;
 Brettport* AktivesBrett = nullptr;
 Kasinoport* AktivesKasino = nullptr;
 Rahmenport* AktiverRahmen = nullptr;
+Klangport* AktiveKlaenge = nullptr;
+Vorliebenport* AktiveVorlieben = nullptr;
 
 Brettport OhneBrett;
 Kasinoport OhneKasino;
 Rahmenport OhneRahmen;
+Klangport OhneKlaenge;
+Vorliebenport OhneVorlieben;
 
 template <class T> void Setzen(T*& ziel, T* neu) {
     ziel = neu;
@@ -41,6 +46,12 @@ Kasinoport& Kasino() {
 Rahmenport& Rahmen() {
     return AktiverRahmen ? *AktiverRahmen : OhneRahmen;
 }
+Klangport& Klaenge() {
+    return AktiveKlaenge ? *AktiveKlaenge : OhneKlaenge;
+}
+Vorliebenport& Vorlieben() {
+    return AktiveVorlieben ? *AktiveVorlieben : OhneVorlieben;
+}
 
 void Anschliessen(Dialogport* d) {
     Setzen(AktiveDialoge, d);
@@ -57,6 +68,12 @@ void Anschliessen(Kasinoport* k) {
 void Anschliessen(Rahmenport* r) {
     Setzen(AktiverRahmen, r);
 }
+void Anschliessen(Klangport* k) {
+    Setzen(AktiveKlaenge, k);
+}
+void Anschliessen(Vorliebenport* v) {
+    Setzen(AktiveVorlieben, v);
+}
 void Loesen(const Dialogport* d) {
     Trennen(AktiveDialoge, d);
 }
@@ -72,6 +89,12 @@ void Loesen(const Kasinoport* k) {
 void Loesen(const Rahmenport* r) {
     Trennen(AktiverRahmen, r);
 }
+void Loesen(const Klangport* k) {
+    Trennen(AktiveKlaenge, k);
+}
+void Loesen(const Vorliebenport* v) {
+    Trennen(AktiveVorlieben, v);
+}
 
 void AllesTrennen() {
     AktiveDialoge = nullptr;
@@ -79,6 +102,8 @@ void AllesTrennen() {
     AktivesBrett = nullptr;
     AktivesKasino = nullptr;
     AktiverRahmen = nullptr;
+    AktiveKlaenge = nullptr;
+    AktiveVorlieben = nullptr;
 }
 
 void Meldung(const QString& text, const QString& titel, Symbol symbol, Besitzerfenster fenster) {
@@ -90,7 +115,12 @@ bool FrageJaNein(const QString& text, const QString& titel) {
            Antwort::Ja;
 }
 
+void Klang(Ereignis e) {
+    Klaenge().Klang(e);
+}
+
 int ZufallGesaet(int n) {
+    EndgueltigMachen();
     Takt().ZufallSaeen();
     return Takt().Zufall(n);
 }

@@ -2,11 +2,14 @@
 #include "shell/Befehle.h"
 
 #include "fields/Aktionsfelder.h"
+#include "model/Schritte.h"
 #include "model/Spielstand.h"
 #include "persistence/Einstellungen.h"
 #include "persistence/Rangliste.h"
+#include "persistence/Sicherung.h"
 #include "persistence/Spielstanddatei.h"
 #include "platform/Port.h"
+#include "shell/Rueckgaengig.h"
 #include "shops/Ausbau.h"
 #include "shops/Editor.h"
 #include "shops/Kauf.h"
@@ -15,103 +18,58 @@
 #include "trading/Tausch.h"
 #include "turn/Spielende.h"
 #include "turn/Spielzug.h"
+#include "turn/Tempo.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 std::size_t Stelle(int befehl) {
     const auto* it = std::find(MenueBefehle.begin(), MenueBefehle.end(), befehl);
     return static_cast<std::size_t>(it - MenueBefehle.begin());
 }
-} // namespace
 
-bool MenueZustand::IstFrei(int befehl) const {
-    const std::size_t i = Stelle(befehl);
-    return i < Frei.size() && Frei[i];
+// What a person may take back: buying and selling, trading, marks, the shop editor and the money dialog.
+enum class Art { Schritt, Sonstiges };
+
+bool IstSchritt(int befehl) {
+    return (befehl >= 201 && befehl <= 206) || (befehl >= 301 && befehl <= 306) || befehl == 401 ||
+           befehl == 402;
 }
 
-void MenueZustand::Setzen(int befehl, bool frei) {
-    const std::size_t i = Stelle(befehl);
-    if (i < Frei.size()) Frei[i] = frei;
-}
+int Befehlstiefe = 0;
 
-void MenueZustand::BereichSetzen(int von, int bis, bool frei) {
-    for (int b = von; b <= bis; ++b) Setzen(b, frei);
-}
-
-double MassstabFuer(int bildschirmBreite) {
-    return bildschirmBreite > 640 ? 1.2 : 1.0;
-}
-
-void ProgrammStarten(int bildschirmBreite) {
-    Massstab = MassstabFuer(bildschirmBreite);
-    SpielZuruecksetzen(true);
-    SpielfeldAufbauen();
-    BriefeFuellen();
-    EinstellungenLesen();
-}
-
-void HauptfensterErzeugt() {
-    WuerfelKnopfSetzen(true);
-    FensterGemalt();
-}
-
-void FensterGemalt() {
-    if (Spiel.LeereWuerfelZeigen) {
-        WuerfelWerfen(true);
-        Spiel.LeereWuerfelZeigen = false;
+// A command of the person: the game before it is kept when it is a step that changed the game and no
+// random draw or computer's decision came between; afterwards the autosave. A command that starts inside
+// another one (a click during a pause of a move) belongs to it.
+template <class Befehl> void AlsBefehl(Art art, Befehl befehl) {
+    if (Befehlstiefe > 0) {
+        befehl();
+        return;
     }
-}
-
-MenueZustand MenueSperren(bool Gesperrt) {
-    MenueZustand z;
-    z.Frei.fill(!Gesperrt);
-    z.FragenStellen = Spiel.FragenStellen;
-    z.GeldImUrlaub = Spiel.GeldImUrlaub;
-    z.AutodialogeZeigen = Spiel.AutodialogeZeigen;
-    return z;
-}
-
-MenueZustand MenueAnpassen() {
-    MenueZustand z = MenueSperren(false);
-    const int p = Aktiver().Position;
-    const int m = ErstesMarkiertesFeld();
-    auto alleKaufVerkauf = [&z](bool frei) {
-        z.BereichSetzen(201, 206, frei);
-        z.BereichSetzen(301, 306, frei);
+    struct Zaehlen {
+        Zaehlen() { ++Befehlstiefe; }
+        ~Zaehlen() { --Befehlstiefe; }
+        Zaehlen(const Zaehlen&) = delete;
+        Zaehlen& operator=(const Zaehlen&) = delete;
     };
-    if (p == 0 || !IstGeschaeft(p) ||
-        (Spiel.Feld[p].Besitzer != 0 && Spiel.Feld[p].Besitzer != Spiel.AmZug)) {
-        alleKaufVerkauf(false);
-        return z;
+    std::optional<Spielstand> vorher;
+    if (art == Art::Schritt) vorher = Spiel;
+    const uint64_t endgueltig = EndgueltigStand();
+    {
+        const Zaehlen zaehlen;
+        befehl();
     }
-    if (Spiel.Feld[p].Besitzer == 0) {
-        alleKaufVerkauf(false);
-        z.Setzen(201, true);
-        return z;
-    }
-    // On an own shop: the marked shop decides.
-    z.Setzen(201, false);
-    const int h = m == 0 ? 0 : HoechsteStufe(m);
-    const bool komplett = m != 0 && KetteKomplett(m, Spiel.AmZug);
-    for (int k = 1; k <= AnzahlStufen; ++k) z.Setzen(201 + k, m != 0 && k > h && komplett);
-    z.BereichSetzen(301, 306, false);
-    if (h >= 1)
-        z.Setzen(301 + h, true);
-    else
-        z.Setzen(301, m != 0 && Spiel.Feld[m].Besitzer == Spiel.AmZug && !(komplett && KetteAusgebaut(m)));
-    return z;
+    if (vorher && EndgueltigStand() == endgueltig && !GleichesSpiel(*vorher, Spiel)) SchrittMerken(*vorher);
+    SicherungSchreiben();
 }
 
-MenueZustand MenueOeffnen() {
-    return SpielBeschaeftigt() ? MenueSperren(true) : MenueAnpassen();
+void TempoWaehlen(Tempo t) {
+    TempoSetzen(t);
+    Vorlieben().TempoMerken(t);
 }
 
-bool SpielBeschaeftigt() {
-    return Spiel.FigurUnterwegs || Spiel.KasinoOffen;
-}
-
-void MenueBefehl(int befehl) {
+void Menuebefehl(int befehl) {
     switch (befehl) {
     case 101:
         SpielLaden();
@@ -124,6 +82,9 @@ void MenueBefehl(int befehl) {
         break;
     case 104:
         BeendenFragen();
+        break;
+    case BefehlRueckgaengig:
+        Rueckgaengig();
         break;
     case 201:
         LeeresGeschaeftKaufen();
@@ -169,6 +130,15 @@ void MenueBefehl(int befehl) {
     case 505:
         RanglisteZeigen(false);
         break;
+    case 511:
+        TempoWaehlen(Tempo::Gemaechlich);
+        break;
+    case 512:
+        TempoWaehlen(Tempo::Zuegig);
+        break;
+    case 513:
+        TempoWaehlen(Tempo::Sofort);
+        break;
     case 601:
         Dialoge().HilfeZeigen();
         break;
@@ -176,35 +146,150 @@ void MenueBefehl(int befehl) {
         break;
     }
 }
+} // namespace
+
+bool MenueZustand::IstFrei(int befehl) const {
+    const std::size_t i = Stelle(befehl);
+    return i < Frei.size() && Frei[i];
+}
+
+void MenueZustand::Setzen(int befehl, bool frei) {
+    const std::size_t i = Stelle(befehl);
+    if (i < Frei.size()) Frei[i] = frei;
+}
+
+void MenueZustand::BereichSetzen(int von, int bis, bool frei) {
+    for (int b = von; b <= bis; ++b) Setzen(b, frei);
+}
+
+double MassstabFuer(int bildschirmBreite) {
+    return bildschirmBreite > 640 ? 1.2 : 1.0;
+}
+
+void ProgrammStarten(int bildschirmBreite) {
+    Massstab = MassstabFuer(bildschirmBreite);
+    SpielZuruecksetzen(true);
+    SpielfeldAufbauen();
+    BriefeFuellen();
+    EinstellungenLesen();
+}
+
+void HauptfensterErzeugt() {
+    WuerfelKnopfSetzen(true);
+    FensterGemalt();
+    SicherungAnbieten();
+}
+
+void AllesVergessen() {
+    Spiel = Spielstand{};
+    Massstab = 1.0;
+    Dateiname.clear();
+    Rangliste = {};
+    SchritteVergessen();
+    SicherungVergessen();
+    TempoSetzen(Tempo::Gemaechlich);
+    EileBeenden();
+}
+
+void FensterGemalt() {
+    if (Spiel.LeereWuerfelZeigen) {
+        WuerfelWerfen(true);
+        Spiel.LeereWuerfelZeigen = false;
+    }
+}
+
+MenueZustand MenueSperren(bool Gesperrt) {
+    MenueZustand z;
+    z.Frei.fill(!Gesperrt);
+    z.FragenStellen = Spiel.FragenStellen;
+    z.GeldImUrlaub = Spiel.GeldImUrlaub;
+    z.AutodialogeZeigen = Spiel.AutodialogeZeigen;
+    z.Tempo = AktuellesTempo();
+    return z;
+}
+
+MenueZustand MenueAnpassen() {
+    MenueZustand z = MenueSperren(false);
+    z.Setzen(BefehlRueckgaengig, SchrittMoeglich());
+    const int p = Aktiver().Position;
+    const int m = ErstesMarkiertesFeld();
+    auto alleKaufVerkauf = [&z](bool frei) {
+        z.BereichSetzen(201, 206, frei);
+        z.BereichSetzen(301, 306, frei);
+    };
+    if (p == 0 || !IstGeschaeft(p) ||
+        (Spiel.Feld[p].Besitzer != 0 && Spiel.Feld[p].Besitzer != Spiel.AmZug)) {
+        alleKaufVerkauf(false);
+        return z;
+    }
+    if (Spiel.Feld[p].Besitzer == 0) {
+        alleKaufVerkauf(false);
+        z.Setzen(201, true);
+        return z;
+    }
+    // On an own shop: the marked shop decides.
+    z.Setzen(201, false);
+    const int h = m == 0 ? 0 : HoechsteStufe(m);
+    const bool komplett = m != 0 && KetteKomplett(m, Spiel.AmZug);
+    for (int k = 1; k <= AnzahlStufen; ++k) z.Setzen(201 + k, m != 0 && k > h && komplett);
+    z.BereichSetzen(301, 306, false);
+    if (h >= 1)
+        z.Setzen(301 + h, true);
+    else
+        z.Setzen(301, m != 0 && Spiel.Feld[m].Besitzer == Spiel.AmZug && !(komplett && KetteAusgebaut(m)));
+    return z;
+}
+
+MenueZustand MenueOeffnen() {
+    return SpielBeschaeftigt() ? MenueSperren(true) : MenueAnpassen();
+}
+
+bool SpielBeschaeftigt() {
+    return Spiel.FigurUnterwegs || Spiel.KasinoOffen;
+}
+
+void MenueBefehl(int befehl) {
+    AlsBefehl(IstSchritt(befehl) ? Art::Schritt : Art::Sonstiges, [befehl] { Menuebefehl(befehl); });
+}
 
 void Beschleuniger(int befehl) {
-    if (befehl == BefehlWuerfeln)
-        SpielzugAusfuehren();
-    else if (befehl == BefehlHilfe)
-        Dialoge().HilfeZeigen();
+    AlsBefehl(Art::Sonstiges, [befehl] {
+        if (befehl == BefehlWuerfeln)
+            SpielzugAusfuehren();
+        else if (befehl == BefehlHilfe)
+            Dialoge().HilfeZeigen();
+        else if (befehl == BefehlRueckgaengig)
+            Rueckgaengig();
+    });
 }
 
 void WuerfelKnopfGeklickt() {
-    SpielzugAusfuehren();
+    AlsBefehl(Art::Sonstiges, SpielzugAusfuehren);
 }
 
 void Doppelklick(int feld) {
-    Spiel.GewaehltesFeld = static_cast<uint8_t>(feld);
-    if (feld >= 1 && feld <= AnzahlFelder) MarkierungUmschalten(feld);
+    AlsBefehl(Art::Schritt, [feld] {
+        Spiel.GewaehltesFeld = static_cast<uint8_t>(feld);
+        if (feld >= 1 && feld <= AnzahlFelder) MarkierungUmschalten(feld);
+    });
 }
 
 void Rechtsklick(int feld) {
-    Spiel.GewaehltesFeld = static_cast<uint8_t>(feld);
-    if (feld == 20)
-        JackpotZeigen();
-    else if (feld >= 1 && feld <= AnzahlFelder)
-        GeschaeftStatusZeigen();
-    else if (feld >= 39 && feld <= 42)
-        GeldDialogZeigen();
+    AlsBefehl(Art::Schritt, [feld] {
+        Spiel.GewaehltesFeld = static_cast<uint8_t>(feld);
+        if (feld == 20)
+            JackpotZeigen();
+        else if (feld >= 1 && feld <= AnzahlFelder)
+            GeschaeftStatusZeigen();
+        else if (feld >= 39 && feld <= 42)
+            GeldDialogZeigen();
+    });
 }
 
 void Schliessanfrage() {
-    if (!SpielBeschaeftigt()) BeendenFragen();
+    AlsBefehl(Art::Sonstiges, [] {
+        if (!SpielBeschaeftigt()) BeendenFragen();
+    });
 }
 
 void BeendenFragen() {
@@ -212,6 +297,8 @@ void BeendenFragen() {
     if (!FrageJaNein(QString::fromUtf8("Möchten Sie wirklich schon\raufhören ?"), QStringLiteral("Beenden")))
         return;
     Spiel.SpielEnde = true;
+    // A clean end: nothing is left to continue.
+    SicherungEntfernen();
     Rahmen().HauptfensterSchliessen();
 }
 

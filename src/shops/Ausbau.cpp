@@ -67,6 +67,7 @@ bool AusbauKaufen(int k) {
     }
     s.Taler -= kosten; // levels add nothing to the credit limit
     AusbauSetzen(t, k);
+    Klang(Ereignis::Kauf);
     Brett().StatusAnzeigen();
     Brett().AusbauAnzeigen(k, t);
     return true;

@@ -49,6 +49,7 @@ bool GeschaeftKaufen() {
     feld.Besitzer = Spiel.AmZug;
     s.Taler -= feld.Preis;
     s.Limit += LimitAnteil(f);
+    Klang(Ereignis::Kauf);
     Brett().BesitzerAnzeigen(f, false);
     Brett().StatusAnzeigen();
     return true;

@@ -29,6 +29,7 @@ void MieteZahlen() {
     }
     v.Taler -= m;
     besitzer.Taler += m;
+    Klang(Ereignis::Bezahlt);
     Brett().StatusAnzeigen();
     if (v.Automatisch && (!besitzer.Automatisch || Spiel.AutodialogeZeigen)) {
         const QString text = QString::fromUtf8("Hallo ") + Spiel.Spielername[o] +

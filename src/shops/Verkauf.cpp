@@ -42,6 +42,7 @@ void GeschaeftZurueckgeben(int f) {
     s.Taler += GeschaeftsErloes(f);
     s.Limit -= LimitAnteil(f);
     Spiel.Feld[f].Besitzer = 0; // mark and price rise stay with the field
+    Klang(Ereignis::Erhalten);
     Brett().BesitzerAnzeigen(f, true);
     Brett().StatusAnzeigen();
 }
@@ -49,6 +50,7 @@ void GeschaeftZurueckgeben(int f) {
 void StufeZurueckgeben(int f, int k) {
     Aktiver().Taler += StufenErloes(f, k);
     Spiel.Feld[f].Ausbau[k] = false;
+    Klang(Ereignis::Erhalten);
     Brett().AusbauAnzeigen(k - 1, f);
     Brett().StatusAnzeigen();
 }

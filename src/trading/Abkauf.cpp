@@ -113,5 +113,6 @@ void GeschaeftUebergeben(int f, int kaeufer, bool MarkeLoesen) {
     Spieler& k = Spiel.Spieler[kaeufer];
     k.Taler -= Spiel.Handelspreis;
     k.Limit += LimitAnteil(f);
+    Klang(Ereignis::Kauf);
     Brett().StatusAnzeigen();
 }

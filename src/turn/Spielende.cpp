@@ -52,6 +52,7 @@ void Ausscheiden(int Grund) {
     s.SpieltMit = false;
     s.Verloren = true;
     s.Zaehler = 0;
+    Klang(Ereignis::Ausscheiden);
     Brett().VerliererZeigen(Spiel.AmZug);
     Meldung(Kuerzen(AusscheidenText(Grund, AktiverName()), 255), QStringLiteral("Looser !!!"), Symbol::Stop);
     GeschaefteFreigeben();
@@ -101,6 +102,7 @@ void SpielBeenden(bool MitSieger) {
                                  "! Oder wie erklären Sie sonst Ihre peinliche "
                                  "Niederlage ???");
     }
+    Klang(Ereignis::Spielende);
     Meldung(text, QStringLiteral("Ende dieses Spiels"), Symbol::Information);
     RanglisteZeigen(true);
     Spiel.SpielEnde = true;

@@ -8,10 +8,9 @@
 #include "platform/Port.h"
 #include "shops/Kauf.h"
 #include "turn/Spielende.h"
+#include "turn/Tempo.h"
 
 namespace {
-constexpr int SchrittPause = 400;
-
 int NaechstesFeld(int f) {
     return f >= AnzahlFelder ? 1 : f + 1;
 }
@@ -19,6 +18,7 @@ int NaechstesFeld(int f) {
 
 void SpielzugAusfuehren() {
     do {
+        ZugBeginnt();
         Spieler& s = Aktiver();
         if (s.Automatisch && s.Position != 0) ComputerZugBeginn();
         WuerfelKnopfSetzen(false);
@@ -41,6 +41,7 @@ void SpielzugAusfuehren() {
         }
         if (!Spiel.SpielEnde) NaechsterSpieler();
     } while (Aktiver().Automatisch && !Spiel.SpielEnde);
+    EileBeenden();
     if (Spiel.SpielEnde) NeuesSpiel();
 }
 
@@ -51,6 +52,7 @@ int WuerfelWerfen(bool NurAnzeigen) {
     if (!NurAnzeigen) {
         a = ZufallAb(1, 6);
         b = ZufallAb(1, 6);
+        Klang(Ereignis::Wuerfel);
     }
     Brett().WuerfelZeigen(a, b);
     if (NurAnzeigen) return 0;
@@ -103,7 +105,7 @@ void FigurZiehen(int Von, int Nach) {
         if (naechstes == 1 && schritt != 0)
             StartPraemie(Nach == 1);
         else
-            Takt().Warten(SchrittPause);
+            Takt().Warten(Schrittpause());
         schritt = naechstes;
         s.Position = static_cast<uint8_t>(schritt);
     } while (schritt != Nach);
@@ -122,6 +124,7 @@ void StartPraemie(bool GenauAufStart) {
         a = zehntel > 4000 ? 2 : static_cast<int32_t>(4000 - zehntel);
     }
     s.Taler += a;
+    Klang(Ereignis::Erhalten);
     const QString& n = AktiverName();
     if (s.Automatisch) {
         if (Spiel.AutodialogeZeigen)
