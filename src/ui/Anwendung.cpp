@@ -1,6 +1,7 @@
 // Start-up and shut-down of the program.
 #include "ui/Anwendung.h"
 
+#include "persistence/Sicherung.h"
 #include "platform/Port.h"
 #include "shell/Befehle.h"
 #include "ui/Bilder.h"
@@ -55,6 +56,8 @@ void Anwendung::Beenden() {
 }
 
 int KaufradoAusfuehren() {
+    // The real program keeps the autosave; the tests that start the window do not.
+    SicherungEinschalten(true);
     QtPlattform plattform;
     Anwendung anwendung(plattform);
     anwendung.Starten();

@@ -6,9 +6,11 @@
 #include "model/Spielstand.h"
 #include "shell/Befehle.h"
 #include "shell/Geometrie.h"
+#include "turn/Tempo.h"
 #include "ui/Bilder.h"
 #include "ui/Menue.h"
 #include "ui/Pause.h"
+#include "ui/Vorlieben.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -63,6 +65,11 @@ Hauptfenster::Hauptfenster(QSize bildschirm)
             Client->update(r);
     };
     BrettAnsicht.SofortZeichnen = [this] { Client->repaint(); };
+    // A person's throw tumbles, except at the pace without pauses.
+    BrettAnsicht.WuerfelRollen = [] { return AktuellesTempo() != Tempo::Sofort && !Aktiver().Automatisch; };
+    const Vorliebenwerte vorlieben = VorliebenLesen();
+    TempoSetzen(vorlieben.Gangart);
+    Klaenge.Einschalten(vorlieben.Klaenge);
 
     BrettAnsicht.SpielfeldErzeugen(bildschirm);
     // The "&Würfeln" button of the board view's set-up, once the surfaces exist.
@@ -75,11 +82,15 @@ Hauptfenster::Hauptfenster(QSize bildschirm)
     connect(Knopf, &QPushButton::clicked, this, [this] { AusDerHauptschleife(WuerfelKnopfGeklickt); });
     WuerfelKnopfSetzen(true);
     Anschliessen(static_cast<Rahmenport*>(this));
+    Anschliessen(static_cast<Vorliebenport*>(this));
     Anschliessen(&BrettAnsicht);
+    Anschliessen(&Klaenge);
 }
 
 Hauptfenster::~Hauptfenster() {
+    Loesen(&Klaenge);
     Loesen(&BrettAnsicht);
+    Loesen(static_cast<Vorliebenport*>(this));
     Loesen(static_cast<Rahmenport*>(this));
 }
 
@@ -94,22 +105,36 @@ void Hauptfenster::MenueAufbauen() {
     for (const Menuespalte& spalte : MenueVon(QStringLiteral("HauptMenu"))) {
         QMenu* menue = menuBar()->addMenu(spalte.Titel);
         connect(menue, &QMenu::aboutToShow, this, &Hauptfenster::MenueVorbereiten);
-        for (const Menueeintrag& p : spalte.Punkte) {
-            if (p.Befehl == 0) {
-                menue->addSeparator();
-                continue;
-            }
-            QAction* a = menue->addAction(p.Text);
-            a->setData(p.Befehl);
-            a->setCheckable(p.Haken);
-            const int befehl = p.Befehl;
-            connect(a, &QAction::triggered, this, [this, befehl, a] {
-                AusDerHauptschleife([befehl] { MenueBefehl(befehl); });
-                // The check mark follows the option, not the click.
-                if (a->isCheckable()) MenueVorbereiten();
-            });
-            Menuepunkte.insert(befehl, a);
+        MenuepunkteAnlegen(menue, spalte.Punkte);
+    }
+}
+
+void Hauptfenster::MenuepunkteAnlegen(QMenu* menue, const std::vector<Menueeintrag>& punkte) {
+    for (const Menueeintrag& p : punkte) {
+        if (!p.Unterpunkte.empty()) {
+            MenuepunkteAnlegen(menue->addMenu(p.Text), p.Unterpunkte);
+            continue;
         }
+        if (p.Befehl == 0) {
+            menue->addSeparator();
+            continue;
+        }
+        QAction* a = menue->addAction(p.Text);
+        a->setData(p.Befehl);
+        a->setCheckable(p.Haken);
+        // The item's key works while the item is enabled, which the window keeps up to date.
+        a->setShortcut(p.Taste);
+        a->setShortcutContext(Qt::WindowShortcut);
+        const int befehl = p.Befehl;
+        connect(a, &QAction::triggered, this, [this, befehl, a] {
+            if (befehl == BefehlKlaenge)
+                KlaengeUmschalten();
+            else
+                AusDerHauptschleife([befehl] { MenueBefehl(befehl); });
+            // The check mark follows the option, not the click.
+            if (a->isCheckable()) MenueVorbereiten();
+        });
+        Menuepunkte.insert(befehl, a);
     }
 }
 
@@ -120,6 +145,23 @@ void Hauptfenster::MenueVorbereiten() {
     MenueHaekchen(502, z.FragenStellen);
     MenueHaekchen(503, z.GeldImUrlaub);
     MenueHaekchen(504, z.AutodialogeZeigen);
+    MenueHaekchen(511, z.Tempo == Tempo::Gemaechlich);
+    MenueHaekchen(512, z.Tempo == Tempo::Zuegig);
+    MenueHaekchen(513, z.Tempo == Tempo::Sofort);
+    MenueHaekchen(BefehlKlaenge, Klaenge.Eingeschaltet());
+}
+
+void Hauptfenster::KlaengeUmschalten() {
+    Klaenge.Einschalten(!Klaenge.Eingeschaltet());
+    KlaengeSpeichern(Klaenge.Eingeschaltet());
+}
+
+void Hauptfenster::TempoMerken(Tempo t) {
+    TempoSpeichern(t);
+}
+
+void Hauptfenster::Eilen() {
+    if (BefehlLaeuft()) ComputerZugEilen();
 }
 
 void Hauptfenster::BeschleunigerLaden() {
@@ -129,10 +171,18 @@ void Hauptfenster::BeschleunigerLaden() {
         a->setShortcutContext(Qt::WindowShortcut);
         // The key's own meaning, never the menu item with the same number.
         const int befehl = t.Befehl;
-        connect(a, &QAction::triggered, this,
-                [this, befehl] { AusDerHauptschleife([befehl] { Beschleuniger(befehl); }); });
+        connect(a, &QAction::triggered, this, [this, befehl] {
+            if (befehl == BefehlWuerfeln) Eilen();
+            AusDerHauptschleife([befehl] { Beschleuniger(befehl); });
+        });
         addAction(a);
     }
+    auto* escape = new QAction(this);
+    escape->setShortcut(QKeySequence(Qt::Key_Escape));
+    escape->setShortcutContext(Qt::WindowShortcut);
+    connect(escape, &QAction::triggered, this, &Hauptfenster::Eilen);
+    addAction(escape);
+    MenueVorbereiten();
 }
 
 void Hauptfenster::Ausfuehren(const std::function<void()>& befehl) {
@@ -143,6 +193,8 @@ void Hauptfenster::Ausfuehren(const std::function<void()>& befehl) {
         ~Zaehlen() { --t; }
     } zaehlen(Befehlstiefe);
     befehl();
+    // The items' keys follow what the menu would offer now (Strg+Z only with a step to take back).
+    if (Befehlstiefe == 1) MenueVorbereiten();
 }
 
 void Hauptfenster::AusDerHauptschleife(const std::function<void()>& befehl) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ui/Brettansicht.h"
+#include "ui/Klaenge.h"
 
 #include <QMainWindow>
 #include <QMap>
@@ -13,6 +14,10 @@ class QAction;
 class QMenu;
 class QPushButton;
 class Hauptfenster;
+struct Menueeintrag;
+
+// "Klänge" (M): a command of the window alone, which neither the game nor its scripts see.
+constexpr int BefehlKlaenge = 531;
 
 // The client area: paints the back buffer and hands the board's clicks to the main window.
 class Spielflaeche : public QWidget {
@@ -29,7 +34,7 @@ private:
     Hauptfenster* Fenster;
 };
 
-class Hauptfenster : public QMainWindow, public Rahmenport {
+class Hauptfenster : public QMainWindow, public Rahmenport, public Vorliebenport {
     Q_OBJECT
 public:
     // Creates the window for a screen of this size; the board view draws the start state.
@@ -37,6 +42,7 @@ public:
     ~Hauptfenster() override;
 
     Brettansicht& Ansicht() { return BrettAnsicht; }
+    Klangausgabe& Lautsprecher() { return Klaenge; }
     Spielflaeche* Flaeche() const { return Client; }
     QPushButton* WuerfelKnopf() const { return Knopf; }
     QAction* Menuepunkt(int befehl) const { return Menuepunkte.value(befehl); }
@@ -52,6 +58,7 @@ public:
     void FensterAuffrischen() override;
     // The exit question was answered Yes: the window goes and every loop ends.
     void HauptfensterSchliessen() override;
+    void TempoMerken(Tempo t) override;
 
     // A command of the user is being carried out (a turn, a dialog, a pause within them).
     bool BefehlLaeuft() const { return Befehlstiefe > 0; }
@@ -66,13 +73,18 @@ protected:
 
 private:
     void MenueAufbauen();
+    void MenuepunkteAnlegen(QMenu* menue, const std::vector<Menueeintrag>& punkte);
     void MenueVorbereiten();
+    void KlaengeUmschalten();
+    // A key during a turn: a computer seat that moves hurries for the rest of its turn.
+    void Eilen();
     // Runs a command of the user; counted so that no key or button starts another meanwhile.
     void Ausfuehren(const std::function<void()>& befehl);
     // Commands that start from the main loop only: menu, accelerators and button.
     void AusDerHauptschleife(const std::function<void()>& befehl);
 
     Brettansicht BrettAnsicht;
+    Klangausgabe Klaenge;
     Spielflaeche* Client = nullptr;
     QPushButton* Knopf = nullptr;
     QMap<int, QAction*> Menuepunkte;

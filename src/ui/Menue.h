@@ -6,9 +6,11 @@
 #include <vector>
 
 struct Menueeintrag {
-    int Befehl = 0; // 0 for a separator
+    int Befehl = 0; // 0 for a separator or a submenu
     QString Text;
     bool Haken = false; // the item shows a check mark
+    QKeySequence Taste; // the item's own key, shown beside it
+    std::vector<Menueeintrag> Unterpunkte; // a submenu titled Text
 };
 
 struct Menuespalte {
