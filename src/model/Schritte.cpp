@@ -45,8 +45,9 @@ bool GleichesSpiel(const Spielstand& a, const Spielstand& b) {
     for (int i = 1; i <= AnzahlFelder; ++i) {
         const Feld& f = a.Feld[i];
         const Feld& g = b.Feld[i];
-        if (f.Besitzer != g.Besitzer || f.Aufschlag != g.Aufschlag || !std::equal(f.Ausbau.begin(), f.Ausbau.end(), g.Ausbau.begin()) ||
-            f.Markiert != g.Markiert || f.AnfrageErlaubt != g.AnfrageErlaubt)
+        if (f.Besitzer != g.Besitzer || f.Aufschlag != g.Aufschlag ||
+            !std::equal(f.Ausbau.begin(), f.Ausbau.end(), g.Ausbau.begin()) || f.Markiert != g.Markiert ||
+            f.AnfrageErlaubt != g.AnfrageErlaubt)
             return false;
     }
     for (int p = 1; p <= AnzahlSpieler; ++p) {

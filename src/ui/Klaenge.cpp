@@ -12,14 +12,15 @@
 #include <QUrl>
 
 namespace {
-constexpr std::array<Ereignis, 7> AlleEreignisse = {Ereignis::Wuerfel, Ereignis::Bezahlt,     Ereignis::Erhalten,
-                                                    Ereignis::Kauf,    Ereignis::Karte,       Ereignis::Ausscheiden,
-                                                    Ereignis::Spielende};
+constexpr std::array<Ereignis, 7> AlleEreignisse = {
+    Ereignis::Wuerfel, Ereignis::Bezahlt,     Ereignis::Erhalten, Ereignis::Kauf,
+    Ereignis::Karte,   Ereignis::Ausscheiden, Ereignis::Spielende};
 } // namespace
 
 QString Klangordner() {
-    for (const QString& basis : {QStandardPaths::writableLocation(QStandardPaths::CacheLocation),
-                                 QDir::tempPath() + QStringLiteral("/kaufrado-") + qEnvironmentVariable("USER")}) {
+    for (const QString& basis :
+         {QStandardPaths::writableLocation(QStandardPaths::CacheLocation),
+          QDir::tempPath() + QStringLiteral("/kaufrado-") + qEnvironmentVariable("USER")}) {
         if (basis.isEmpty()) continue;
         const QString ordner = basis + QStringLiteral("/klaenge");
         if (QDir().mkpath(ordner)) return ordner;

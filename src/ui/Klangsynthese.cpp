@@ -30,12 +30,14 @@ private:
 };
 
 void Dazu(Spur& s, int ab, const Spur& teil) {
-    if (s.size() < static_cast<std::size_t>(ab) + teil.size()) s.resize(static_cast<std::size_t>(ab) + teil.size());
+    if (s.size() < static_cast<std::size_t>(ab) + teil.size())
+        s.resize(static_cast<std::size_t>(ab) + teil.size());
     for (std::size_t i = 0; i < teil.size(); ++i) s[static_cast<std::size_t>(ab) + i] += teil[i];
 }
 
 // A struck tone: the partials of a bell or a plucked string, each fading with its own time.
-Spur Ton(double hz, double dauer, double abklingen, std::initializer_list<std::pair<double, double>> teiltoene) {
+Spur Ton(double hz, double dauer, double abklingen,
+         std::initializer_list<std::pair<double, double>> teiltoene) {
     Spur s(static_cast<std::size_t>(Proben(dauer)));
     const int anschlag = Proben(0.003); // no click at the start
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -130,7 +132,8 @@ Spur Spielende() {
     Spur s;
     const double noten[] = {523.25, 659.25, 783.99, 1046.5};
     for (int k = 0; k < 4; ++k)
-        Dazu(s, Proben(0.14 * k), Ton(noten[k], k == 3 ? 0.5 : 0.2, k == 3 ? 0.2 : 0.08, {{1, 0.6}, {2, 0.15}, {3, 0.05}}));
+        Dazu(s, Proben(0.14 * k),
+             Ton(noten[k], k == 3 ? 0.5 : 0.2, k == 3 ? 0.2 : 0.08, {{1, 0.6}, {2, 0.15}, {3, 0.05}}));
     return s;
 }
 
@@ -175,8 +178,10 @@ QByteArray KlangWav(Ereignis e) {
     daten.reserve(static_cast<qsizetype>(s.size() * 2));
     for (std::size_t i = 0; i < s.size(); ++i) {
         const std::size_t rest = s.size() - i;
-        const float ende = rest < static_cast<std::size_t>(auslauf) ? static_cast<float>(rest) / auslauf : 1.0f;
-        const auto probe = static_cast<int16_t>(std::lround(std::clamp(s[i] * faktor * ende, -1.0f, 1.0f) * 32767));
+        const float ende =
+            rest < static_cast<std::size_t>(auslauf) ? static_cast<float>(rest) / auslauf : 1.0f;
+        const auto probe =
+            static_cast<int16_t>(std::lround(std::clamp(s[i] * faktor * ende, -1.0f, 1.0f) * 32767));
         Anhaengen16(daten, static_cast<uint16_t>(probe));
     }
     QByteArray wav("RIFF");

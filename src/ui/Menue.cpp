@@ -24,7 +24,7 @@ template <class T> T Fehlschlag(QString* fehler, const QString& warum) {
 }
 
 std::optional<std::vector<Menueeintrag>> Eintraege(const QJsonArray& befehle, const QString& titel,
-                                                     QString* fehler);
+                                                   QString* fehler);
 
 // "-", [N, "Text"], [N, "Text", "Haken"], {"Befehl": N, "Text": …, "Haken": true, "Taste": "Ctrl+Z"}, or a
 // submenu {"Titel": …, "Befehle": […]}.
@@ -47,9 +47,11 @@ std::optional<Menueeintrag> Eintrag(const QJsonValue& b, const QString& titel, Q
             return e;
         }
         const QString taste = o.value(QStringLiteral("Taste")).toString();
-        Menueeintrag e{o.value(QStringLiteral("Befehl")).toInt(), o.value(QStringLiteral("Text")).toString(),
+        Menueeintrag e{o.value(QStringLiteral("Befehl")).toInt(),
+                       o.value(QStringLiteral("Text")).toString(),
                        o.value(QStringLiteral("Haken")).toBool(),
-                       QKeySequence::fromString(taste, QKeySequence::PortableText), {}};
+                       QKeySequence::fromString(taste, QKeySequence::PortableText),
+                       {}};
         if (e.Befehl <= 0 || e.Text.isEmpty() || (!taste.isEmpty() && e.Taste.count() != 1)) return falsch();
         return e;
     }
@@ -60,7 +62,7 @@ std::optional<Menueeintrag> Eintrag(const QJsonValue& b, const QString& titel, Q
 }
 
 std::optional<std::vector<Menueeintrag>> Eintraege(const QJsonArray& befehle, const QString& titel,
-                                                     QString* fehler) {
+                                                   QString* fehler) {
     std::vector<Menueeintrag> punkte;
     for (const auto& b : befehle) {
         auto e = Eintrag(b, titel, fehler);

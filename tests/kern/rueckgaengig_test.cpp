@@ -75,9 +75,14 @@ TEST_F(RueckgaengigTest, JederSchrittWirdGenauZurueckgenommen) {
          {QStringLiteral("antwort Ja"), QStringLiteral("menue 401")}},
         {"Abkauf von einer Person",
          Zwei + QStringList{QStringLiteral("setze Besitzer 7 2"), QStringLiteral("setze Markiert 7 1")},
-         {QStringLiteral("dialog AbkaufDialog OK 5000"), QStringLiteral("antwort Ja"), QStringLiteral("menue 402")}},
-        {"Geschäftseditor", Zwei, {QStringLiteral("dialog GeschaeftStatusDialog OK 2 3"), QStringLiteral("rechtsklick 12")}},
-        {"Gelddialog", Zwei, {QStringLiteral("dialog GeldDialog OK 1 -2 3 4"), QStringLiteral("rechtsklick 40")}},
+         {QStringLiteral("dialog AbkaufDialog OK 5000"), QStringLiteral("antwort Ja"),
+          QStringLiteral("menue 402")}},
+        {"Geschäftseditor",
+         Zwei,
+         {QStringLiteral("dialog GeschaeftStatusDialog OK 2 3"), QStringLiteral("rechtsklick 12")}},
+        {"Gelddialog",
+         Zwei,
+         {QStringLiteral("dialog GeldDialog OK 1 -2 3 4"), QStringLiteral("rechtsklick 40")}},
         {"Markierung", Zwei, {QStringLiteral("doppelklick 12")}},
     };
     for (const Fall& f : faelle) {
@@ -98,8 +103,9 @@ TEST_F(RueckgaengigTest, JederSchrittWirdGenauZurueckgenommen) {
 TEST_F(RueckgaengigTest, WurfBriefUndRechnerantwortSindEndgueltig) {
     const QStringList geld = {QStringLiteral("dialog GeldDialog OK 31000 30000 30000 34000"),
                               QStringLiteral("rechtsklick 39")};
-    const QStringList rechner = {QStringLiteral("setze Automatisch 2 1"), QStringLiteral("setze Besitzer 12 1"),
-                                 QStringLiteral("setze Besitzer 13 2"), QStringLiteral("setze Markiert 13 1")};
+    const QStringList rechner = {QStringLiteral("setze Automatisch 2 1"),
+                                 QStringLiteral("setze Besitzer 12 1"), QStringLiteral("setze Besitzer 13 2"),
+                                 QStringLiteral("setze Markiert 13 1")};
     const std::vector<Fall> faelle = {
         {"Wurf",
          Zwei,
@@ -113,7 +119,8 @@ TEST_F(RueckgaengigTest, WurfBriefUndRechnerantwortSindEndgueltig) {
          {QStringLiteral("menue 401")}},
         {"Antwort auf ein Kaufangebot",
          Zwei + rechner,
-         {QStringLiteral("dialog AbkaufDialog OK 20000"), QStringLiteral("zufall 4"), QStringLiteral("menue 402")}},
+         {QStringLiteral("dialog AbkaufDialog OK 20000"), QStringLiteral("zufall 4"),
+          QStringLiteral("menue 402")}},
     };
     for (const Fall& f : faelle) {
         const Ablauf a = Spielen(f.Aufbau + geld + QStringList{QStringLiteral("menuezustand")} + f.Schritt +
@@ -190,15 +197,19 @@ TEST_F(RueckgaengigTest, BisZumWurfZurueckMitBrettbild) {
             ++zurueck;
             // Every step back is drawn as the game it restores: spots and marks.
             for (int f = 1; f <= AnzahlFelder; ++f) {
-                ASSERT_EQ(Plattform.Bild.Markiert[f], Spiel.Feld[f].Markiert) << "seed " << seed << " Feld " << f;
-                ASSERT_EQ(Plattform.Bild.BesitzerFarbe[f], Spiel.Feld[f].Besitzer) << "seed " << seed << " Feld " << f;
-                ASSERT_EQ(Plattform.Bild.StufenFarbe[f], HoechsteStufe(f)) << "seed " << seed << " Feld " << f;
+                ASSERT_EQ(Plattform.Bild.Markiert[f], Spiel.Feld[f].Markiert)
+                    << "seed " << seed << " Feld " << f;
+                ASSERT_EQ(Plattform.Bild.BesitzerFarbe[f], Spiel.Feld[f].Besitzer)
+                    << "seed " << seed << " Feld " << f;
+                ASSERT_EQ(Plattform.Bild.StufenFarbe[f], HoechsteStufe(f))
+                    << "seed " << seed << " Feld " << f;
             }
         }
         EXPECT_LE(zurueck, geaendert) << "seed " << seed;
         EXPECT_EQ(Text(OhneWahl(ZustandZeilen())), Text(zustand)) << "seed " << seed;
-        EXPECT_EQ(Plattform.Bild, bild) << "seed " << seed << "\nnachher: " << Plattform.Bild.Text().toStdString()
-                                        << "\nvorher:  " << bild.Text().toStdString();
+        EXPECT_EQ(Plattform.Bild, bild)
+            << "seed " << seed << "\nnachher: " << Plattform.Bild.Text().toStdString()
+            << "\nvorher:  " << bild.Text().toStdString();
         Plattform.Zufallsantworten = nullptr;
     }
 }

@@ -82,9 +82,9 @@ TEST_F(SicherungTest, EinmalJeBefehlNachDessenEnde) {
     Plattform.NachAnzeige = [&] {
         EXPECT_EQ(Text(Gesichert()), Text(vorher));
         if (++waehrend > 1) return;
-        Plattform.Dialoge[QStringLiteral("GeldDialog")].push_back(
-            {QStringLiteral("OK"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-             QStringLiteral("4")});
+        Plattform.Dialoge[QStringLiteral("GeldDialog")].push_back({QStringLiteral("OK"), QStringLiteral("1"),
+                                                                   QStringLiteral("2"), QStringLiteral("3"),
+                                                                   QStringLiteral("4")});
         Rechtsklick(39);
         EXPECT_EQ(Spiel.Spieler[1].Taler, 1);
         EXPECT_EQ(Text(Gesichert()), Text(vorher));
@@ -187,9 +187,9 @@ TEST_F(SicherungTest, SaubererSchlussEntferntDieDatei) {
     EXPECT_TRUE(Plattform.Geschlossen);
     EXPECT_FALSE(QFileInfo::exists(Auto));
     Doppelklick(39);
-    Plattform.Dialoge[QStringLiteral("GeldDialog")].push_back(
-        {QStringLiteral("OK"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-         QStringLiteral("4")});
+    Plattform.Dialoge[QStringLiteral("GeldDialog")].push_back({QStringLiteral("OK"), QStringLiteral("1"),
+                                                               QStringLiteral("2"), QStringLiteral("3"),
+                                                               QStringLiteral("4")});
     Rechtsklick(39);
     EXPECT_FALSE(QFileInfo::exists(Auto));
 }
@@ -200,13 +200,13 @@ TEST_F(SicherungTest, SchreibfehlerBleibtStumm) {
         const Dateigrenze grenze(100);
         ErsterKauf();
         EXPECT_FALSE(QFileInfo::exists(Auto));
-        EXPECT_FALSE(std::any_of(Transkript.begin(), Transkript.end(),
-                                 [](const QString& z) { return z.startsWith(QStringLiteral("MELDUNG")); }))
-            << Text(Transkript);
+        EXPECT_FALSE(std::any_of(Transkript.begin(), Transkript.end(), [](const QString& z) {
+            return z.startsWith(QStringLiteral("MELDUNG"));
+        })) << Text(Transkript);
     }
-    Plattform.Dialoge[QStringLiteral("GeldDialog")].push_back(
-        {QStringLiteral("OK"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-         QStringLiteral("4")});
+    Plattform.Dialoge[QStringLiteral("GeldDialog")].push_back({QStringLiteral("OK"), QStringLiteral("1"),
+                                                               QStringLiteral("2"), QStringLiteral("3"),
+                                                               QStringLiteral("4")});
     Rechtsklick(39);
     EXPECT_EQ(Text(Gesichert()), Text(SpielstandZeilen()));
 }

@@ -54,8 +54,8 @@ TEST_F(TempoTest, SchrittpauseNachDemGewaehltenTempo) {
         Tempo T;
         int Ms;
     };
-    const std::vector<Fall> faelle = {{512, Tempo::Zuegig, 100}, {513, Tempo::Sofort, 0},
-                                      {511, Tempo::Gemaechlich, 400}};
+    const std::vector<Fall> faelle = {
+        {512, Tempo::Zuegig, 100}, {513, Tempo::Sofort, 0}, {511, Tempo::Gemaechlich, 400}};
     for (const Fall& f : faelle) {
         MenueBefehl(f.Befehl);
         EXPECT_EQ(MenueOeffnen().Tempo, f.T) << f.Befehl;

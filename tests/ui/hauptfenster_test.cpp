@@ -114,7 +114,8 @@ TEST_F(FensterTest, StartZeigtTitelFesteGroesseUndDasGanzeMenue) {
                 continue;
             }
             EXPECT_EQ(a->data().toInt(), befehl);
-            EXPECT_EQ(a->isCheckable(), (befehl >= 502 && befehl <= 504) || befehl == BefehlKlaenge) << befehl;
+            EXPECT_EQ(a->isCheckable(), (befehl >= 502 && befehl <= 504) || befehl == BefehlKlaenge)
+                << befehl;
         }
     }
     // The pace as a submenu with its three choices; the keys of the items beyond the original.
