@@ -80,7 +80,7 @@ Hauptfenster::Hauptfenster(QSize bildschirm)
     Knopf->setFocusPolicy(Qt::NoFocus);
     Knopf->setGeometry(Skaliert(WuerfelknopfLage.x), Skaliert(WuerfelknopfLage.y), KnopfBreite, KnopfHoehe);
     connect(Knopf, &QPushButton::clicked, this, [this] { AusDerHauptschleife(WuerfelKnopfGeklickt); });
-    WuerfelKnopfSetzen(true);
+    Hauptfenster::WuerfelKnopfSetzen(true); // this class's own, as the constructor runs
     Anschliessen(static_cast<Rahmenport*>(this));
     Anschliessen(static_cast<Vorliebenport*>(this));
     Anschliessen(&BrettAnsicht);

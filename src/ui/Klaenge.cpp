@@ -22,7 +22,7 @@ QString Klangordner() {
          {QStandardPaths::writableLocation(QStandardPaths::CacheLocation),
           QDir::tempPath() + QStringLiteral("/kaufrado-") + qEnvironmentVariable("USER")}) {
         if (basis.isEmpty()) continue;
-        const QString ordner = basis + QStringLiteral("/klaenge");
+        QString ordner = basis + QStringLiteral("/klaenge");
         if (QDir().mkpath(ordner)) return ordner;
     }
     return {};

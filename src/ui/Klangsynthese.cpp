@@ -175,7 +175,7 @@ QByteArray KlangWav(Ereignis e) {
     const float faktor = spitze > 0 ? 0.5f / spitze : 0;
     const int auslauf = std::min(static_cast<int>(s.size()), Proben(0.005));
     QByteArray daten;
-    daten.reserve(static_cast<qsizetype>(s.size() * 2));
+    daten.reserve(2 * static_cast<qsizetype>(s.size()));
     for (std::size_t i = 0; i < s.size(); ++i) {
         const std::size_t rest = s.size() - i;
         const float ende =

@@ -38,7 +38,7 @@ struct Fall {
 
 // Seats 1 and 2, persons; seat 1 stands on its own Gaier-Apotheke, whose chain it owns.
 const QStringList Zwei = {QStringLiteral("setze SpieltMit 3 0"), QStringLiteral("setze SpieltMit 4 0")};
-QStringList MitKette(QStringList mehr) {
+QStringList MitKette(const QStringList& mehr) {
     QStringList z = Zwei;
     z << QStringLiteral("setze Besitzer 2 1") << QStringLiteral("setze Besitzer 4 1")
       << QStringLiteral("setze Besitzer 5 1") << QStringLiteral("setze Position 1 4")

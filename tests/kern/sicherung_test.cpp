@@ -155,8 +155,7 @@ TEST_F(SicherungTest, BeschaedigteDateiWirdBeiseitegelegt) {
         {"303 Zeilen", [&] { ASSERT_TRUE(DateiSchreiben(Auto, zeilen(0, 303))); }},
         {"AmZug 7",
          [&] {
-             QByteArray b = gut;
-             QList<QByteArray> z = b.split('\n');
+             QList<QByteArray> z = gut.split('\n');
              z[36] = "7\r";
              ASSERT_TRUE(DateiSchreiben(Auto, z.join('\n')));
          }},

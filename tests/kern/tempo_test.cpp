@@ -89,6 +89,7 @@ TEST_F(TempoTest, TasteBeschleunigtNurDenLaufendenRechnerzug) {
     Plattform.Dialoge[QStringLiteral("KaufDialog")].push_back({QStringLiteral("NichtKaufen")});
     Beschleuniger(BefehlWuerfeln);
     std::vector<TaktPlattform::Pause> soll;
+    soll.reserve(15);
     for (int i = 0; i < 4; ++i) soll.push_back({1, 400});
     for (int i = 0; i < 6; ++i) soll.push_back({2, i < 2 ? 400 : 0});
     for (int i = 0; i < 5; ++i) soll.push_back({3, 400});

@@ -156,7 +156,8 @@ TEST_F(KomfortTest, TasteBeschleunigtDenRechnerzug) {
     });
     const std::vector<std::pair<Qt::Key, const char*>> tasten = {{Qt::Key_Escape, "Escape"},
                                                                  {Qt::Key_Space, "Leertaste"}};
-    for (const auto& [taste, name] : tasten) {
+    for (const auto& [t, name] : tasten) {
+        const Qt::Key taste = t;
         Zeuge.Schritte.clear();
         Zeuge.BeimSchritt = [this, taste](const Brettzeuge::Schritt& s) {
             if (s.p == 2 && Zeuge.Schritte.size() >= 2 && Zeuge.Schritte[Zeuge.Schritte.size() - 2].p != 2)
