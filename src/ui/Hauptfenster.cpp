@@ -13,12 +13,14 @@
 #include "ui/Vorlieben.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 constexpr int KnopfBreite = 130;
@@ -112,7 +114,15 @@ void Hauptfenster::MenueAufbauen() {
 void Hauptfenster::MenuepunkteAnlegen(QMenu* menue, const std::vector<Menueeintrag>& punkte) {
     for (const Menueeintrag& p : punkte) {
         if (!p.Unterpunkte.empty()) {
-            MenuepunkteAnlegen(menue->addMenu(p.Text), p.Unterpunkte);
+            QMenu* unter = menue->addMenu(p.Text);
+            MenuepunkteAnlegen(unter, p.Unterpunkte);
+            // A submenu whose items all carry check marks is a choice of one.
+            const QList<QAction*> punkte = unter->actions();
+            if (std::all_of(punkte.begin(), punkte.end(),
+                            [](const QAction* a) { return a->isCheckable(); })) {
+                auto* wahl = new QActionGroup(unter);
+                for (QAction* a : punkte) wahl->addAction(a);
+            }
             continue;
         }
         if (p.Befehl == 0) {

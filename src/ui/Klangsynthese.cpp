@@ -39,7 +39,8 @@ void Dazu(Spur& s, int ab, const Spur& teil) {
 Spur Ton(double hz, double dauer, double abklingen,
          std::initializer_list<std::pair<double, double>> teiltoene) {
     Spur s(static_cast<std::size_t>(Proben(dauer)));
-    const int anschlag = Proben(0.003); // no click at the start
+    const int anschlag = Proben(0.003); // no click at the start, nor at the end
+    const int auslauf = Proben(0.01);
     for (std::size_t i = 0; i < s.size(); ++i) {
         const double t = static_cast<double>(i) / KlangAbtastrate;
         double v = 0;
@@ -47,7 +48,8 @@ Spur Ton(double hz, double dauer, double abklingen,
         for (const auto& [faktor, staerke] : teiltoene)
             v += staerke * std::sin(Pi2 * hz * faktor * t) * std::exp(-t * (1 + k++) / abklingen);
         const double ein = std::min(1.0, static_cast<double>(i) / anschlag);
-        s[i] = static_cast<float>(v * ein);
+        const double aus = std::min(1.0, static_cast<double>(s.size() - i) / auslauf);
+        s[i] = static_cast<float>(v * ein * aus);
     }
     return s;
 }
