@@ -210,6 +210,14 @@ void Brettansicht::WuerfelZeigen(int a, int b) {
 }
 
 void Brettansicht::Rollen() {
+    // Rolling dice are moving like a piece: meanwhile the menu grays and a close request is ignored.
+    struct Unterwegs {
+        bool Vorher = Spiel.FigurUnterwegs;
+        Unterwegs() { Spiel.FigurUnterwegs = true; }
+        ~Unterwegs() { Spiel.FigurUnterwegs = Vorher; }
+        Unterwegs(const Unterwegs&) = delete;
+        Unterwegs& operator=(const Unterwegs&) = delete;
+    } unterwegs;
     int a = 0, b = 0;
     for (int i = 0; i < RollBilder; ++i) {
         // A tumbling die never shows the same face twice in a row.

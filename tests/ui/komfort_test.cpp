@@ -77,9 +77,25 @@ TEST_F(KomfortTest, WuerfelRollenNurBeimMenschenUndNichtSofort) {
         if (ersterSchritt < 0) ersterSchritt = uhr.elapsed();
     };
     Plattform.Zahlen = {2, 3, 1, 2}; // Anna onto field 6, Bert onto field 4
+    // While the dice roll, the window is as during a move: the menu grays, closing is refused.
+    bool geschlossen = true, menueFrei = true;
+    const auto rollenLassen = F().Ansicht().WuerfelRollen;
+    F().Ansicht().WuerfelRollen = [&, rollenLassen] {
+        const bool rollen = rollenLassen();
+        if (rollen && Spiel.AmZug == 1)
+            QTimer::singleShot(100, &F(), [&] {
+                menueFrei = MenueOeffnen().IstFrei(101);
+                geschlossen = F().close();
+            });
+        return rollen;
+    };
     uhr.start();
     Taste(Qt::Key_Space);
     ASSERT_TRUE(Plattform.Zahlen.empty());
+    EXPECT_FALSE(menueFrei);
+    EXPECT_FALSE(geschlossen);
+    EXPECT_FALSE(b.Gesehen.contains(QStringLiteral("Beenden")));
+    F().Ansicht().WuerfelRollen = rollenLassen;
     EXPECT_GE(ersterSchritt, 280) << "the dice tumble before the piece moves";
     EXPECT_GE(Wuerfelwechsel[1], 8);
     EXPECT_EQ(Wuerfelwechsel[2], 1);
