@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 bool An = false;
@@ -38,6 +39,14 @@ void SicherungSchreiben() {
     if (!An || Beendet) return;
     QStringList zeilen = SpielstandZeilen();
     if (zeilen == Geschrieben) return;
+    // While every piece waits on its start place no game is under way (a new one after the end of the last,
+    // for one): there is nothing to continue after a crash.
+    if (std::all_of(Spiel.Spieler.begin(), Spiel.Spieler.end(),
+                    [](const Spieler& s) { return s.Position == 0; })) {
+        if (!QFileInfo::exists(Sicherungsdatei()) || QFile::remove(Sicherungsdatei()))
+            Geschrieben = std::move(zeilen);
+        return;
+    }
     // A file that cannot be written is tried again after the next command; the game goes on regardless.
     if (TextdateiSchreiben(Sicherungsdatei(), zeilen)) Geschrieben = std::move(zeilen);
 }

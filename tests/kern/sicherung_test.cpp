@@ -175,6 +175,33 @@ TEST_F(SicherungTest, BeschaedigteDateiWirdBeiseitegelegt) {
     }
 }
 
+// The game ends and a new one begins at once: with every piece on its start place there is nothing to
+// continue, and the file goes.
+TEST_F(SicherungTest, NachDemSpielendeKeineDatei) {
+    Spiel.Spieler[2].Automatisch = true;
+    Spiel.Feld[7].Besitzer = 2;
+    Spiel.Spieler[1].Position = 4;
+    Spiel.Spieler[2].Position = 20;
+    Plattform.Dialoge[QStringLiteral("GeldDialog")].push_back(
+        {QStringLiteral("OK"), QStringLiteral("399"), QStringLiteral("30000"), QStringLiteral("30000"),
+         QStringLiteral("30000")});
+    Rechtsklick(39);
+    ASSERT_TRUE(QFileInfo::exists(Auto));
+    // Seat 1 cannot pay the takings on field 7 and leaves; the computer has won.
+    Plattform.Zufallszahlen = {1, 2};
+    Plattform.Dialoge[QStringLiteral("MietDialog")].push_back({QStringLiteral("Zahlen")});
+    Beschleuniger(BefehlWuerfeln);
+    ASSERT_TRUE(std::any_of(Transkript.begin(), Transkript.end(), [](const QString& z) {
+        return z.startsWith(QStringLiteral("MELDUNG «Ende dieses Spiels»"));
+    }));
+    EXPECT_EQ(Spiel.Spieler[1].Position, 0);
+    EXPECT_FALSE(QFileInfo::exists(Auto));
+    // The first throw of the new game writes it again.
+    Spiel.Spieler[2].Automatisch = false;
+    ErsterKauf();
+    EXPECT_EQ(Text(Gesichert()), Text(SpielstandZeilen()));
+}
+
 // The exit question: No keeps the file, Yes removes it, and nothing is written after the clean end.
 TEST_F(SicherungTest, SaubererSchlussEntferntDieDatei) {
     ErsterKauf();
