@@ -11,7 +11,8 @@ QString Sicherungsdatei();
 void SicherungEinschalten(bool an);
 bool SicherungEingeschaltet();
 
-// After a command: writes the game, replacing the file whole, when it differs from what the file holds.
+// After a command: writes the game, replacing the file whole, when it differs from what the file holds; while
+// every piece waits on its start place there is no game to continue, and the file goes.
 void SicherungSchreiben();
 // At start-up, once the window exists: a sound file is offered to be continued, a damaged one is set aside
 // as "Kaufrado.auto.defekt" without a question.
