@@ -69,83 +69,8 @@ void TempoWaehlen(Tempo t) {
     Vorlieben().TempoMerken(t);
 }
 
-void Menuebefehl(int befehl) {
-    switch (befehl) {
-    case 101:
-        SpielLaden();
-        break;
-    case 102:
-        SpielSpeichern();
-        break;
-    case 103:
-        NeuesSpiel();
-        break;
-    case 104:
-        BeendenFragen();
-        break;
-    case BefehlRueckgaengig:
-        Rueckgaengig();
-        break;
-    case 201:
-        LeeresGeschaeftKaufen();
-        break;
-    case 202:
-    case 203:
-    case 204:
-    case 205:
-    case 206:
-        AusbauKaufen(befehl - 201);
-        break;
-    case 301:
-        GeschaeftVerkaufen();
-        break;
-    case 302:
-    case 303:
-    case 304:
-    case 305:
-    case 306:
-        AusbauVerkaufen(befehl - 301);
-        break;
-    case 400:
-        SpielzugAusfuehren();
-        break;
-    case 401:
-        GeschaeftTauschen();
-        break;
-    case 402:
-        GeschaeftAbkaufen();
-        break;
-    case 501:
-        MitspielerFestlegen();
-        break;
-    case 502:
-        OptionUmschalten(Spiel.FragenStellen, befehl);
-        break;
-    case 503:
-        OptionUmschalten(Spiel.GeldImUrlaub, befehl);
-        break;
-    case 504:
-        OptionUmschalten(Spiel.AutodialogeZeigen, befehl);
-        break;
-    case 505:
-        RanglisteZeigen(false);
-        break;
-    case 511:
-        TempoWaehlen(Tempo::Gemaechlich);
-        break;
-    case 512:
-        TempoWaehlen(Tempo::Zuegig);
-        break;
-    case 513:
-        TempoWaehlen(Tempo::Sofort);
-        break;
-    case 601:
-        Dialoge().HilfeZeigen();
-        break;
-    default:
-        break;
-    }
-}
+// The command by its number, as the menu table has it.
+void Menuebefehl(int befehl);
 } // namespace
 
 bool MenueZustand::IstFrei(int befehl) const {
@@ -252,14 +177,92 @@ void MenueBefehl(int befehl) {
     AlsBefehl(IstSchritt(befehl) ? Art::Schritt : Art::Sonstiges, [befehl] { Menuebefehl(befehl); });
 }
 
+namespace {
+void Menuebefehl(int befehl) {
+    switch (befehl) {
+    case 101:
+        SpielLaden();
+        break;
+    case 102:
+        SpielSpeichern();
+        break;
+    case 103:
+        NeuesSpiel();
+        break;
+    case 104:
+        BeendenFragen();
+        break;
+    case BefehlRueckgaengig:
+        Rueckgaengig();
+        break;
+    case 201:
+        LeeresGeschaeftKaufen();
+        break;
+    case 202:
+    case 203:
+    case 204:
+    case 205:
+    case 206:
+        AusbauKaufen(befehl - 201);
+        break;
+    case 301:
+        GeschaeftVerkaufen();
+        break;
+    case 302:
+    case 303:
+    case 304:
+    case 305:
+    case 306:
+        AusbauVerkaufen(befehl - 301);
+        break;
+    case 400:
+        SpielzugAusfuehren();
+        break;
+    case 401:
+        GeschaeftTauschen();
+        break;
+    case 402:
+        GeschaeftAbkaufen();
+        break;
+    case 501:
+        MitspielerFestlegen();
+        break;
+    case 502:
+        OptionUmschalten(Spiel.FragenStellen, befehl);
+        break;
+    case 503:
+        OptionUmschalten(Spiel.GeldImUrlaub, befehl);
+        break;
+    case 504:
+        OptionUmschalten(Spiel.AutodialogeZeigen, befehl);
+        break;
+    case 505:
+        RanglisteZeigen(false);
+        break;
+    case 511:
+        TempoWaehlen(Tempo::Gemaechlich);
+        break;
+    case 512:
+        TempoWaehlen(Tempo::Zuegig);
+        break;
+    case 513:
+        TempoWaehlen(Tempo::Sofort);
+        break;
+    case 601:
+        Dialoge().HilfeZeigen();
+        break;
+    default:
+        break;
+    }
+}
+} // namespace
+
 void Beschleuniger(int befehl) {
     AlsBefehl(Art::Sonstiges, [befehl] {
         if (befehl == BefehlWuerfeln)
             SpielzugAusfuehren();
         else if (befehl == BefehlHilfe)
             Dialoge().HilfeZeigen();
-        else if (befehl == BefehlRueckgaengig)
-            Rueckgaengig();
     });
 }
 
