@@ -8,6 +8,7 @@ enum class Befehl {
     SpielSpeichern = 102,
     NeuesSpiel = 103,
     Beenden = 104,
+    Rueckgaengig = 105,
     GeschaeftKaufen = 201, // the free shop under the piece
     EinrichtungKaufen = 202,
     WarenKaufen = 203,
@@ -28,6 +29,9 @@ enum class Befehl {
     GeldImUrlaub = 503,
     AutodialogeZeigen = 504,
     Rangliste = 505,
+    Gemaechlich = 511, // the pace of the pieces
+    Zuegig = 512,
+    Sofort = 513,
     Handbuch = 601,
 };
 
@@ -52,10 +56,11 @@ constexpr Befehl StufeVerkaufen(int k) {
     return static_cast<Befehl>(Nummer(Befehl::GeschaeftVerkaufen) + k);
 }
 
-// The menu "HauptMenu" in its order.
-constexpr std::array<Befehl, 24> MenueBefehle = {
+// The menu "HauptMenu" and the commands beyond it, in the order of their numbers.
+constexpr std::array<Befehl, 28> MenueBefehle = {
     Befehl::SpielLaden,         Befehl::SpielSpeichern,
     Befehl::NeuesSpiel,         Befehl::Beenden,
+    Befehl::Rueckgaengig,
     Befehl::GeschaeftKaufen,    Befehl::EinrichtungKaufen,
     Befehl::WarenKaufen,        Befehl::VerwaltungKaufen,
     Befehl::PersonalKaufen,     Befehl::NutzungsvertragKaufen,
@@ -65,5 +70,7 @@ constexpr std::array<Befehl, 24> MenueBefehle = {
     Befehl::Tauschen,           Befehl::Abkaufen,
     Befehl::Mitspieler,         Befehl::FragenStellen,
     Befehl::GeldImUrlaub,       Befehl::AutodialogeZeigen,
-    Befehl::Rangliste,          Befehl::Handbuch,
+    Befehl::Rangliste,          Befehl::Gemaechlich,
+    Befehl::Zuegig,             Befehl::Sofort,
+    Befehl::Handbuch,
 };

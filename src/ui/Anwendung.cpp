@@ -2,6 +2,7 @@
 #include "ui/Anwendung.h"
 
 #include "persistence/Spielstanddatei.h"
+#include "persistence/Sicherung.h"
 #include "platform/Port.h"
 #include "shell/Befehle.h"
 #include "ui/Bilder.h"
@@ -70,6 +71,8 @@ void Anwendung::Beenden() {
 }
 
 int KaufradoAusfuehren() {
+    // The real program keeps the autosave; the tests that start the window do not.
+    SicherungEinschalten(true);
     QtPlattform plattform;
     Anwendung anwendung(plattform);
     anwendung.Starten();

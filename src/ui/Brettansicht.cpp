@@ -5,15 +5,20 @@
 #include "shell/Geometrie.h"
 #include "ui/Bilder.h"
 #include "ui/Fuellen.h"
+#include "ui/Pause.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRandomGenerator>
 #include <algorithm>
 
 namespace {
 constexpr int Zeilenlaenge = 17;
+// About a third of a second of tumbling dice.
+constexpr int RollBilder = 8;
+constexpr int RollPause = 40;
 constexpr int Schriftpixel = 12; // at scale 1.0; the areas' text lines are 15 to 20 pixels apart
 
 QPoint Q(Punkt p) {
@@ -238,6 +243,34 @@ void Brettansicht::AmZugAnzeigen() {
 
 void Brettansicht::WuerfelZeigen(int a, int b) {
     if (!Erzeugt()) return;
+    if (a != 0 && b != 0 && WuerfelRollen && WuerfelRollen()) Rollen();
+    WuerfelAugen(a, b);
+}
+
+void Brettansicht::Rollen() {
+    // Rolling dice are moving like a piece: meanwhile the menu grays and a close request is ignored.
+    struct Unterwegs {
+        bool Vorher = Spiel.FigurUnterwegs;
+        Unterwegs() { Spiel.FigurUnterwegs = true; }
+        ~Unterwegs() { Spiel.FigurUnterwegs = Vorher; }
+        Unterwegs(const Unterwegs&) = delete;
+        Unterwegs& operator=(const Unterwegs&) = delete;
+    } unterwegs;
+    int a = 0, b = 0;
+    for (int i = 0; i < RollBilder; ++i) {
+        // A tumbling die never shows the same face twice in a row.
+        int x = a, y = b;
+        while (x == a) x = QRandomGenerator::global()->bounded(1, 7);
+        while (y == b) y = QRandomGenerator::global()->bounded(1, 7);
+        a = x;
+        b = y;
+        WuerfelAugen(a, b);
+        WartenImEreignisloop(RollPause);
+        if (ProgrammEndet()) return;
+    }
+}
+
+void Brettansicht::WuerfelAugen(int a, int b) {
     Zeichnen(WuerfelBild, Q(WuerfelImFeld[0]), Wuerfel[static_cast<std::size_t>(std::clamp(a, 0, 6))]);
     Zeichnen(WuerfelBild, Q(WuerfelImFeld[1]), Wuerfel[static_cast<std::size_t>(std::clamp(b, 0, 6))]);
     Spaeter(QRect(S(WuerfelNeuzeichnenLage), QSize(WuerfelNeuzeichnenBreite, WuerfelNeuzeichnenHoehe)));

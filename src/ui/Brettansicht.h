@@ -28,6 +28,8 @@ public:
     // be painted later, and the whole window composed and painted at once.
     std::function<void(const QRect&)> SpaeterZeichnen;
     std::function<void()> SofortZeichnen;
+    // Asked at every throw: true lets the dice tumble for a moment before they show the thrown faces.
+    std::function<bool()> WuerfelRollen;
 
     // Creates every surface for a screen of this size and draws the start state; reads Spiel and Massstab.
     void SpielfeldErzeugen(QSize bildschirm);
@@ -80,6 +82,9 @@ private:
     void Bereitstellen(int p, QPoint ort); // the board under a piece into its store, then the piece
     void Spaeter(const QRect& r = QRect());
     void Sofort();
+    void WuerfelAugen(int a, int b);
+    // Faces at random, from a source of its own: the game's chance is not touched.
+    void Rollen();
     QRect FigurFeld(QPoint ort) const; // a piece's place in window coordinates
 
     QImage Rueck, BrettFlaeche, Sauber, WuerfelBild, LegendeBild, UrlaubBild;

@@ -6,18 +6,22 @@
 #include "model/Spielstand.h"
 #include "shell/Befehle.h"
 #include "shell/Geometrie.h"
+#include "turn/Tempo.h"
 #include "ui/Bilder.h"
 #include "ui/Menue.h"
 #include "ui/Pause.h"
 #include "ui/Statusleiste.h"
+#include "ui/Vorlieben.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 constexpr int KnopfBreite = 130;
@@ -73,6 +77,11 @@ Hauptfenster::Hauptfenster(QSize bildschirm)
         Client->repaint();
         Statusanzeige->Aktualisieren();
     };
+    // A person's throw tumbles, except at the pace without pauses.
+    BrettAnsicht.WuerfelRollen = [] { return AktuellesTempo() != Tempo::Sofort && !Aktiver().Automatisch; };
+    const Vorliebenwerte vorlieben = VorliebenLesen();
+    TempoSetzen(vorlieben.Gangart);
+    Klaenge.Einschalten(vorlieben.Klaenge);
 
     BrettAnsicht.SpielfeldErzeugen(bildschirm);
     // The "&Würfeln" button of the board view's set-up, once the surfaces exist.
@@ -83,13 +92,17 @@ Hauptfenster::Hauptfenster(QSize bildschirm)
     Knopf->setFocusPolicy(Qt::NoFocus);
     Knopf->setGeometry(Skaliert(WuerfelknopfLage.x), Skaliert(WuerfelknopfLage.y), KnopfBreite, KnopfHoehe);
     connect(Knopf, &QPushButton::clicked, this, [this] { AusDerHauptschleife(WuerfelKnopfGeklickt); });
-    WuerfelKnopfSetzen(true);
+    Hauptfenster::WuerfelKnopfSetzen(true); // this class's own, as the constructor runs
     Anschliessen(static_cast<Rahmenport*>(this));
+    Anschliessen(static_cast<Vorliebenport*>(this));
     Anschliessen(&BrettAnsicht);
+    Anschliessen(&Klaenge);
 }
 
 Hauptfenster::~Hauptfenster() {
+    Loesen(&Klaenge);
     Loesen(&BrettAnsicht);
+    Loesen(static_cast<Vorliebenport*>(this));
     Loesen(static_cast<Rahmenport*>(this));
 }
 
@@ -108,23 +121,45 @@ void Hauptfenster::MenueAufbauen() {
         // commands once the move has ended.
         connect(menue, &QMenu::aboutToShow, &MenueTakt, qOverload<>(&QTimer::start));
         connect(menue, &QMenu::aboutToHide, &MenueTakt, &QTimer::stop);
-        for (const Menueeintrag& p : spalte.Punkte) {
-            if (p.Befehl == 0) {
-                menue->addSeparator();
-                continue;
+        MenuepunkteAnlegen(menue, spalte.Punkte);
+    }
+}
+
+void Hauptfenster::MenuepunkteAnlegen(QMenu* menue, const std::vector<Menueeintrag>& punkte) {
+    for (const Menueeintrag& p : punkte) {
+        if (!p.Unterpunkte.empty()) {
+            QMenu* unter = menue->addMenu(p.Text);
+            MenuepunkteAnlegen(unter, p.Unterpunkte);
+            // A submenu whose items all carry check marks is a choice of one.
+            const QList<QAction*> punkte = unter->actions();
+            if (std::all_of(punkte.begin(), punkte.end(),
+                            [](const QAction* a) { return a->isCheckable(); })) {
+                auto* wahl = new QActionGroup(unter);
+                for (QAction* a : punkte) wahl->addAction(a);
             }
-            QAction* a = menue->addAction(p.Text);
-            a->setData(p.Befehl);
-            a->setCheckable(p.Haken);
-            a->setStatusTip(p.Tipp);
-            const auto befehl = static_cast<Befehl>(p.Befehl);
-            connect(a, &QAction::triggered, this, [this, befehl, a] {
-                AusDerHauptschleife([befehl] { MenueBefehl(befehl); });
-                // The check mark follows the option, not the click.
-                if (a->isCheckable()) MenueVorbereiten();
-            });
-            Menuepunkte.insert(p.Befehl, a);
+            continue;
         }
+        if (p.Befehl == 0) {
+            menue->addSeparator();
+            continue;
+        }
+        QAction* a = menue->addAction(p.Text);
+        a->setData(p.Befehl);
+        a->setCheckable(p.Haken);
+        // The item's key works while the item is enabled, which the window keeps up to date.
+        a->setShortcut(p.Taste);
+        a->setShortcutContext(Qt::WindowShortcut);
+        a->setStatusTip(p.Tipp);
+        const int befehl = p.Befehl;
+        connect(a, &QAction::triggered, this, [this, befehl, a] {
+            if (befehl == BefehlKlaenge)
+                KlaengeUmschalten();
+            else
+                AusDerHauptschleife([befehl] { MenueBefehl(static_cast<Befehl>(befehl)); });
+            // The check mark follows the option, not the click.
+            if (a->isCheckable()) MenueVorbereiten();
+        });
+        Menuepunkte.insert(befehl, a);
     }
 }
 
@@ -135,6 +170,23 @@ void Hauptfenster::MenueVorbereiten() {
     MenueHaekchen(Nummer(Befehl::FragenStellen), z.FragenStellen);
     MenueHaekchen(Nummer(Befehl::GeldImUrlaub), z.GeldImUrlaub);
     MenueHaekchen(Nummer(Befehl::AutodialogeZeigen), z.AutodialogeZeigen);
+    MenueHaekchen(Nummer(Befehl::Gemaechlich), z.Tempo == Tempo::Gemaechlich);
+    MenueHaekchen(Nummer(Befehl::Zuegig), z.Tempo == Tempo::Zuegig);
+    MenueHaekchen(Nummer(Befehl::Sofort), z.Tempo == Tempo::Sofort);
+    MenueHaekchen(BefehlKlaenge, Klaenge.Eingeschaltet());
+}
+
+void Hauptfenster::KlaengeUmschalten() {
+    Klaenge.Einschalten(!Klaenge.Eingeschaltet());
+    KlaengeSpeichern(Klaenge.Eingeschaltet());
+}
+
+void Hauptfenster::TempoMerken(Tempo t) {
+    TempoSpeichern(t);
+}
+
+void Hauptfenster::Eilen() {
+    if (BefehlLaeuft()) ComputerZugEilen();
 }
 
 void Hauptfenster::BeschleunigerLaden() {
@@ -144,10 +196,18 @@ void Hauptfenster::BeschleunigerLaden() {
         a->setShortcutContext(Qt::WindowShortcut);
         // The key's own meaning, never the menu item with the same number.
         const auto befehl = static_cast<Beschleunigerbefehl>(t.Befehl);
-        connect(a, &QAction::triggered, this,
-                [this, befehl] { AusDerHauptschleife([befehl] { Beschleuniger(befehl); }); });
+        connect(a, &QAction::triggered, this, [this, befehl] {
+            if (befehl == Beschleunigerbefehl::Wuerfeln) Eilen();
+            AusDerHauptschleife([befehl] { Beschleuniger(befehl); });
+        });
         addAction(a);
     }
+    auto* escape = new QAction(this);
+    escape->setShortcut(QKeySequence(Qt::Key_Escape));
+    escape->setShortcutContext(Qt::WindowShortcut);
+    connect(escape, &QAction::triggered, this, &Hauptfenster::Eilen);
+    addAction(escape);
+    MenueVorbereiten();
 }
 
 void Hauptfenster::Ausfuehren(const std::function<void()>& befehl) {
@@ -158,6 +218,8 @@ void Hauptfenster::Ausfuehren(const std::function<void()>& befehl) {
         ~Zaehlen() { --t; }
     } zaehlen(Befehlstiefe);
     befehl();
+    // The items' keys follow what the menu would offer now (Strg+Z only with a step to take back).
+    if (Befehlstiefe == 1) MenueVorbereiten();
 }
 
 void Hauptfenster::AusDerHauptschleife(const std::function<void()>& befehl) {

@@ -4,6 +4,7 @@
 
 #include "shell/Befehlsnummern.h"
 #include "ui/Brettansicht.h"
+#include "ui/Klaenge.h"
 
 #include <QMainWindow>
 #include <QMap>
@@ -16,6 +17,10 @@ class QMenu;
 class QPushButton;
 class Hauptfenster;
 class Statusleiste;
+struct Menueeintrag;
+
+// "Klänge" (M): a command of the window alone, which neither the game nor its scripts see.
+constexpr int BefehlKlaenge = 531;
 
 // The client area: paints the back buffer and hands the board's clicks to the main window.
 class Spielflaeche : public QWidget {
@@ -32,7 +37,7 @@ private:
     Hauptfenster* Fenster;
 };
 
-class Hauptfenster : public QMainWindow, public Rahmenport {
+class Hauptfenster : public QMainWindow, public Rahmenport, public Vorliebenport {
     Q_OBJECT
 public:
     // Creates the window for a screen of this size; the board view draws the start state.
@@ -40,9 +45,12 @@ public:
     ~Hauptfenster() override;
 
     Brettansicht& Ansicht() { return BrettAnsicht; }
+    Klangausgabe& Lautsprecher() { return Klaenge; }
     Spielflaeche* Flaeche() const { return Client; }
     QPushButton* WuerfelKnopf() const { return Knopf; }
     QAction* Menuepunkt(Befehl befehl) const { return Menuepunkte.value(Nummer(befehl)); }
+    // The window's own commands, which the game does not know.
+    QAction* Menuepunkt(int nummer) const { return Menuepunkte.value(nummer); }
     QList<QMenu*> Menues() const;
     Statusleiste* Leiste() const { return Statusanzeige; }
 
@@ -57,6 +65,7 @@ public:
     // The exit question was answered Yes: the window goes and every loop ends.
     void HauptfensterSchliessen() override;
     void Statuszeile(const QString& text) override;
+    void TempoMerken(Tempo t) override;
 
     // A command of the user is being carried out (a turn, a dialog, a pause within them).
     bool BefehlLaeuft() const { return Befehlstiefe > 0; }
@@ -71,13 +80,18 @@ protected:
 
 private:
     void MenueAufbauen();
+    void MenuepunkteAnlegen(QMenu* menue, const std::vector<Menueeintrag>& punkte);
     void MenueVorbereiten();
+    void KlaengeUmschalten();
+    // A key during a turn: a computer seat that moves hurries for the rest of its turn.
+    void Eilen();
     // Runs a command of the user; counted so that no key or button starts another meanwhile.
     void Ausfuehren(const std::function<void()>& befehl);
     // Commands that start from the main loop only: menu, accelerators and button.
     void AusDerHauptschleife(const std::function<void()>& befehl);
 
     Brettansicht BrettAnsicht;
+    Klangausgabe Klaenge;
     Spielflaeche* Client = nullptr;
     QPushButton* Knopf = nullptr;
     Statusleiste* Statusanzeige = nullptr;
