@@ -172,6 +172,13 @@ void MenueBefehl(int befehl) {
     case 601:
         Dialoge().HilfeZeigen();
         break;
+    case 701:
+    case 702:
+    case 703:
+    case 704:
+    case 705:
+        // The view commands change only how the window shows the board; the window handles them.
+        break;
     default:
         break;
     }

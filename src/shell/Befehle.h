@@ -3,9 +3,11 @@
 
 #include <array>
 
-// The menu "HauptMenu" in its order.
-constexpr std::array<int, 24> MenueBefehle = {101, 102, 103, 104, 201, 202, 203, 204, 205, 206, 301, 302,
-                                              303, 304, 305, 306, 401, 402, 501, 502, 503, 504, 505, 601};
+// The menu "HauptMenu" in its order, then the view commands (zoom, fit, full screen), which are offered
+// whenever the menu is, and which the window carries out itself.
+constexpr std::array<int, 29> MenueBefehle = {101, 102, 103, 104, 201, 202, 203, 204, 205, 206,
+                                              301, 302, 303, 304, 305, 306, 401, 402, 501, 502,
+                                              503, 504, 505, 601, 701, 702, 703, 704, 705};
 constexpr int BefehlWuerfeln = 400;
 constexpr int BefehlHilfe = 401; // as an accelerator (F1); from the menu 401 is the swap
 

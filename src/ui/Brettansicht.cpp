@@ -5,6 +5,7 @@
 #include "shell/Geometrie.h"
 #include "ui/Bilder.h"
 #include "ui/Fuellen.h"
+#include "ui/Schaubild.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -25,6 +26,22 @@ QPoint S(Punkt p) {
 QImage AlsRgb32(const QImage& bild) {
     return bild.convertToFormat(QImage::Format_RGB32);
 }
+
+// The black lines around a spot, as pixels of the board surface.
+QRect Umriss(const Rechteck& r) {
+    return QRect(QPoint(Skaliert(r.Links), Skaliert(r.Oben)), QPoint(Skaliert(r.Rechts), Skaliert(r.Unten)));
+}
+
+// The layout's pictures in window coordinates.
+QRect BrettRechteck() {
+    return QRect(BrettUrsprung, BrettUrsprung, Skaliert(BrettGroesse), Skaliert(BrettGroesse));
+}
+QRect LegendeRechteck() {
+    return QRect(S(LegendeLage), QSize(LegendeBreite, LegendeHoehe));
+}
+QRect WuerfelRechteck() {
+    return QRect(S(WuerfelfeldLage), QSize(WuerfelfeldGroesse, WuerfelfeldGroesse));
+}
 } // namespace
 
 QString Geldzeile(const QString& anfang, int32_t betrag) {
@@ -32,6 +49,9 @@ QString Geldzeile(const QString& anfang, int32_t betrag) {
         .left(Zeilenlaenge)
         .leftJustified(Zeilenlaenge, QLatin1Char(' '));
 }
+
+Brettansicht::Brettansicht() = default;
+Brettansicht::~Brettansicht() = default;
 
 QFont Brettansicht::Schrift() const {
     QFont f = QApplication::font();
@@ -47,6 +67,18 @@ void Brettansicht::Sofort() {
     if (SofortZeichnen) SofortZeichnen();
 }
 
+void Brettansicht::Geaendert(const QRect& brett) {
+    const QRect fenster = brett.translated(BrettUrsprung, BrettUrsprung);
+    Offen += fenster;
+    Schmutz += fenster;
+}
+
+QRegion Brettansicht::Veraendert() {
+    QRegion r;
+    std::swap(r, Offen);
+    return r;
+}
+
 QRect Brettansicht::FigurFeld(QPoint ort) const {
     // The two corners the board view marks: the piece and one pixel beyond it.
     return QRect(ort + QPoint(BrettUrsprung, BrettUrsprung), QSize(FigurGroesse + 1, FigurGroesse + 1));
@@ -58,9 +90,17 @@ void Brettansicht::Zeichnen(QImage& ziel, QPoint ort, const QImage& bild) {
     maler.drawImage(ort, bild);
 }
 
+void Brettansicht::InhaltZuruecksetzen() {
+    Zustand = Brettinhalt();
+    for (int f = 1; f <= AnzahlFelder; ++f) {
+        Zustand.Besitzer[static_cast<std::size_t>(f)] = Tuerkis;
+        Zustand.Ausbau[static_cast<std::size_t>(f)] = Hellgrau;
+    }
+}
+
 void Brettansicht::SpielfeldErzeugen(QSize bildschirm) {
-    Rueck = QImage(bildschirm, QImage::Format_RGB32);
-    Rueck.fill(Fenstergruen);
+    Schirm = bildschirm;
+    Rueck = QImage();
     for (int i = 0; i <= 6; ++i)
         Wuerfel[static_cast<std::size_t>(i)] =
             Bild(QStringLiteral("Wuerfel%1").arg(i), QSize(WuerfelAnzeige, WuerfelAnzeige));
@@ -71,12 +111,15 @@ void Brettansicht::SpielfeldErzeugen(QSize bildschirm) {
         Spielerbild[p].Unterlage = QImage();
         Spielerbild[p].Bereich = QImage();
     }
-    BrettFlaeche = AlsRgb32(Bild(Massstab > 1.0 ? QStringLiteral("Spielfeld2") : QStringLiteral("Spielfeld")));
+    BrettFlaeche =
+        AlsRgb32(Bild(Massstab > 1.0 ? QStringLiteral("Spielfeld2") : QStringLiteral("Spielfeld")));
     Sauber = BrettFlaeche.copy();
     WuerfelBild = AlsRgb32(Bild(QStringLiteral("Wuerfelfeld")));
     LegendeBild = AlsRgb32(Bild(QStringLiteral("Statusfeld")));
     UrlaubBild = Bild(QStringLiteral("Urlaub"), bildgroesse);
-    Textflaechen.clear();
+    InhaltZuruecksetzen();
+    Fein.reset();
+    Offen = Schmutz = QRegion(QRect(QPoint(0, 0), bildschirm));
     StartfigurenZeigen();
     NamenAnzeigen();
     AmZugAnzeigen();
@@ -87,20 +130,65 @@ void Brettansicht::SpielfeldFreigeben() {
     Rueck = BrettFlaeche = Sauber = WuerfelBild = LegendeBild = UrlaubBild = QImage();
     for (QImage& w : Wuerfel) w = QImage();
     for (Bilder& b : Spielerbild) b = Bilder();
-    Textflaechen.clear();
+    InhaltZuruecksetzen();
+    Fein.reset();
+    Offen = Schmutz = QRegion();
 }
 
 void Brettansicht::SpielfeldZusammensetzen() {
     if (!Erzeugt()) return;
+    if (Rueck.isNull()) {
+        Rueck = QImage(Schirm, QImage::Format_RGB32);
+        Rueck.fill(Fenstergruen);
+    }
     QPainter maler(&Rueck);
-    maler.drawImage(QPoint(BrettUrsprung, BrettUrsprung), BrettFlaeche);
-    maler.drawImage(S(LegendeLage), LegendeBild);
-    maler.drawImage(S(WuerfelfeldLage), WuerfelBild);
+    maler.drawImage(BrettRechteck().topLeft(), BrettFlaeche);
+    maler.drawImage(LegendeRechteck().topLeft(), LegendeBild);
+    maler.drawImage(WuerfelRechteck().topLeft(), WuerfelBild);
+}
+
+const QImage& Brettansicht::Rueckpuffer() const {
+    const_cast<Brettansicht*>(this)->SpielfeldZusammensetzen();
+    return Rueck;
+}
+
+void Brettansicht::Malen(QPainter& maler, const QRegion& region, const Darstellung& d) {
+    if (!Erzeugt()) return;
+    const QImage *brett = &BrettFlaeche, *legende = &LegendeBild, *wuerfel = &WuerfelBild;
+    if (!d.Eins()) {
+        if (!Fein) Fein = std::make_unique<Schaubild>();
+        Fein->Vorbereiten(d.Faktor(), Zustand, Schmutz, Schrift());
+        brett = &Fein->Brett();
+        legende = &Fein->Legende();
+        wuerfel = &Fein->Wuerfelfeld();
+    } else if (Fein) {
+        // Drawn again in full when the screen's pixel size is needed once more.
+        Fein->Vergessen();
+    }
+    Schmutz = QRegion();
+    // Everything in device pixels: each picture lands on whole pixels and is copied, never stretched.
+    maler.save();
+    const double dpr = d.Pixelverhaeltnis();
+    maler.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
+    const QRegion geraet = Darstellung::GeraetVonClient(region, dpr);
+    QRegion gruen = geraet;
+    const std::pair<QRect, const QImage*> teile[] = {
+        {BrettRechteck(), brett}, {LegendeRechteck(), legende}, {WuerfelRechteck(), wuerfel}};
+    for (const auto& [seite, bild] : teile) {
+        const QRect ziel(QPoint(d.GeraetX(seite.left()), d.GeraetY(seite.top())), bild->size());
+        const QRegion teil = geraet.intersected(ziel);
+        for (const QRect& r : teil) maler.drawImage(r.topLeft(), *bild, r.translated(-ziel.topLeft()));
+        gruen -= ziel;
+    }
+    for (const QRect& r : gruen) maler.fillRect(r, QColor(Fenstergruen));
+    maler.restore();
 }
 
 void Brettansicht::Bereitstellen(int p, QPoint ort) {
     Spielerbild[p].Unterlage = BrettFlaeche.copy(QRect(ort, QSize(FigurGroesse, FigurGroesse)));
     Zeichnen(BrettFlaeche, ort, Spielerbild[p].Figur);
+    Zustand.Figur[p] = ort;
+    Geaendert(QRect(ort, QSize(FigurGroesse, FigurGroesse)));
 }
 
 void Brettansicht::FigurVersetzen(int p, int von, int nach) {
@@ -108,6 +196,8 @@ void Brettansicht::FigurVersetzen(int p, int von, int nach) {
     const QPoint a = von == 0 ? Q(Spiel.Startplatz[p]) : Q(FigurPlatz(p, von));
     const QPoint b = Q(FigurPlatz(p, nach));
     Zeichnen(BrettFlaeche, a, Spielerbild[p].Unterlage);
+    Zustand.Figur[p].reset();
+    Geaendert(QRect(a, QSize(FigurGroesse, FigurGroesse)));
     Spaeter(FigurFeld(a));
     Bereitstellen(p, b);
     Spaeter(FigurFeld(b));
@@ -128,6 +218,9 @@ void Brettansicht::MarkierungZeichnen(int f) {
             for (int x = std::max(0, r.Links); x <= std::min(r.Rechts, BrettFlaeche.width() - 1); ++x)
                 zeile[x] ^= 0x00ffffffu;
         }
+        bool& markiert = Zustand.Markiert[static_cast<std::size_t>(f)];
+        markiert = !markiert;
+        Geaendert(QRect(QPoint(r.Links, r.Oben), QPoint(r.Rechts, r.Unten)));
     }
     Spaeter();
 }
@@ -136,13 +229,19 @@ void Brettansicht::BesitzerAnzeigen(int f, bool loeschen) {
     // The spots beside the action fields are never filled.
     if (!Erzeugt() || !IstGeschaeft(f)) return;
     const int b = Spiel.Feld[f].Besitzer;
-    Fuellen(BrettFlaeche, Q(BesitzerPunkt(f)), loeschen || b == 0 ? Tuerkis : Besitzerfarbe(b));
+    const QRgb farbe = loeschen || b == 0 ? Tuerkis : Besitzerfarbe(b);
+    Fuellen(BrettFlaeche, Q(BesitzerPunkt(f)), farbe);
+    Zustand.Besitzer[static_cast<std::size_t>(f)] = farbe;
+    Geaendert(Umriss(BesitzerFleck(f)));
     Sofort();
 }
 
 void Brettansicht::AusbauAnzeigen(int k, int f) {
     if (!Erzeugt() || !IstGeschaeft(f)) return;
-    Fuellen(BrettFlaeche, Q(AusbauPunkt(f)), Stufenfarbe(std::clamp(k, 0, AnzahlStufen)));
+    const QRgb farbe = Stufenfarbe(std::clamp(k, 0, AnzahlStufen));
+    Fuellen(BrettFlaeche, Q(AusbauPunkt(f)), farbe);
+    Zustand.Ausbau[static_cast<std::size_t>(f)] = farbe;
+    Geaendert(Umriss(AusbauFleck(f)));
     Sofort();
 }
 
@@ -154,8 +253,15 @@ void Brettansicht::TextSchreiben(QPoint ort, const QString& text, QRgb hintergru
     // outside the background would darken.
     const QRect zelle = QRect(ort, QSize(fm.horizontalAdvance(text), fm.height()))
                             .united(fm.boundingRect(text).translated(grundlinie).adjusted(-1, -1, 1, 1));
-    QRect& flaeche = Textflaechen[{ort.x(), ort.y()}];
-    flaeche = flaeche.isNull() ? zelle : flaeche.united(zelle);
+    auto& texte = Zustand.Texte;
+    const auto alt = std::find_if(texte.begin(), texte.end(), [ort](const auto& t) { return t.Ort == ort; });
+    QRect flaeche = zelle;
+    if (alt != texte.end()) {
+        flaeche = alt->Flaeche.united(zelle);
+        texte.erase(alt);
+    }
+    texte.push_back({ort, text, hintergrund, flaeche});
+    Geaendert(flaeche);
     QPainter maler(&BrettFlaeche);
     maler.fillRect(flaeche, QColor::fromRgb(hintergrund));
     maler.setFont(schrift);
@@ -200,47 +306,71 @@ void Brettansicht::AmZugAnzeigen() {
 
 void Brettansicht::WuerfelZeigen(int a, int b) {
     if (!Erzeugt()) return;
-    Zeichnen(WuerfelBild, Q(WuerfelImFeld[0]), Wuerfel[static_cast<std::size_t>(std::clamp(a, 0, 6))]);
-    Zeichnen(WuerfelBild, Q(WuerfelImFeld[1]), Wuerfel[static_cast<std::size_t>(std::clamp(b, 0, 6))]);
-    Spaeter(QRect(S(WuerfelNeuzeichnenLage), QSize(WuerfelNeuzeichnenBreite, WuerfelNeuzeichnenHoehe)));
+    a = std::clamp(a, 0, 6);
+    b = std::clamp(b, 0, 6);
+    Zeichnen(WuerfelBild, Q(WuerfelImFeld[0]), Wuerfel[static_cast<std::size_t>(a)]);
+    Zeichnen(WuerfelBild, Q(WuerfelImFeld[1]), Wuerfel[static_cast<std::size_t>(b)]);
+    Zustand.Augen = {a, b};
+    const QRect flaeche(S(WuerfelNeuzeichnenLage), QSize(WuerfelNeuzeichnenBreite, WuerfelNeuzeichnenHoehe));
+    Offen += flaeche;
+    Schmutz += WuerfelRechteck();
+    Spaeter(flaeche);
 }
 
 void Brettansicht::UrlaubsbildZeigen(int p) {
     if (!Erzeugt()) return;
-    const QPoint ort = S(SpielerbereichLage(p).Bildplatz);
-    Spielerbild[p].Bereich =
-        BrettFlaeche.copy(QRect(ort, QSize(Skaliert(SicherungBreite), Skaliert(SicherungHoehe))));
-    Zeichnen(BrettFlaeche, ort, UrlaubBild);
+    const QRect bereich(S(SpielerbereichLage(p).Bildplatz),
+                        QSize(Skaliert(SicherungBreite), Skaliert(SicherungHoehe)));
+    Spielerbild[p].Bereich = BrettFlaeche.copy(bereich);
+    Zeichnen(BrettFlaeche, bereich.topLeft(), UrlaubBild);
+    Zustand.Urlaub[p] = true;
+    Geaendert(bereich);
     Spaeter();
 }
 
 void Brettansicht::UrlaubsbildEntfernen(int p) {
     if (!Erzeugt()) return;
-    Zeichnen(BrettFlaeche, S(SpielerbereichLage(p).Bildplatz), Spielerbild[p].Bereich);
+    const QPoint ort = S(SpielerbereichLage(p).Bildplatz);
+    Zeichnen(BrettFlaeche, ort, Spielerbild[p].Bereich);
+    Zustand.Urlaub[p] = false;
+    Geaendert(QRect(ort, QSize(Skaliert(SicherungBreite), Skaliert(SicherungHoehe))));
     Spaeter();
 }
 
 void Brettansicht::VerliererZeigen(int p) {
     if (!Erzeugt()) return;
     const int f = Spiel.Spieler[p].Position;
-    Zeichnen(BrettFlaeche, f == 0 ? Q(Spiel.Startplatz[p]) : Q(FigurPlatz(p, f)), Spielerbild[p].Unterlage);
-    Zeichnen(BrettFlaeche, S(SpielerbereichLage(p).Bildplatz), Spielerbild[p].Verlierer);
+    const QPoint platz = f == 0 ? Q(Spiel.Startplatz[p]) : Q(FigurPlatz(p, f));
+    Zeichnen(BrettFlaeche, platz, Spielerbild[p].Unterlage);
+    Zustand.Figur[p].reset();
+    Geaendert(QRect(platz, QSize(FigurGroesse, FigurGroesse)));
+    const QPoint ort = S(SpielerbereichLage(p).Bildplatz);
+    Zeichnen(BrettFlaeche, ort, Spielerbild[p].Verlierer);
+    Zustand.Verlierer[p] = true;
+    Geaendert(QRect(ort, Spielerbild[p].Verlierer.size()));
     Spaeter();
 }
 
 void Brettansicht::SpielfeldNeuZeichnen() {
     if (!Erzeugt()) return;
     BrettFlaeche = Sauber.copy();
-    Textflaechen.clear();
+    const std::array<int, 2> augen = Zustand.Augen;
+    InhaltZuruecksetzen();
+    Zustand.Augen = augen;
+    Geaendert(QRect(QPoint(0, 0), BrettFlaeche.size()));
     Spaeter();
     for (int p = 1; p <= AnzahlSpieler; ++p) {
         const Spieler& s = Spiel.Spieler[p];
         if (s.Position != 0) {
             const QPoint ort = Q(FigurPlatz(p, s.Position));
             Spielerbild[p].Unterlage = BrettFlaeche.copy(QRect(ort, QSize(FigurGroesse, FigurGroesse)));
-            if (!s.Verloren) Zeichnen(BrettFlaeche, ort, Spielerbild[p].Figur);
+            if (!s.Verloren) {
+                Zeichnen(BrettFlaeche, ort, Spielerbild[p].Figur);
+                Zustand.Figur[p] = ort;
+            }
         } else if (s.Verloren) {
             Zeichnen(BrettFlaeche, S(SpielerbereichLage(p).Bildplatz), Spielerbild[p].Verlierer);
+            Zustand.Verlierer[p] = true;
         } else {
             Bereitstellen(p, Q(Spiel.Startplatz[p]));
         }
