@@ -1,6 +1,6 @@
 # The two commands of the README: `make run` starts the game, `make test` runs every test.
 BUILD ?= build
-PAKETE := cmake g++ make qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev fonts-dejavu-core fonts-dejavu-extra
+PAKETE := cmake g++ make qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev fonts-dejavu-core fonts-dejavu-extra libxcb1-dev
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: run test pakete bauen

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QScreen>
+#include <QStandardPaths>
 
 Anwendung::Anwendung(QtPlattform& plattform) : Plattform(plattform) {}
 
@@ -58,6 +59,9 @@ void Anwendung::Beenden() {
 }
 
 int KaufradoAusfuehren() {
+    // The board pictures of earlier starts, so that the window paints its first frame without drawing them.
+    BildspeicherSetzen(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                       QStringLiteral("/kaufrado"));
     QtPlattform plattform;
     Anwendung anwendung(plattform);
     anwendung.Starten();

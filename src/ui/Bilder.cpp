@@ -5,6 +5,12 @@
 #include "shell/Geometrie.h"
 #include "ui/Karten.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QIconEngine>
@@ -13,10 +19,13 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QRadialGradient>
+#include <QSaveFile>
 #include <QStringList>
 
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <map>
 #include <numbers>
 #include <optional>
@@ -949,15 +958,92 @@ QRect Fleckgebiet(const Rechteck& linien, double m) {
     return ZwischenLinien(linien, m);
 }
 
+namespace {
+QString Speicherordner;
+
+// Marks the pictures of this very program: another build may draw them differently.
+QString Programmstempel() {
+    const QFileInfo programm(QCoreApplication::applicationFilePath());
+    const QByteArray merkmal =
+        programm.absoluteFilePath().toUtf8() + ' ' + QByteArray::number(programm.size()) + ' ' +
+        QByteArray::number(programm.lastModified().toMSecsSinceEpoch()) + ' ' + QT_VERSION_STR;
+    return QString::fromLatin1(QCryptographicHash::hash(merkmal, QCryptographicHash::Sha1).toHex().left(12));
+}
+
+constexpr quint32 Kennung = 0x4b424631; // "KBF1"
+
+// The picture of the file, mapped into memory and never copied; a null picture for anything unexpected.
+QImage Gespeichert(const QString& datei) {
+    auto* f = new QFile(datei);
+    uchar* daten = nullptr;
+    if (f->open(QIODevice::ReadOnly) && f->size() >= 20) daten = f->map(0, f->size());
+    quint32 kopf[5] = {};
+    if (daten) std::memcpy(kopf, daten, sizeof kopf);
+    const qint64 noetig = 20 + qint64(kopf[3]) * kopf[2];
+    if (!daten || kopf[0] != Kennung || kopf[4] != QImage::Format_RGB32 || kopf[1] == 0 || kopf[2] == 0 ||
+        kopf[3] < kopf[1] * 4 || f->size() != noetig) {
+        delete f;
+        return {};
+    }
+    // Read-only: whoever draws on it draws on a copy.
+    return QImage(
+        static_cast<const uchar*>(daten + 20), static_cast<int>(kopf[1]), static_cast<int>(kopf[2]),
+        static_cast<qsizetype>(kopf[3]), QImage::Format_RGB32,
+        [](void* datei) { delete static_cast<QFile*>(datei); }, f);
+}
+
+void Speichern(const QString& datei, const QImage& bild) {
+    QSaveFile f(datei);
+    const quint32 kopf[5] = {Kennung, static_cast<quint32>(bild.width()), static_cast<quint32>(bild.height()),
+                             static_cast<quint32>(bild.bytesPerLine()), static_cast<quint32>(bild.format())};
+    if (!f.open(QIODevice::WriteOnly)) return;
+    f.write(reinterpret_cast<const char*>(kopf), sizeof kopf);
+    f.write(reinterpret_cast<const char*>(bild.constBits()), bild.sizeInBytes());
+    f.commit();
+}
+
+// Only the pictures of this program, and only a few of them, stay in the folder.
+void Aufraeumen(const QDir& ordner, const QString& stempel) {
+    constexpr int Hoechstens = 12;
+    int behalten = 0;
+    for (const QFileInfo& d : ordner.entryInfoList({QStringLiteral("*.bild")}, QDir::Files, QDir::Time))
+        if (!d.fileName().contains(stempel) || ++behalten > Hoechstens) QFile::remove(d.absoluteFilePath());
+}
+} // namespace
+
+void BildspeicherSetzen(const QString& ordner) {
+    Speicherordner = ordner;
+}
+
+namespace {
+// A picture drawn by code, or the same picture kept from an earlier start of this program.
+QImage Gemerkt(const QString& name, double m, const std::function<QImage()>& malen) {
+    if (Speicherordner.isEmpty()) return malen();
+    static const QString stempel = Programmstempel();
+    const QDir ordner(Speicherordner);
+    const QString datei =
+        ordner.filePath(QStringLiteral("%1-%2-%3.bild").arg(name).arg(std::lround(m * 1000)).arg(stempel));
+    QImage bild = Gespeichert(datei);
+    if (!bild.isNull()) return bild;
+    bild = malen().convertToFormat(QImage::Format_RGB32);
+    if (ordner.mkpath(QStringLiteral("."))) {
+        Speichern(datei, bild);
+        Aufraeumen(ordner, stempel);
+    }
+    return bild;
+}
+} // namespace
+
 QImage Brettbild(double m) {
-    return Brettmaler(m).Malen();
+    return Gemerkt(QStringLiteral("Brett"), m, [m] { return Brettmaler(m).Malen(); });
 }
 
 QImage Bild(const QString& name, double faktor) {
     if (name == QLatin1String("Spielfeld")) return Brettbild(faktor);
     if (name == QLatin1String("Spielfeld2")) return Brettbild(1.2 * faktor);
     if (name == QLatin1String("Wuerfelfeld")) return Wuerfelfeld(faktor);
-    if (name == QLatin1String("Statusfeld")) return Statusfeld(faktor);
+    if (name == QLatin1String("Statusfeld"))
+        return Gemerkt(QStringLiteral("Legende"), faktor, [faktor] { return Statusfeld(faktor); });
     const QSize groesse = Bild(name).size();
     if (groesse.isEmpty()) return {};
     return Bild(name, QSize(std::max(1, static_cast<int>(std::lround(groesse.width() * faktor))),
@@ -968,7 +1054,7 @@ QImage Bild(const QString& name) {
     if (name == QLatin1String("Spielfeld")) return Brettbild(1.0);
     if (name == QLatin1String("Spielfeld2")) return Brettbild(1.2);
     if (name == QLatin1String("Wuerfelfeld")) return Wuerfelfeld(1.0);
-    if (name == QLatin1String("Statusfeld")) return Statusfeld(1.0);
+    if (name == QLatin1String("Statusfeld")) return Bild(name, 1.0);
     if (name == QLatin1String("Urlaub")) return Bild(name, {BildBreite, BildHoehe});
     if (name == QLatin1String("Kaufrado")) return Symbolbild(64);
     return Bild(name, {32, 32});

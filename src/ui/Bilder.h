@@ -20,6 +20,9 @@ QImage Bild(const QString& name, QSize groesse);
 QImage Bild(const QString& name, double faktor);
 // The board picture for any scale m ("Spielfeld" is m = 1.0, "Spielfeld2" m = 1.2).
 QImage Brettbild(double m);
+// Board and legend pictures drawn once are kept in this folder and read from there at the next start, as long
+// as the program is the same; an empty name keeps nothing.
+void BildspeicherSetzen(const QString& ordner);
 // The pixels between four black lines of the board picture for scale m: an owner or level spot's region.
 struct Rechteck;
 QRect Fleckgebiet(const Rechteck& linien, double m);

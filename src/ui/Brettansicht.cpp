@@ -68,9 +68,7 @@ void Brettansicht::Sofort() {
 }
 
 void Brettansicht::Geaendert(const QRect& brett) {
-    const QRect fenster = brett.translated(BrettUrsprung, BrettUrsprung);
-    Offen += fenster;
-    Schmutz += fenster;
+    Offen += brett.translated(BrettUrsprung, BrettUrsprung);
 }
 
 QRegion Brettansicht::Veraendert() {
@@ -101,25 +99,21 @@ void Brettansicht::InhaltZuruecksetzen() {
 void Brettansicht::SpielfeldErzeugen(QSize bildschirm) {
     Schirm = bildschirm;
     Rueck = QImage();
-    for (int i = 0; i <= 6; ++i)
-        Wuerfel[static_cast<std::size_t>(i)] =
-            Bild(QStringLiteral("Wuerfel%1").arg(i), QSize(WuerfelAnzeige, WuerfelAnzeige));
-    const QSize bildgroesse(Skaliert(BildBreite), Skaliert(BildHoehe));
+    // Dice faces, loser and vacation pictures are drawn when first shown.
+    for (QImage& w : Wuerfel) w = QImage();
     for (int p = 1; p <= AnzahlSpieler; ++p) {
+        Spielerbild[p] = Bilder();
         Spielerbild[p].Figur = Bild(QStringLiteral("Figur%1").arg(p), QSize(FigurGroesse, FigurGroesse));
-        Spielerbild[p].Verlierer = Bild(QStringLiteral("Verlierer%1").arg(p), bildgroesse);
-        Spielerbild[p].Unterlage = QImage();
-        Spielerbild[p].Bereich = QImage();
     }
-    BrettFlaeche =
-        AlsRgb32(Bild(Massstab > 1.0 ? QStringLiteral("Spielfeld2") : QStringLiteral("Spielfeld")));
-    Sauber = BrettFlaeche.copy();
+    // The clean picture is only read; it may be the one kept from an earlier start.
+    Sauber = AlsRgb32(Bild(Massstab > 1.0 ? QStringLiteral("Spielfeld2") : QStringLiteral("Spielfeld")));
+    BrettFlaeche = Sauber.copy();
     WuerfelBild = AlsRgb32(Bild(QStringLiteral("Wuerfelfeld")));
     LegendeBild = AlsRgb32(Bild(QStringLiteral("Statusfeld")));
-    UrlaubBild = Bild(QStringLiteral("Urlaub"), bildgroesse);
+    UrlaubBild = QImage();
     InhaltZuruecksetzen();
     Fein.reset();
-    Offen = Schmutz = QRegion(QRect(QPoint(0, 0), bildschirm));
+    Offen = QRegion(QRect(QPoint(0, 0), bildschirm));
     StartfigurenZeigen();
     NamenAnzeigen();
     AmZugAnzeigen();
@@ -132,7 +126,7 @@ void Brettansicht::SpielfeldFreigeben() {
     for (Bilder& b : Spielerbild) b = Bilder();
     InhaltZuruecksetzen();
     Fein.reset();
-    Offen = Schmutz = QRegion();
+    Offen = QRegion();
 }
 
 void Brettansicht::SpielfeldZusammensetzen() {
@@ -154,34 +148,66 @@ const QImage& Brettansicht::Rueckpuffer() const {
 
 void Brettansicht::Malen(QPainter& maler, const QRegion& region, const Darstellung& d) {
     if (!Erzeugt()) return;
-    const QImage *brett = &BrettFlaeche, *legende = &LegendeBild, *wuerfel = &WuerfelBild;
     if (!d.Eins()) {
         if (!Fein) Fein = std::make_unique<Schaubild>();
-        Fein->Vorbereiten(d.Faktor(), Zustand, Schmutz, Schrift());
-        brett = &Fein->Brett();
-        legende = &Fein->Legende();
-        wuerfel = &Fein->Wuerfelfeld();
-    } else if (Fein) {
-        // Drawn again in full when the screen's pixel size is needed once more.
-        Fein->Vergessen();
+        Fein->Vorbereiten(d.Faktor());
     }
-    Schmutz = QRegion();
     // Everything in device pixels: each picture lands on whole pixels and is copied, never stretched.
     maler.save();
     const double dpr = d.Pixelverhaeltnis();
     maler.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
     const QRegion geraet = Darstellung::GeraetVonClient(region, dpr);
     QRegion gruen = geraet;
-    const std::pair<QRect, const QImage*> teile[] = {
-        {BrettRechteck(), brett}, {LegendeRechteck(), legende}, {WuerfelRechteck(), wuerfel}};
-    for (const auto& [seite, bild] : teile) {
-        const QRect ziel(QPoint(d.GeraetX(seite.left()), d.GeraetY(seite.top())), bild->size());
-        const QRegion teil = geraet.intersected(ziel);
-        for (const QRect& r : teil) maler.drawImage(r.topLeft(), *bild, r.translated(-ziel.topLeft()));
+    const auto ort = [&d](const QRect& seite) {
+        return QPoint(d.GeraetX(seite.left()), d.GeraetY(seite.top()));
+    };
+    const QFont schrift = Schrift();
+    const auto teil = [&](const QRect& seite, QSize groesse, const std::function<void(const QRect&)>& malen) {
+        const QRect ziel(ort(seite), groesse);
+        for (const QRect& r : geraet.intersected(ziel)) {
+            maler.save();
+            maler.translate(ziel.topLeft());
+            malen(r.translated(-ziel.topLeft()));
+            maler.restore();
+        }
         gruen -= ziel;
+    };
+    const auto kopie = [&maler](const QImage& bild) {
+        return [&maler, &bild](const QRect& r) { maler.drawImage(r.topLeft(), bild, r); };
+    };
+    if (d.Eins()) {
+        teil(BrettRechteck(), BrettFlaeche.size(), kopie(BrettFlaeche));
+        teil(LegendeRechteck(), LegendeBild.size(), kopie(LegendeBild));
+        teil(WuerfelRechteck(), WuerfelBild.size(), kopie(WuerfelBild));
+    } else {
+        const Schaubild& f = *Fein;
+        teil(BrettRechteck(), f.Brettgroesse(),
+             [&](const QRect& r) { f.BrettMalen(maler, r, Zustand, schrift); });
+        teil(LegendeRechteck(), f.Legende().size(), kopie(f.Legende()));
+        teil(WuerfelRechteck(), f.Wuerfelgroesse(),
+             [&](const QRect& r) { f.WuerfelMalen(maler, r, Zustand); });
     }
     for (const QRect& r : gruen) maler.fillRect(r, QColor(Fenstergruen));
     maler.restore();
+}
+
+const QImage& Brettansicht::Wuerfelbild(int augen) {
+    QImage& w = Wuerfel[static_cast<std::size_t>(augen)];
+    if (w.isNull()) w = Bild(QStringLiteral("Wuerfel%1").arg(augen), QSize(WuerfelAnzeige, WuerfelAnzeige));
+    return w;
+}
+
+const QImage& Brettansicht::Verliererbild(int p) {
+    QImage& v = Spielerbild[p].Verlierer;
+    if (v.isNull())
+        v = Bild(QStringLiteral("Verlierer%1").arg(p), QSize(Skaliert(BildBreite), Skaliert(BildHoehe)));
+    return v;
+}
+
+const QImage& Brettansicht::Urlaubsbild() {
+    if (UrlaubBild.isNull())
+        UrlaubBild = Bild(QStringLiteral("Urlaub"), QSize(Skaliert(BildBreite), Skaliert(BildHoehe)));
+    return UrlaubBild;
 }
 
 void Brettansicht::Bereitstellen(int p, QPoint ort) {
@@ -308,12 +334,11 @@ void Brettansicht::WuerfelZeigen(int a, int b) {
     if (!Erzeugt()) return;
     a = std::clamp(a, 0, 6);
     b = std::clamp(b, 0, 6);
-    Zeichnen(WuerfelBild, Q(WuerfelImFeld[0]), Wuerfel[static_cast<std::size_t>(a)]);
-    Zeichnen(WuerfelBild, Q(WuerfelImFeld[1]), Wuerfel[static_cast<std::size_t>(b)]);
+    Zeichnen(WuerfelBild, Q(WuerfelImFeld[0]), Wuerfelbild(a));
+    Zeichnen(WuerfelBild, Q(WuerfelImFeld[1]), Wuerfelbild(b));
     Zustand.Augen = {a, b};
     const QRect flaeche(S(WuerfelNeuzeichnenLage), QSize(WuerfelNeuzeichnenBreite, WuerfelNeuzeichnenHoehe));
     Offen += flaeche;
-    Schmutz += WuerfelRechteck();
     Spaeter(flaeche);
 }
 
@@ -322,7 +347,7 @@ void Brettansicht::UrlaubsbildZeigen(int p) {
     const QRect bereich(S(SpielerbereichLage(p).Bildplatz),
                         QSize(Skaliert(SicherungBreite), Skaliert(SicherungHoehe)));
     Spielerbild[p].Bereich = BrettFlaeche.copy(bereich);
-    Zeichnen(BrettFlaeche, bereich.topLeft(), UrlaubBild);
+    Zeichnen(BrettFlaeche, bereich.topLeft(), Urlaubsbild());
     Zustand.Urlaub[p] = true;
     Geaendert(bereich);
     Spaeter();
@@ -345,9 +370,9 @@ void Brettansicht::VerliererZeigen(int p) {
     Zustand.Figur[p].reset();
     Geaendert(QRect(platz, QSize(FigurGroesse, FigurGroesse)));
     const QPoint ort = S(SpielerbereichLage(p).Bildplatz);
-    Zeichnen(BrettFlaeche, ort, Spielerbild[p].Verlierer);
+    Zeichnen(BrettFlaeche, ort, Verliererbild(p));
     Zustand.Verlierer[p] = true;
-    Geaendert(QRect(ort, Spielerbild[p].Verlierer.size()));
+    Geaendert(QRect(ort, Verliererbild(p).size()));
     Spaeter();
 }
 
@@ -369,7 +394,7 @@ void Brettansicht::SpielfeldNeuZeichnen() {
                 Zustand.Figur[p] = ort;
             }
         } else if (s.Verloren) {
-            Zeichnen(BrettFlaeche, S(SpielerbereichLage(p).Bildplatz), Spielerbild[p].Verlierer);
+            Zeichnen(BrettFlaeche, S(SpielerbereichLage(p).Bildplatz), Verliererbild(p));
             Zustand.Verlierer[p] = true;
         } else {
             Bereitstellen(p, Q(Spiel.Startplatz[p]));

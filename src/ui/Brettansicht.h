@@ -107,6 +107,9 @@ private:
     // earlier, wider text left at the same place.
     void TextSchreiben(QPoint ort, const QString& text, QRgb hintergrund);
     void Bereitstellen(int p, QPoint ort); // the board under a piece into its store, then the piece
+    const QImage& Wuerfelbild(int augen);
+    const QImage& Verliererbild(int p);
+    const QImage& Urlaubsbild();
     void Spaeter(const QRect& r = QRect());
     void Sofort();
     // A rectangle of the board surface changed.
@@ -120,7 +123,6 @@ private:
     std::array<QImage, 7> Wuerfel;
     Reihe<Bilder, AnzahlSpieler> Spielerbild;
     Brettinhalt Zustand;
-    QRegion Offen;   // changed, not yet taken by the window
-    QRegion Schmutz; // changed, not yet drawn at the screen's pixel size
+    QRegion Offen; // changed, not yet taken by the window
     std::unique_ptr<Schaubild> Fein;
 };

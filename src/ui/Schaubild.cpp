@@ -1,4 +1,4 @@
-// The board view's pictures at the screen's pixel size, drawn from what the board shows.
+// The board view's pictures at the screen's pixel size, painted from what the board shows.
 #include "ui/Schaubild.h"
 
 #include "model/Spielstand.h"
@@ -28,7 +28,8 @@ QRect Schaubild::Geraet(const QRect& brett) const {
                  QPoint(V(brett.right() + 1) - 1, V(brett.bottom() + 1) - 1));
 }
 
-void Schaubild::Neu(double k) {
+void Schaubild::Vorbereiten(double k) {
+    if (k == K) return;
     K = k;
     const double m = Massstab * k;
     const long schluessel = std::lround(m * 1000);
@@ -38,98 +39,114 @@ void Schaubild::Neu(double k) {
         it = Bretter.emplace(schluessel, Brettbild(m).convertToFormat(QImage::Format_RGB32)).first;
     }
     Sauber = it->second;
-    Aktuell = Sauber.copy();
     LegendeBild = Bild(QStringLiteral("Statusfeld"), k).convertToFormat(QImage::Format_RGB32);
     WuerfelGrund = Bild(QStringLiteral("Wuerfelfeld"), k).convertToFormat(QImage::Format_RGB32);
-    const int wuerfel = V(WuerfelAnzeige);
-    for (int i = 0; i <= 6; ++i)
-        Wuerfel[static_cast<std::size_t>(i)] =
-            Bild(QStringLiteral("Wuerfel%1").arg(i), QSize(wuerfel, wuerfel));
     const int figur = V(FigurGroesse);
-    const QSize bild(V(Skaliert(BildBreite)), V(Skaliert(BildHoehe)));
     for (int p = 1; p <= AnzahlSpieler; ++p) {
         Figur[p] = Bild(QStringLiteral("Figur%1").arg(p), QSize(figur, figur));
-        Verlierer[p] = Bild(QStringLiteral("Verlierer%1").arg(p), bild);
+        Verlierer[p] = QImage();
     }
-    UrlaubBild = Bild(QStringLiteral("Urlaub"), bild);
+    for (QImage& w : Wuerfel) w = QImage();
+    UrlaubBild = QImage();
 }
 
-void Schaubild::Vorbereiten(double k, const Brettinhalt& inhalt, const QRegion& schmutz,
-                            const QFont& schrift) {
-    if (k != K) {
-        Neu(k);
-        BrettTeil(Aktuell.rect(), inhalt, schrift);
-        WuerfelNeu(inhalt);
-        return;
-    }
-    const QPoint brett(BrettUrsprung, BrettUrsprung);
-    for (const QRect& r : schmutz) {
-        // One pixel more on each side: texts and pictures are placed with their own rounding.
-        const QRect teil = Geraet(r.translated(-brett)).adjusted(-1, -1, 1, 1).intersected(Aktuell.rect());
-        if (!teil.isEmpty()) BrettTeil(teil, inhalt, schrift);
-    }
-    const QRect wuerfelfeld(Q(Skaliert(WuerfelfeldLage)), QSize(WuerfelfeldGroesse, WuerfelfeldGroesse));
-    if (schmutz.intersects(wuerfelfeld)) WuerfelNeu(inhalt);
+const QImage& Schaubild::Wuerfelbild(int augen) const {
+    augen = std::clamp(augen, 0, 6);
+    QImage& w = Wuerfel[static_cast<std::size_t>(augen)];
+    if (w.isNull())
+        w = Bild(QStringLiteral("Wuerfel%1").arg(augen), QSize(V(WuerfelAnzeige), V(WuerfelAnzeige)));
+    return w;
 }
 
-void Schaubild::BrettTeil(const QRect& teil, const Brettinhalt& inhalt, const QFont& schrift) {
-    QPainter p(&Aktuell);
-    p.setClipRect(teil);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(teil.topLeft(), Sauber, teil);
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+QSize Schaubild::Bildgroesse() const {
+    return QSize(V(Skaliert(BildBreite)), V(Skaliert(BildHoehe)));
+}
+
+void Schaubild::Schichten(QPainter& p, const QRect& clip, const Brettinhalt& inhalt,
+                          const QFont& schrift) const {
+    p.save();
+    p.setClipRect(clip);
+    p.drawImage(clip.topLeft(), Sauber, clip);
     const double m = Massstab * K;
-    const QColor tuerkis(Tuerkis), hellgrau(Hellgrau);
     for (int f = 1; f <= AnzahlFelder; ++f) {
         if (!IstGeschaeft(f)) continue;
         const auto i = static_cast<std::size_t>(f);
-        if (inhalt.Besitzer[i] != Tuerkis)
-            p.fillRect(Fleckgebiet(BesitzerFleck(f), m), QColor(inhalt.Besitzer[i]));
-        if (inhalt.Ausbau[i] != Hellgrau)
-            p.fillRect(Fleckgebiet(AusbauFleck(f), m), QColor(inhalt.Ausbau[i]));
+        if (inhalt.Besitzer[i] != Tuerkis) {
+            const QRect r = Fleckgebiet(BesitzerFleck(f), m);
+            if (r.intersects(clip)) p.fillRect(r, QColor(inhalt.Besitzer[i]));
+        }
+        if (inhalt.Ausbau[i] != Hellgrau) {
+            const QRect r = Fleckgebiet(AusbauFleck(f), m);
+            if (r.intersects(clip)) p.fillRect(r, QColor(inhalt.Ausbau[i]));
+        }
     }
     // The texts in the layout's coordinates and font, which the transform renders at the device's size.
-    if (!inhalt.Texte.empty()) {
-        p.save();
-        p.scale(K, K);
-        p.setFont(schrift);
-        const int oben = QFontMetrics(schrift).ascent();
-        for (const Brettinhalt::Text& t : inhalt.Texte) {
-            if (!Geraet(t.Flaeche).intersects(teil)) continue;
-            p.fillRect(t.Flaeche, QColor::fromRgb(t.Hintergrund));
+    bool skaliert = false;
+    const int oben = QFontMetrics(schrift).ascent();
+    for (const Brettinhalt::Text& t : inhalt.Texte) {
+        if (!Geraet(t.Flaeche).adjusted(-1, -1, 1, 1).intersects(clip)) continue;
+        if (!skaliert) {
+            p.save();
+            p.scale(K, K);
+            p.setFont(schrift);
             p.setPen(Qt::black);
-            p.drawText(t.Ort + QPoint(0, oben), t.Inhalt);
+            skaliert = true;
         }
-        p.restore();
+        p.fillRect(t.Flaeche, QColor::fromRgb(t.Hintergrund));
+        p.drawText(t.Ort + QPoint(0, oben), t.Inhalt);
     }
+    if (skaliert) p.restore();
     for (int s = 1; s <= AnzahlSpieler; ++s) {
         const QPoint platz = Q(Skaliert(SpielerbereichLage(s).Bildplatz));
         const QPoint ort(V(platz.x()), V(platz.y()));
-        if (inhalt.Urlaub[s]) p.drawImage(ort, UrlaubBild);
-        if (inhalt.Verlierer[s]) p.drawImage(ort, Verlierer[s]);
+        if (inhalt.Urlaub[s]) {
+            if (UrlaubBild.isNull()) UrlaubBild = Bild(QStringLiteral("Urlaub"), Bildgroesse());
+            p.drawImage(ort, UrlaubBild);
+        }
+        if (inhalt.Verlierer[s]) {
+            if (Verlierer[s].isNull())
+                Verlierer[s] = Bild(QStringLiteral("Verlierer%1").arg(s), Bildgroesse());
+            p.drawImage(ort, Verlierer[s]);
+        }
     }
-    p.end();
-    // Marks invert what lies under them, on the layout's rectangle.
+    p.restore();
+}
+
+void Schaubild::BrettMalen(QPainter& p, const QRect& clip, const Brettinhalt& inhalt,
+                           const QFont& schrift) const {
+    Schichten(p, clip, inhalt, schrift);
+    // A mark inverts what lies under it on the layout's rectangle; drawn apart, so that any paint device
+    // will do.
     for (int f = 1; f <= AnzahlFelder; ++f) {
         if (!inhalt.Markiert[static_cast<std::size_t>(f)]) continue;
         const Rechteck r = MarkierungsRechteck(f);
-        const QRect g = Geraet(QRect(QPoint(r.Links, r.Oben), QPoint(r.Rechts, r.Unten))).intersected(teil);
-        for (int y = g.top(); y <= g.bottom(); ++y) {
-            auto* zeile = reinterpret_cast<QRgb*>(Aktuell.scanLine(y));
-            for (int x = g.left(); x <= g.right(); ++x) zeile[x] ^= 0x00ffffffu;
+        const QRect g = Geraet(QRect(QPoint(r.Links, r.Oben), QPoint(r.Rechts, r.Unten))).intersected(clip);
+        if (g.isEmpty()) continue;
+        QImage umgekehrt(g.size(), QImage::Format_RGB32);
+        {
+            QPainter q(&umgekehrt);
+            q.translate(-g.topLeft());
+            Schichten(q, g, inhalt, schrift);
         }
+        umgekehrt.invertPixels();
+        p.drawImage(g.topLeft(), umgekehrt);
     }
-    QPainter figuren(&Aktuell);
-    figuren.setClipRect(teil);
+    p.save();
+    p.setClipRect(clip);
     for (int s = 1; s <= AnzahlSpieler; ++s)
-        if (const auto& ort = inhalt.Figur[s]) figuren.drawImage(QPoint(V(ort->x()), V(ort->y())), Figur[s]);
+        if (const auto& ort = inhalt.Figur[s]) {
+            const QPoint d(V(ort->x()), V(ort->y()));
+            if (QRect(d, Figur[s].size()).intersects(clip)) p.drawImage(d, Figur[s]);
+        }
+    p.restore();
 }
 
-void Schaubild::WuerfelNeu(const Brettinhalt& inhalt) {
-    WuerfelAktuell = WuerfelGrund.copy();
-    if (inhalt.Augen[0] < 0) return;
-    QPainter p(&WuerfelAktuell);
-    for (std::size_t i = 0; i < 2; ++i)
-        p.drawImage(QPoint(V(WuerfelImFeld[i].x), V(WuerfelImFeld[i].y)),
-                    Wuerfel[static_cast<std::size_t>(std::clamp(inhalt.Augen[i], 0, 6))]);
+void Schaubild::WuerfelMalen(QPainter& p, const QRect& clip, const Brettinhalt& inhalt) const {
+    p.save();
+    p.setClipRect(clip);
+    p.drawImage(clip.topLeft(), WuerfelGrund, clip);
+    if (inhalt.Augen[0] >= 0)
+        for (std::size_t i = 0; i < 2; ++i)
+            p.drawImage(QPoint(V(WuerfelImFeld[i].x), V(WuerfelImFeld[i].y)), Wuerfelbild(inhalt.Augen[i]));
+    p.restore();
 }

@@ -7,39 +7,46 @@
 
 #include <QFont>
 #include <QImage>
-#include <QRegion>
+#include <QRect>
 #include <array>
 #include <map>
 
+class QPainter;
 struct Brettinhalt;
 
 class Schaubild {
 public:
-    // Brings the pictures up to date for k device pixels per layout pixel: all of them when k changed,
-    // else the parts of the page (window coordinates of the layout) in schmutz. schrift is the font of the
-    // board's texts in the layout's pixels.
-    void Vorbereiten(double k, const Brettinhalt& inhalt, const QRegion& schmutz, const QFont& schrift);
-
-    // The board, the legend and the dice panel as they show now, k times their layout size.
-    const QImage& Brett() const { return Aktuell; }
-    const QImage& Legende() const { return LegendeBild; }
-    const QImage& Wuerfelfeld() const { return WuerfelAktuell; }
+    // The pictures for k device pixels per layout pixel; drawn afresh only when k changed.
+    void Vorbereiten(double k);
     double Faktor() const { return K; }
-    // The next preparation draws everything afresh; the clean boards drawn so far are kept.
-    void Vergessen() { K = 0; }
+
+    // Paints the part clip of the board (device pixels of the board picture) with its top left corner at
+    // the painter's origin: the clean board, the spots, texts (in the layout's font schrift, rendered at
+    // the device's size), pictures, marks and pieces.
+    void BrettMalen(QPainter& p, const QRect& clip, const Brettinhalt& inhalt, const QFont& schrift) const;
+    // The dice panel with its faces, likewise.
+    void WuerfelMalen(QPainter& p, const QRect& clip, const Brettinhalt& inhalt) const;
+
+    QSize Brettgroesse() const { return Sauber.size(); }
+    QSize Wuerfelgroesse() const { return WuerfelGrund.size(); }
+    const QImage& Legende() const { return LegendeBild; }
+    const QImage& SauberesBrett() const { return Sauber; }
 
 private:
-    void Neu(double k);
-    // Draws the part of the board (device pixels of the board picture) from the clean board up.
-    void BrettTeil(const QRect& teil, const Brettinhalt& inhalt, const QFont& schrift);
-    void WuerfelNeu(const Brettinhalt& inhalt);
+    // Everything under the marks and pieces.
+    void Schichten(QPainter& p, const QRect& clip, const Brettinhalt& inhalt, const QFont& schrift) const;
     int V(double v) const; // a layout length in device pixels
     QRect Geraet(const QRect& brett) const;
+    const QImage& Wuerfelbild(int augen) const;
+    QSize Bildgroesse() const; // of the vacation and loser pictures
 
     double K = 0;
-    QImage Sauber, Aktuell, LegendeBild, WuerfelGrund, WuerfelAktuell, UrlaubBild;
-    std::array<QImage, 7> Wuerfel;
-    Reihe<QImage, AnzahlSpieler> Figur, Verlierer;
+    QImage Sauber, LegendeBild, WuerfelGrund;
+    Reihe<QImage, AnzahlSpieler> Figur;
+    // Drawn when first shown.
+    mutable QImage UrlaubBild;
+    mutable std::array<QImage, 7> Wuerfel;
+    mutable Reihe<QImage, AnzahlSpieler> Verlierer;
     // Clean boards drawn before, by scale in thousandths; a few, so that zooming back and forth is cheap.
     std::map<long, QImage> Bretter;
 };
