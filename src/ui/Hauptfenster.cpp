@@ -266,6 +266,13 @@ void Hauptfenster::NeuMalen(const QRect& r) {
     if (!seite.isEmpty()) Client->update(Darstellen.Client(seite));
 }
 
+void Hauptfenster::ZoomSetzen(std::optional<double> zoom) {
+    if (zoom) zoom = std::clamp(*zoom, KleinsterZoom, GroessterZoom);
+    GewaehlterZoom = zoom;
+    MenueHaekchen(704, !GewaehlterZoom.has_value());
+    Anordnen();
+}
+
 void Hauptfenster::AnsichtBefehl(int befehl) {
     switch (befehl) {
     case 701:
@@ -284,9 +291,13 @@ void Hauptfenster::AnsichtBefehl(int befehl) {
                 showMaximized();
             else
                 showNormal();
-            if (Fest) Platzieren(Sollflaeche);
+            if (Fest) {
+                setFixedSize(VorVollbildGroesse);
+                move(Sollflaeche.topLeft());
+            }
         } else {
             VorVollbildMaximiert = isMaximized();
+            VorVollbildGroesse = size();
             // The fixed window of a small screen may take the whole screen while it is full screen.
             setMinimumSize(0, 0);
             setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -372,6 +383,16 @@ void Hauptfenster::Platzieren(const QRect& flaeche, const Fensterzustand& gemerk
     Anordnen();
 }
 
+void Hauptfenster::FestEinpassen() {
+    if (isFullScreen()) return;
+    const QSize rahmen = frameGeometry().size() - geometry().size();
+    const QSize soll = Sollflaeche.size() - rahmen;
+    if (size() != soll || minimumSize() != maximumSize()) {
+        setFixedSize(soll);
+        move(Sollflaeche.topLeft());
+    }
+}
+
 void Hauptfenster::Zeigen() {
     show();
     Anordnen();
@@ -399,15 +420,7 @@ bool Hauptfenster::event(QEvent* e) {
     // frame included, takes the free area.
     if (Fest && Sollflaeche.isValid() && !isFullScreen() &&
         (e->type() == QEvent::Show || e->type() == QEvent::WindowActivate)) {
-        QTimer::singleShot(0, this, [this] {
-            if (isFullScreen()) return;
-            const QSize rahmen = frameGeometry().size() - geometry().size();
-            const QSize soll = Sollflaeche.size() - rahmen;
-            if (size() != soll) {
-                setFixedSize(soll);
-                move(Sollflaeche.topLeft());
-            }
-        });
+        QTimer::singleShot(0, this, [this] { FestEinpassen(); });
     }
     // A move to a screen of another pixel ratio draws everything afresh for it.
     if (e->type() == QEvent::ScreenChangeInternal) Anordnen();

@@ -69,6 +69,10 @@ public:
     bool Originallage() const { return Fest && Darstellen.Zoom() == 1.0 && !isFullScreen(); }
     // The view commands 701..705.
     void AnsichtBefehl(int befehl);
+    // The chosen zoom; none: the board fits the window.
+    std::optional<double> Zoomwahl() const { return GewaehlterZoom; }
+    void ZoomSetzen(std::optional<double> zoom);
+    QScrollArea* Rollbereich() const { return Rolle; }
     // The casino window moves and scales with the board.
     void KasinoEinpassen(Kasinofenster* k);
 
@@ -103,6 +107,8 @@ private:
     // Asks for the paint of the parts of the board view that changed, and of r (page coordinates).
     void NeuMalen(const QRect& r);
     double WirksamerZoom() const;
+    // The fixed window, frame included, over the free area.
+    void FestEinpassen();
 
     Brettansicht BrettAnsicht;
     QScrollArea* Rolle = nullptr;
@@ -120,6 +126,7 @@ private:
     bool Fest = true;
     std::optional<double> GewaehlterZoom; // none: fit to the window
     bool VorVollbildMaximiert = false;
+    QSize VorVollbildGroesse;
     Darstellung Darstellen;
     QFont Knopfschrift;
 };
