@@ -82,7 +82,7 @@ void Schaubild::Schichten(QPainter& p, const QRect& clip, const Brettinhalt& inh
     }
     // The texts in the layout's coordinates and font, which the transform renders at the device's size.
     bool skaliert = false;
-    const int oben = QFontMetrics(schrift).ascent();
+    int oben = 0;
     for (const Brettinhalt::Text& t : inhalt.Texte) {
         if (!Geraet(t.Flaeche).adjusted(-1, -1, 1, 1).intersects(clip)) continue;
         if (!skaliert) {
@@ -90,6 +90,7 @@ void Schaubild::Schichten(QPainter& p, const QRect& clip, const Brettinhalt& inh
             p.scale(K, K);
             p.setFont(schrift);
             p.setPen(Qt::black);
+            oben = QFontMetrics(schrift).ascent();
             skaliert = true;
         }
         p.fillRect(t.Flaeche, QColor::fromRgb(t.Hintergrund));
