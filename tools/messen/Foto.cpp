@@ -1,5 +1,6 @@
 // A picture of the whole screen with the game in the middle of a game, for review under Xvfb:
-// kaufrado-foto FILE.png [kasino]. Starts in a fresh game folder, so it remembers nothing.
+// kaufrado-foto FILE.png [kasino] [zoom=Z]. Starts in a fresh game folder, so it remembers nothing; without
+// a zoom the board fits the window.
 #include "model/Spielstand.h"
 #include "persistence/Einstellungen.h"
 #include "platform/Port.h"
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
+#include <optional>
 
 namespace {
 void Warte(int ms) {
@@ -63,11 +65,17 @@ void SpielImGang() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "Aufruf: kaufrado-foto DATEI.png [kasino]\n");
+        std::fprintf(stderr, "Aufruf: kaufrado-foto DATEI.png [kasino] [zoom=Z]\n");
         return 2;
     }
     const QString datei = QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1]));
-    const bool kasino = argc > 2 && QByteArray(argv[2]) == "kasino";
+    bool kasino = false;
+    std::optional<double> zoom;
+    for (int i = 2; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "kasino") kasino = true;
+        if (a.startsWith("zoom=")) zoom = a.mid(5).toDouble();
+    }
     QTemporaryDir ordner;
     if (!ordner.isValid() || !QDir::setCurrent(ordner.path())) return 1;
     SpielZuruecksetzen(true);
@@ -83,6 +91,7 @@ int main(int argc, char** argv) {
     });
     antworten.start(50);
     Warte(300);
+    if (zoom) anwendung.Fenster()->ZoomSetzen(zoom);
     SpielImGang();
     if (kasino) {
         plattform.KasinoOeffnen(QStringLiteral("Spiel für Anna"));

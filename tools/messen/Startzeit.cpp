@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -146,7 +147,7 @@ struct Reihe {
 Reihe Auswerten(std::vector<double> w) {
     std::sort(w.begin(), w.end());
     const auto q = [&w](double a) {
-        return w[static_cast<std::size_t>(a * static_cast<double>(w.size() - 1) + 0.5)];
+        return w[static_cast<std::size_t>(std::lround(a * static_cast<double>(w.size() - 1)))];
     };
     return {q(0.5), w.front(), w.back(), q(0.25), q(0.75)};
 }
