@@ -50,9 +50,10 @@ public:
     Brettansicht();
     ~Brettansicht() override;
 
-    // Repaint requests to the window: an area (client coordinates; a null rectangle for the whole window) to
-    // be painted later, and the whole window to be painted at once. Veraendert() tells the window which
-    // parts really changed.
+    // Repaint requests to the window as the layout words them: an area (window coordinates of the layout; a
+    // null rectangle for the whole window) to be painted later, and the window to be painted at once.
+    // Veraendert() tells the window which parts really changed, so that it paints only those, and all the
+    // requests before its next paint in one.
     std::function<void(const QRect&)> SpaeterZeichnen;
     std::function<void()> SofortZeichnen;
 
