@@ -280,6 +280,13 @@ void Menuebefehl(Befehl befehl) {
     case Befehl::Handbuch:
         Dialoge().HilfeZeigen();
         break;
+    case Befehl::Groesser:
+    case Befehl::Kleiner:
+    case Befehl::Originalgroesse:
+    case Befehl::AnFensterAnpassen:
+    case Befehl::Vollbild:
+        // The view commands change only how the window shows the board; the window handles them.
+        break;
     }
 }
 } // namespace

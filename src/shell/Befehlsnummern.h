@@ -33,6 +33,11 @@ enum class Befehl {
     Zuegig = 512,
     Sofort = 513,
     Handbuch = 601,
+    Groesser = 701, // the view: zoom, fit, full screen
+    Kleiner = 702,
+    Originalgroesse = 703,
+    AnFensterAnpassen = 704,
+    Vollbild = 705,
 };
 
 // The accelerators' commands: F1 carries the number of the menu's swap.
@@ -57,7 +62,7 @@ constexpr Befehl StufeVerkaufen(int k) {
 }
 
 // The menu "HauptMenu" and the commands beyond it, in the order of their numbers.
-constexpr std::array<Befehl, 28> MenueBefehle = {
+constexpr std::array<Befehl, 33> MenueBefehle = {
     Befehl::SpielLaden,         Befehl::SpielSpeichern,
     Befehl::NeuesSpiel,         Befehl::Beenden,
     Befehl::Rueckgaengig,
@@ -72,5 +77,7 @@ constexpr std::array<Befehl, 28> MenueBefehle = {
     Befehl::GeldImUrlaub,       Befehl::AutodialogeZeigen,
     Befehl::Rangliste,          Befehl::Gemaechlich,
     Befehl::Zuegig,             Befehl::Sofort,
-    Befehl::Handbuch,
+    Befehl::Handbuch,           Befehl::Groesser,
+    Befehl::Kleiner,            Befehl::Originalgroesse,
+    Befehl::AnFensterAnpassen,  Befehl::Vollbild,
 };
