@@ -243,8 +243,8 @@ void Hauptfenster::MenueVorbereiten() {
     MenueHaekchen(Nummer(Befehl::Zuegig), z.Tempo == Tempo::Zuegig);
     MenueHaekchen(Nummer(Befehl::Sofort), z.Tempo == Tempo::Sofort);
     MenueHaekchen(BefehlKlaenge, Klaenge.Eingeschaltet());
-    MenueHaekchen(704, !GewaehlterZoom.has_value());
-    MenueHaekchen(705, isFullScreen());
+    MenueHaekchen(Nummer(Befehl::AnFensterAnpassen), !GewaehlterZoom.has_value());
+    MenueHaekchen(Nummer(Befehl::Vollbild), isFullScreen());
 }
 
 void Hauptfenster::KlaengeUmschalten() {
@@ -346,23 +346,24 @@ void Hauptfenster::NeuMalen(const QRect& r) {
 void Hauptfenster::ZoomSetzen(std::optional<double> zoom) {
     if (zoom) zoom = std::clamp(*zoom, KleinsterZoom, GroessterZoom);
     GewaehlterZoom = zoom;
-    MenueHaekchen(704, !GewaehlterZoom.has_value());
+    MenueHaekchen(Nummer(Befehl::AnFensterAnpassen), !GewaehlterZoom.has_value());
     Anordnen();
 }
 
-void Hauptfenster::AnsichtBefehl(int befehl) {
+void Hauptfenster::AnsichtBefehl(int nummer) {
+    const auto befehl = static_cast<Befehl>(nummer);
     switch (befehl) {
-    case 701:
-    case 702:
-        GewaehlterZoom = NaechsterZoom(WirksamerZoom(), befehl == 701 ? 1 : -1);
+    case Befehl::Groesser:
+    case Befehl::Kleiner:
+        GewaehlterZoom = NaechsterZoom(WirksamerZoom(), befehl == Befehl::Groesser ? 1 : -1);
         break;
-    case 703:
+    case Befehl::Originalgroesse:
         GewaehlterZoom = 1.0;
         break;
-    case 704:
+    case Befehl::AnFensterAnpassen:
         GewaehlterZoom.reset();
         break;
-    case 705:
+    case Befehl::Vollbild:
         if (isFullScreen()) {
             if (VorVollbildMaximiert)
                 showMaximized();
@@ -384,7 +385,7 @@ void Hauptfenster::AnsichtBefehl(int befehl) {
     default:
         return;
     }
-    MenueHaekchen(704, !GewaehlterZoom.has_value());
+    MenueHaekchen(Nummer(Befehl::AnFensterAnpassen), !GewaehlterZoom.has_value());
     MenueHaekchen(705, isFullScreen());
     Anordnen();
 }
