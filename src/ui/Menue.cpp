@@ -51,6 +51,7 @@ std::optional<Menueeintrag> Eintrag(const QJsonValue& b, const QString& titel, Q
                        o.value(QStringLiteral("Text")).toString(),
                        o.value(QStringLiteral("Haken")).toBool(),
                        QKeySequence::fromString(taste, QKeySequence::PortableText),
+                       {},
                        {}};
         if (e.Befehl <= 0 || e.Text.isEmpty() || (!taste.isEmpty() && e.Taste.count() != 1)) return falsch();
         return e;
@@ -58,7 +59,7 @@ std::optional<Menueeintrag> Eintrag(const QJsonValue& b, const QString& titel, Q
     const QJsonArray a = b.toArray();
     const bool haken = a.size() == 3 && a[2].toString() == QStringLiteral("Haken");
     if ((a.size() != 2 && !haken) || a[0].toInt() <= 0 || !a[1].isString()) return falsch();
-    return Menueeintrag{a[0].toInt(), a[1].toString(), haken, {}, {}};
+    return Menueeintrag{a[0].toInt(), a[1].toString(), haken, {}, {}, {}};
 }
 
 std::optional<std::vector<Menueeintrag>> Eintraege(const QJsonArray& befehle, const QString& titel,
