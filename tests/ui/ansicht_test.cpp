@@ -417,7 +417,9 @@ TEST_F(AnsichtTest, DoppelteDichteWirdNeuGezeichnet) {
         ASSERT_TRUE(schirm.rect().contains(r));
         EXPECT_GT(GemischteBloecke(schirm, r), 0.05) << r.x() << "," << r.y();
         const QRect imBrett = r.translated(-brett);
-        if (vergroessert.rect().contains(imBrett)) EXPECT_EQ(GemischteBloecke(vergroessert, imBrett), 0.0);
+        if (vergroessert.rect().contains(imBrett)) {
+            EXPECT_EQ(GemischteBloecke(vergroessert, imBrett), 0.0);
+        }
     }
 }
 
