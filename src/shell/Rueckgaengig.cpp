@@ -23,10 +23,11 @@ void Rueckgaengig() {
     // The chronicle keeps what happened and books the way back as one entry.
     Geldaenderung& zurueck = OffeneBuchung();
     for (int p = 1; p <= AnzahlSpieler; ++p) {
-        zurueck.Taler[static_cast<std::size_t>(p)] += int64_t{vorher->Spieler[p].Taler} - Spiel.Spieler[p].Taler;
-        zurueck.Limit[static_cast<std::size_t>(p)] += int64_t{vorher->Spieler[p].Limit} - Spiel.Spieler[p].Limit;
+        const auto i = static_cast<std::size_t>(p);
+        zurueck.Taler[i] += static_cast<int64_t>(vorher->Spieler[p].Taler) - Spiel.Spieler[p].Taler;
+        zurueck.Limit[i] += static_cast<int64_t>(vorher->Spieler[p].Limit) - Spiel.Spieler[p].Limit;
     }
-    zurueck.Jackpot += int64_t{vorher->Jackpot} - Spiel.Jackpot;
+    zurueck.Jackpot += static_cast<int64_t>(vorher->Jackpot) - Spiel.Jackpot;
     Spiel = std::move(*vorher);
     ChronikEintragen(Ereignis::Rueckgaengig, 0,
                      QStringLiteral("%1 nimmt den letzten Schritt zurück.").arg(AktiverName()));
