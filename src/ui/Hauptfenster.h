@@ -80,7 +80,7 @@ public:
     // The board is shown as the layout places it: the fixed window at zoom 1.
     bool Originallage() const { return Fest && Darstellen.Zoom() == 1.0 && !isFullScreen(); }
     // The view commands 701..705.
-    void AnsichtBefehl(int befehl);
+    void AnsichtBefehl(int nummer);
     // The chosen zoom; none: the board fits the window.
     std::optional<double> Zoomwahl() const { return GewaehlterZoom; }
     void ZoomSetzen(std::optional<double> zoom);
