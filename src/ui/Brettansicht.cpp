@@ -217,6 +217,23 @@ QImage Brettansicht::Anzeigebild() const {
     return bild;
 }
 
+namespace {
+// A player's area with its tab, in the board surface's pixels, and the width of the turn frame around it.
+QRect Spielerbereich(int p) {
+    const SpielerLage& l = SpielerbereichLage(p);
+    return QRect(QPoint(Skaliert(l.Reiter.Links), Skaliert(l.Reiter.Oben)),
+                 QPoint(Skaliert(l.Flaeche.Rechts), Skaliert(l.Flaeche.Unten)));
+}
+int Rahmenbreite() {
+    return std::max(3, Skaliert(3));
+}
+} // namespace
+
+QRect Brettansicht::Rahmenflaeche(int p) {
+    const int rand = Rahmenbreite() + 2;
+    return Spielerbereich(p).adjusted(-rand, -rand, rand + 1, rand + 1);
+}
+
 void Brettansicht::AnzeigeKorrigieren(QPainter& maler) const {
     maler.save();
     // The board shows a mark inverted; inverted once more it is the field as it is.
@@ -261,10 +278,8 @@ void Brettansicht::UeberlagerungMalen(QPainter& maler) const {
     const int p = Spiel.AmZug;
     if (p >= 1 && p <= AnzahlSpieler && Spiel.Spieler[p].SpieltMit && !Spiel.Spieler[p].Verloren) {
         // The active player's area, tab included, framed just outside in the player's colour.
-        const SpielerLage& l = SpielerbereichLage(p);
-        const QRect bereich(QPoint(Skaliert(l.Reiter.Links), Skaliert(l.Reiter.Oben)),
-                            QPoint(Skaliert(l.Flaeche.Rechts), Skaliert(l.Flaeche.Unten)));
-        const int rand = std::max(3, Skaliert(3));
+        const QRect bereich = Spielerbereich(p);
+        const int rand = Rahmenbreite();
         QPainterPath rahmen;
         rahmen.addRect(QRectF(bereich.adjusted(-rand - 1, -rand - 1, rand + 2, rand + 2)));
         rahmen.addRect(QRectF(bereich.adjusted(-1, -1, 2, 2)));
@@ -329,7 +344,8 @@ void Brettansicht::MarkierungZeichnen(int f) {
         }
         bool& markiert = Zustand.Markiert[static_cast<std::size_t>(f)];
         markiert = !markiert;
-        Geaendert(QRect(QPoint(r.Links, r.Oben), QPoint(r.Rechts, r.Unten)));
+        // With the band that the window draws around a mark.
+        Geaendert(QRect(QPoint(r.Links, r.Oben), QPoint(r.Rechts, r.Unten)).adjusted(-4, -4, 4, 4));
     }
     Spaeter();
 }
@@ -410,6 +426,8 @@ void Brettansicht::AmZugAnzeigen() {
         TextSchreiben(S(SpielerbereichLage(p).AmZug),
                       p == Spiel.AmZug ? QStringLiteral("An der Reihe") : QString(22, QLatin1Char(' ')),
                       Tuerkis);
+    // The window frames the area of the seat due: the frame leaves one area and comes to another.
+    for (int p = 1; p <= AnzahlSpieler; ++p) Geaendert(Rahmenflaeche(p));
     Spaeter();
 }
 
@@ -484,6 +502,7 @@ void Brettansicht::VerliererZeigen(int p) {
     Zeichnen(BrettFlaeche, ort, Verliererbild(p));
     Zustand.Verlierer[p] = true;
     Geaendert(QRect(ort, Verliererbild(p).size()));
+    Geaendert(Rahmenflaeche(p));
     Spaeter();
 }
 

@@ -110,6 +110,7 @@ public:
 
 private:
     void AnzeigeKorrigieren(QPainter& maler) const; // in the board surface's pixels
+    static QRect Rahmenflaeche(int p);                 // the turn frame of seat p, in the same pixels
     void UeberlagerungMalen(QPainter& maler) const;
     void WuerfelAugen(int a, int b);
     // Faces at random, from a source of its own: the game's chance is not touched.
