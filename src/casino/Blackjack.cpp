@@ -104,6 +104,7 @@ int KarteZiehen() {
     int karte = ZufallGesaet(AnzahlKarten);
     while (karte == 0 || !Tisch.Stapel[karte]) karte = ZufallGesaet(AnzahlKarten);
     Tisch.Stapel[karte] = false;
+    Klang(Klangereignis::Karte);
     Kasino().KarteAuflegen(Tisch.KartenPlatz, karte, Tisch.BankAmZug);
     return KartenAugen[static_cast<std::size_t>(karte)];
 }

@@ -3,6 +3,7 @@
 #include "computer/Computer.h"
 #include "model/Geld.h"
 #include "model/Hilfen.h"
+#include "model/Schritte.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
 
@@ -51,6 +52,8 @@ constexpr QStringView Fair = u"Ihr Angebot ist fair, also lassen Sie uns den Han
 } // namespace
 
 bool ComputerTauschAntwort(int W, int O, const QString& N) {
+    // A computer's answer is final: the offer cannot be taken back and asked again.
+    EndgueltigMachen();
     const int K = Spiel.Feld[W].Besitzer;
     // Only an offer that gives the computer the last missing shop of a chain is considered.
     for (int i = 1; i <= AnzahlFelder; ++i) {
@@ -96,6 +99,7 @@ void TauschAntwortZeigen(const QString& N, bool Zusage) {
 }
 
 bool AbkaufAntwort() {
+    EndgueltigMachen();
     const int G = Spiel.GewaehltesFeld;
     const Feld& feld = Spiel.Feld[G];
     const int E = feld.Besitzer;

@@ -67,6 +67,7 @@ void ComputerBautAus() {
                                  .arg(L)
                                  .arg(QString::fromUtf8(Ausbaustufe[static_cast<std::size_t>(L)]))
                                  .arg(preis));
+            Klang(Klangereignis::Kauf);
             Brett().AusbauAnzeigen(L, g);
             gekauft = true;
         }

@@ -31,6 +31,7 @@ QString Beantwortet(bool richtig) {
 
 void Gewinnen(const QString& was) {
     Buchen(TalerVon(Spiel.AmZug), FragePreis);
+    Klang(Klangereignis::Erhalten);
     ChronikEintragen(Ereignis::Frage, Aktiver().Position,
                      AktiverName() + was + QStringLiteral(" und bekommt %1 Taler.").arg(FragePreis));
     Brett().StatusAnzeigen();
@@ -47,6 +48,7 @@ bool Bezahlen(const QString& was) {
     }
     Buchen(TalerVon(Spiel.AmZug), -FragePreis);
     Buchen(Jackpotkonto, FragePreis);
+    Klang(Klangereignis::Bezahlt);
     ChronikEintragen(art, Aktiver().Position,
                      anfang + QStringLiteral(" und zahlt %1 Taler in den Jackpot.").arg(FragePreis));
     Brett().StatusAnzeigen();

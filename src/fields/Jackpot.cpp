@@ -31,6 +31,7 @@ void JackpotFeld() {
     Buchen(Jackpotkonto, -inhalt);
     ChronikEintragen(Ereignis::Jackpot, f,
                      QStringLiteral("%1 gewinnt den Jackpot: %2 Taler.").arg(AktiverName()).arg(inhalt));
+    Klang(Klangereignis::Erhalten);
     Brett().StatusAnzeigen();
 }
 

@@ -123,6 +123,7 @@ void KasinoFeld() {
     // Unlike every other bill, a loss that equals the whole credit is not paid.
     if (ergebnis >= 0 || -static_cast<int64_t>(ergebnis) < Kredit(Spiel.AmZug)) {
         Buchen(TalerVon(Spiel.AmZug), ergebnis);
+        if (ergebnis != 0) Klang(ergebnis > 0 ? Klangereignis::Erhalten : Klangereignis::Bezahlt);
         ChronikEintragen(Ereignis::Kasino, f, KasinoText(besuch, true));
     } else {
         ChronikEintragen(Ereignis::Kasino, f, KasinoText(besuch, false));

@@ -43,6 +43,7 @@ bool PostFeld() {
         return true;
     }
     Buchen(TalerVon(Spiel.AmZug), betrag);
+    Klang(betrag > 0 ? Klangereignis::Erhalten : Klangereignis::Bezahlt);
     ChronikEintragen(Ereignis::Brief, f,
                      (betrag > 0 ? QStringLiteral("%1 bekommt einen Brief mit %2 Talern.")
                                  : QStringLiteral("%1 bekommt eine Rechnung über %2 Taler."))

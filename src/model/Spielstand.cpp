@@ -2,6 +2,7 @@
 #include "model/Spielstand.h"
 
 #include "model/Hilfen.h"
+#include "model/Schritte.h"
 
 #include <algorithm>
 
@@ -32,6 +33,8 @@ void SpielfeldAufbauen() {
 }
 
 void SpielZuruecksetzen(bool Vollstaendig, Spielstand& st) {
+    // Another game: no step leads back into the one before.
+    if (&st == &Spiel) SchritteVergessen();
     if (Vollstaendig) {
         st.Spielername[1] = QString::fromUtf8("Hägar");
         st.Spielername[2] = QStringLiteral("Kunigunde");

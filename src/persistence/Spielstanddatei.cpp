@@ -120,8 +120,9 @@ void Uebernehmen(const Spielstanddaten& d, Spielstand& st) {
     }
     st.Jackpot = d.Jackpot;
 }
+} // namespace
 
-QStringList Zeilen() {
+QStringList SpielstandZeilen() {
     QStringList z;
     for (int p = 1; p <= AnzahlSpieler; ++p) {
         const Spieler& s = Spiel.Spieler[p];
@@ -138,9 +139,7 @@ QStringList Zeilen() {
     return z;
 }
 
-// What the clean board of a new game lacks: owner and level spots, vacation and loser pictures.
-void GeladenesSpielZeichnen() {
-    SpielfeldNeuZeichnen();
+void SpielstandAufsBrett() {
     for (int i = 1; i <= AnzahlFelder; ++i) {
         if (Spiel.Feld[i].Besitzer != 0) Brett().BesitzerAnzeigen(i, false);
         if (Spiel.Feld[i].Ausbau[1]) Brett().AusbauAnzeigen(HoechsteStufe(i), i);
@@ -149,34 +148,48 @@ void GeladenesSpielZeichnen() {
         if (Spiel.Spieler[p].ImUrlaub) Brett().UrlaubsbildZeigen(p);
         if (Spiel.Spieler[p].Verloren) Brett().VerliererZeigen(p);
     }
+}
+
+void GeladenesSpielZeichnen() {
+    SpielfeldNeuZeichnen();
+    SpielstandAufsBrett();
     Rahmen().FensterAuffrischen();
 }
-} // namespace
 
-namespace {
-// Loads Dateiname by the rules of a loaded game.
-void GewaehlteDateiLaden() {
-    const auto zeilen = TextdateiLesen(Dateiname);
+bool SpielstandEinlesen(const QString& pfad) {
+    const auto zeilen = TextdateiLesen(pfad);
     const auto daten = zeilen ? Lesen(*zeilen) : std::nullopt;
-    if (!daten) {
-        DateiFehler(true);
-        return;
-    }
+    if (!daten) return false;
     // The file goes onto a reset copy, judged by the game's own invariants; a damaged file leaves the
     // game as it was.
     Spielstand neu = Spiel;
     SpielZuruecksetzen(false, neu);
     Uebernehmen(*daten, neu);
-    if (!SpielstandIstOk(neu, Pruefung::ZwischenBefehlen)) {
+    if (!SpielstandIstOk(neu, Pruefung::ZwischenBefehlen)) return false;
+    Spiel = std::move(neu);
+    return true;
+}
+
+void GeladenesSpielBeginnen(const QString& pfad) {
+    ChronikBeginnen(Ereignis::Laden,
+                    QStringLiteral("Das Spiel %1 ist geladen.")
+                        .arg(QStringLiteral("„") + QFileInfo(pfad).fileName() + QStringLiteral("“")));
+    ChronikdateiLesen(pfad);
+    GeladenesSpielZeichnen();
+}
+
+bool SpielstandSchreiben(const QString& pfad) {
+    return TextdateiSchreiben(pfad, SpielstandZeilen());
+}
+
+namespace {
+// Loads Dateiname by the rules of a loaded game.
+void GewaehlteDateiLaden() {
+    if (!SpielstandEinlesen(Dateiname)) {
         DateiFehler(true);
         return;
     }
-    Spiel = std::move(neu);
-    ChronikBeginnen(Ereignis::Laden,
-                    QStringLiteral("Das Spiel %1 ist geladen.")
-                        .arg(QStringLiteral("„") + QFileInfo(Dateiname).fileName() + QStringLiteral("“")));
-    ChronikdateiLesen(Dateiname);
-    GeladenesSpielZeichnen();
+    GeladenesSpielBeginnen(Dateiname);
 }
 } // namespace
 
@@ -207,10 +220,6 @@ void SpielLaden() {
     }
     if (!DateiDialog(true)) return;
     GewaehlteDateiLaden();
-}
-
-bool SpielstandSchreiben(const QString& pfad) {
-    return TextdateiSchreiben(pfad, Zeilen());
 }
 
 void SpielLadenAus(const QString& pfad) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The path last chosen in a file dialog, offered by the next one; empty until the first choice.
 extern QString Dateiname;
@@ -18,3 +19,15 @@ bool SpielstandSchreiben(const QString& pfad);
 // A saved game named on the command line: loaded by the rules of command 101, without its question and
 // dialog; a file that cannot be loaded gets the loading error.
 void SpielLadenAus(const QString& pfad);
+
+// The 304 lines of the running game.
+QStringList SpielstandZeilen();
+// Replaces the running game by the file's when it can be read and holds only values the game has; false,
+// and the game left as it was, otherwise. Shows nothing.
+bool SpielstandEinlesen(const QString& pfad);
+// What the clean board lacks for the running game: owner and level spots, vacation and loser pictures.
+void SpielstandAufsBrett();
+// The redraw after loading: the clean board of a new game, then SpielstandAufsBrett.
+void GeladenesSpielZeichnen();
+// The chronicle of a game just read begins with its loading; then the redraw.
+void GeladenesSpielBeginnen(const QString& pfad);

@@ -11,6 +11,10 @@ enum class Symbol { Information, Frage, Ausruf, Stop };
 enum class Knoepfe { OK, JaNein };
 enum class Antwort { OK, Ja, Nein };
 enum class Ton { Standard, Frage, Einfach };
+// The pace of the pieces and the computer seats: 400 ms a step, 100 ms a step, no pauses.
+enum class Tempo { Gemaechlich, Zuegig, Sofort };
+// What the game sounds for; the three beeps keep their own.
+enum class Klangereignis { Wuerfel, Bezahlt, Erhalten, Kauf, Karte, Ausscheiden, Spielende };
 // The window that owns a message box.
 enum class Besitzerfenster { Haupt, Kasino };
 
@@ -168,4 +172,20 @@ public:
     virtual void HauptfensterSchliessen() {}
     // The last thing that happened, for a line beside the board: each report of the game as it is shown.
     virtual void Statuszeile(const QString& /*text*/) {}
+};
+
+// Short sounds of the game's events; silent where there is no sound, and in every script.
+class Klangport {
+public:
+    virtual ~Klangport() = default;
+
+    virtual void Klang(Klangereignis /*e*/) {}
+};
+
+// The player's preferences beyond the settings file, which the program keeps and scripts never do.
+class Vorliebenport {
+public:
+    virtual ~Vorliebenport() = default;
+
+    virtual void TempoMerken(Tempo /*t*/) {}
 };

@@ -1,6 +1,7 @@
 // The attached interfaces and the calls worded as the rules are.
 #include "platform/Port.h"
 
+#include "model/Schritte.h"
 #include "model/Spielstand.h"
 
 #include <cassert>
@@ -12,11 +13,15 @@ Brettport* AktivesBrett = nullptr;
 Kasinoport* AktivesKasino = nullptr;
 Rahmenport* AktiverRahmen = nullptr;
 Chronikport* AktiveChronik = nullptr;
+Klangport* AktiveKlaenge = nullptr;
+Vorliebenport* AktiveVorlieben = nullptr;
 
 Brettport OhneBrett;
 Kasinoport OhneKasino;
 Rahmenport OhneRahmen;
 Chronikport OhneChronik;
+Klangport OhneKlaenge;
+Vorliebenport OhneVorlieben;
 
 template <class T> void Setzen(T*& ziel, T* neu) {
     ziel = neu;
@@ -46,6 +51,12 @@ Chronikport& Chronikansicht() {
 Rahmenport& Rahmen() {
     return AktiverRahmen ? *AktiverRahmen : OhneRahmen;
 }
+Klangport& Klaenge() {
+    return AktiveKlaenge ? *AktiveKlaenge : OhneKlaenge;
+}
+Vorliebenport& Vorlieben() {
+    return AktiveVorlieben ? *AktiveVorlieben : OhneVorlieben;
+}
 
 void Anschliessen(Dialogport* d) {
     Setzen(AktiveDialoge, d);
@@ -68,6 +79,12 @@ void Anschliessen(Chronikport* c) {
 void Loesen(const Chronikport* c) {
     Trennen(AktiveChronik, c);
 }
+void Anschliessen(Klangport* k) {
+    Setzen(AktiveKlaenge, k);
+}
+void Anschliessen(Vorliebenport* v) {
+    Setzen(AktiveVorlieben, v);
+}
 void Loesen(const Dialogport* d) {
     Trennen(AktiveDialoge, d);
 }
@@ -83,6 +100,12 @@ void Loesen(const Kasinoport* k) {
 void Loesen(const Rahmenport* r) {
     Trennen(AktiverRahmen, r);
 }
+void Loesen(const Klangport* k) {
+    Trennen(AktiveKlaenge, k);
+}
+void Loesen(const Vorliebenport* v) {
+    Trennen(AktiveVorlieben, v);
+}
 
 void AllesTrennen() {
     AktiveDialoge = nullptr;
@@ -91,6 +114,8 @@ void AllesTrennen() {
     AktivesKasino = nullptr;
     AktiverRahmen = nullptr;
     AktiveChronik = nullptr;
+    AktiveKlaenge = nullptr;
+    AktiveVorlieben = nullptr;
 }
 
 void Meldung(const QString& text, const QString& titel, Symbol symbol, Besitzerfenster fenster) {
@@ -103,7 +128,12 @@ bool FrageJaNein(const QString& text, const QString& titel) {
            Antwort::Ja;
 }
 
+void Klang(Klangereignis e) {
+    Klaenge().Klang(e);
+}
+
 int ZufallGesaet(int n) {
+    EndgueltigMachen();
     Takt().ZufallSaeen();
     return Takt().Zufall(n);
 }

@@ -8,12 +8,14 @@
 
 Dialogport& Dialoge();
 Taktport& Takt();
-// The board view, the open casino window and the main window's controls; while none is attached these
-// answer with a silent stand-in.
+// The board view, the open casino window, the main window's controls, the sounds and the preferences;
+// while none is attached these answer with a silent stand-in.
 Brettport& Brett();
 Kasinoport& Kasino();
 Rahmenport& Rahmen();
 Chronikport& Chronikansicht();
+Klangport& Klaenge();
+Vorliebenport& Vorlieben();
 
 // Attaching by main, by the window that implements an interface, or by a test fixture. Loesen detaches
 // only what is still attached, so a window that goes leaves its successor alone.
@@ -23,12 +25,16 @@ void Anschliessen(Brettport* b);
 void Anschliessen(Kasinoport* k);
 void Anschliessen(Rahmenport* r);
 void Anschliessen(Chronikport* c);
+void Anschliessen(Klangport* k);
+void Anschliessen(Vorliebenport* v);
 void Loesen(const Dialogport* d);
 void Loesen(const Taktport* t);
 void Loesen(const Brettport* b);
 void Loesen(const Kasinoport* k);
 void Loesen(const Rahmenport* r);
 void Loesen(const Chronikport* c);
+void Loesen(const Klangport* k);
+void Loesen(const Vorliebenport* v);
 
 // Nothing attached, as before start-up.
 void AllesTrennen();
@@ -41,6 +47,8 @@ template <class T> void AllesAnschliessen(T& x) {
     if constexpr (std::is_base_of_v<Kasinoport, T>) Anschliessen(static_cast<Kasinoport*>(&x));
     if constexpr (std::is_base_of_v<Rahmenport, T>) Anschliessen(static_cast<Rahmenport*>(&x));
     if constexpr (std::is_base_of_v<Chronikport, T>) Anschliessen(static_cast<Chronikport*>(&x));
+    if constexpr (std::is_base_of_v<Klangport, T>) Anschliessen(static_cast<Klangport*>(&x));
+    if constexpr (std::is_base_of_v<Vorliebenport, T>) Anschliessen(static_cast<Vorliebenport*>(&x));
 }
 template <class T> void AllesLoesen(const T& x) {
     if constexpr (std::is_base_of_v<Dialogport, T>) Loesen(static_cast<const Dialogport*>(&x));
@@ -49,6 +57,8 @@ template <class T> void AllesLoesen(const T& x) {
     if constexpr (std::is_base_of_v<Kasinoport, T>) Loesen(static_cast<const Kasinoport*>(&x));
     if constexpr (std::is_base_of_v<Rahmenport, T>) Loesen(static_cast<const Rahmenport*>(&x));
     if constexpr (std::is_base_of_v<Chronikport, T>) Loesen(static_cast<const Chronikport*>(&x));
+    if constexpr (std::is_base_of_v<Klangport, T>) Loesen(static_cast<const Klangport*>(&x));
+    if constexpr (std::is_base_of_v<Vorliebenport, T>) Loesen(static_cast<const Vorliebenport*>(&x));
 }
 
 // An OK box owned by the main window (or the casino window).
@@ -57,7 +67,10 @@ void Meldung(const QString& text, const QString& titel, Symbol symbol,
 // A Yes/No box with the question icon; true on Yes.
 bool FrageJaNein(const QString& text, const QString& titel);
 
-// A uniform draw 0..n, reseeded first, as every draw of the game is.
+// The sound of an event.
+void Klang(Klangereignis e);
+
+// A uniform draw 0..n, reseeded first, as every draw of the game is; nothing before it can be taken back.
 int ZufallGesaet(int n);
 // A uniform draw from lo..n: drawn from 0..n and drawn again while below lo.
 int ZufallAb(int lo, int n);

@@ -5,13 +5,16 @@
 #include "chronik/Chronik.h"
 #include "fields/Aktionsfelder.h"
 #include "fields/Frage.h"
+#include "model/Schritte.h"
 #include "model/Spielstand.h"
 #include "persistence/Aufraeumen.h"
 #include "persistence/Chronikdatei.h"
 #include "persistence/Einstellungen.h"
 #include "persistence/Rangliste.h"
+#include "persistence/Sicherung.h"
 #include "persistence/Spielstanddatei.h"
 #include "platform/Port.h"
+#include "shell/Rueckgaengig.h"
 #include "shops/Ausbau.h"
 #include "shops/Editor.h"
 #include "shops/Kauf.h"
@@ -20,9 +23,11 @@
 #include "trading/Tausch.h"
 #include "turn/Spielende.h"
 #include "turn/Spielzug.h"
+#include "turn/Tempo.h"
 
 #include <QtGlobal>
 #include <algorithm>
+#include <optional>
 
 namespace {
 constexpr int SchmalerBildschirm = 640; // pixels; a wider screen shows the board larger
@@ -41,6 +46,51 @@ std::size_t MenuePlatz(Befehl befehl) {
     const auto* it = std::find(MenueBefehle.begin(), MenueBefehle.end(), befehl);
     return static_cast<std::size_t>(it - MenueBefehle.begin());
 }
+
+// What a person may take back: buying and selling, trading, marks, the shop editor and the money dialog.
+enum class Art { Schritt, Sonstiges };
+
+bool IstSchritt(Befehl befehl) {
+    return (befehl >= Befehl::GeschaeftKaufen && befehl <= Befehl::NutzungsvertragKaufen) ||
+           (befehl >= Befehl::GeschaeftVerkaufen && befehl <= Befehl::NutzungsvertragVerkaufen) ||
+           befehl == Befehl::Tauschen || befehl == Befehl::Abkaufen;
+}
+
+int Befehlstiefe = 0;
+
+// A command of the person: the game before it is kept when it is a step that changed the game and no
+// random draw or computer's decision came between; afterwards the autosave. A command that starts inside
+// another one (a click during a pause of a move) belongs to it.
+template <class Befehl> void AlsBefehl(Art art, Befehl befehl) {
+    if (Befehlstiefe > 0) {
+        befehl();
+        return;
+    }
+    struct Zaehlen {
+        Zaehlen() { ++Befehlstiefe; }
+        ~Zaehlen() { --Befehlstiefe; }
+        Zaehlen(const Zaehlen&) = delete;
+        Zaehlen& operator=(const Zaehlen&) = delete;
+    };
+    std::optional<Spielstand> vorher;
+    if (art == Art::Schritt) vorher = Spiel;
+    const uint64_t endgueltig = EndgueltigStand();
+    {
+        const Zaehlen zaehlen;
+        befehl();
+    }
+    if (vorher && EndgueltigStand() == endgueltig && !GleichesSpiel(*vorher, Spiel)) SchrittMerken(*vorher);
+    SicherungSchreiben();
+    BefehlBeendet();
+}
+
+void TempoWaehlen(Tempo t) {
+    TempoSetzen(t);
+    Vorlieben().TempoMerken(t);
+}
+
+// The command by its number, as the menu table has it.
+void Menuebefehl(Befehl befehl);
 } // namespace
 
 bool MenueZustand::IstFrei(Befehl befehl) const {
@@ -73,6 +123,10 @@ void ProgrammzustandZuruecksetzen(double massstab) {
     Rangliste = {};
     Dateiname.clear();
     ChronikLeeren();
+    SchritteVergessen();
+    SicherungVergessen();
+    TempoSetzen(Tempo::Gemaechlich);
+    EileBeenden();
 }
 
 void ProgrammStarten(int bildschirmBreite) {
@@ -84,6 +138,11 @@ void ProgrammStarten(int bildschirmBreite) {
 void HauptfensterErzeugt() {
     WuerfelKnopfSetzen(true);
     FensterGemalt();
+    SicherungAnbieten();
+}
+
+void AllesVergessen() {
+    ProgrammzustandZuruecksetzen(1.0);
 }
 
 void FensterGemalt() {
@@ -99,11 +158,13 @@ MenueZustand MenueSperren(bool Gesperrt) {
     z.FragenStellen = Spiel.FragenStellen;
     z.GeldImUrlaub = Spiel.GeldImUrlaub;
     z.AutodialogeZeigen = Spiel.AutodialogeZeigen;
+    z.Tempo = AktuellesTempo();
     return z;
 }
 
 MenueZustand MenueAnpassen() {
     MenueZustand z = MenueSperren(false);
+    z.Setzen(Befehl::Rueckgaengig, SchrittMoeglich());
     z.Setzen(Befehl::SpielverlaufSpeichern, !Chronik.Eintraege.empty());
     const int p = Aktiver().Position;
     const int m = ErstesMarkiertesFeld();
@@ -144,6 +205,11 @@ bool SpielBeschaeftigt() {
 }
 
 void MenueBefehl(Befehl befehl) {
+    AlsBefehl(IstSchritt(befehl) ? Art::Schritt : Art::Sonstiges, [befehl] { Menuebefehl(befehl); });
+}
+
+namespace {
+void Menuebefehl(Befehl befehl) {
     switch (befehl) {
     case Befehl::SpielLaden:
         SpielLaden();
@@ -156,6 +222,9 @@ void MenueBefehl(Befehl befehl) {
         break;
     case Befehl::Beenden:
         BeendenFragen();
+        break;
+    case Befehl::Rueckgaengig:
+        Rueckgaengig();
         break;
     case Befehl::SpielverlaufSpeichern:
         SpielverlaufSpeichern();
@@ -204,51 +273,70 @@ void MenueBefehl(Befehl befehl) {
     case Befehl::Rangliste:
         RanglisteZeigen(false);
         break;
+    case Befehl::Gemaechlich:
+        TempoWaehlen(Tempo::Gemaechlich);
+        break;
+    case Befehl::Zuegig:
+        TempoWaehlen(Tempo::Zuegig);
+        break;
+    case Befehl::Sofort:
+        TempoWaehlen(Tempo::Sofort);
+        break;
     case Befehl::Handbuch:
         Dialoge().HilfeZeigen();
         break;
-    case Befehl::Spielverlauf: // the panel is the window's own: nothing of the game changes
+    case Befehl::Groesser:
+    case Befehl::Kleiner:
+    case Befehl::Originalgroesse:
+    case Befehl::AnFensterAnpassen:
+    case Befehl::Vollbild:
+    case Befehl::Spielverlauf:
+        // The view commands change only how the window shows the board; the window handles them.
         break;
     }
-    BefehlBeendet();
 }
+} // namespace
 
 void Beschleuniger(Beschleunigerbefehl befehl) {
-    switch (befehl) {
-    case Beschleunigerbefehl::Wuerfeln:
-        SpielzugAusfuehren();
-        break;
-    case Beschleunigerbefehl::Hilfe:
-        Dialoge().HilfeZeigen();
-        break;
-    }
-    BefehlBeendet();
+    AlsBefehl(Art::Sonstiges, [befehl] {
+        switch (befehl) {
+        case Beschleunigerbefehl::Wuerfeln:
+            SpielzugAusfuehren();
+            break;
+        case Beschleunigerbefehl::Hilfe:
+            Dialoge().HilfeZeigen();
+            break;
+        }
+    });
 }
 
 void WuerfelKnopfGeklickt() {
-    SpielzugAusfuehren();
-    BefehlBeendet();
+    AlsBefehl(Art::Sonstiges, SpielzugAusfuehren);
 }
 
 void Doppelklick(int feld) {
-    Spiel.GewaehltesFeld = static_cast<uint8_t>(feld);
-    if (feld >= 1 && feld <= AnzahlFelder) MarkierungUmschalten(feld);
-    BefehlBeendet();
+    AlsBefehl(Art::Schritt, [feld] {
+        Spiel.GewaehltesFeld = static_cast<uint8_t>(feld);
+        if (feld >= 1 && feld <= AnzahlFelder) MarkierungUmschalten(feld);
+    });
 }
 
 void Rechtsklick(int feld) {
-    Spiel.GewaehltesFeld = static_cast<uint8_t>(feld);
-    if (feld == Feldnummer(Aktionsfeld::Jackpot))
-        JackpotZeigen();
-    else if (feld >= 1 && feld <= AnzahlFelder)
-        GeschaeftStatusZeigen();
-    else if (feld > AnzahlFelder && feld <= AnzahlFelder + AnzahlSpieler) // a player's area
-        GeldDialogZeigen();
-    BefehlBeendet();
+    AlsBefehl(Art::Schritt, [feld] {
+        Spiel.GewaehltesFeld = static_cast<uint8_t>(feld);
+        if (feld == Feldnummer(Aktionsfeld::Jackpot))
+            JackpotZeigen();
+        else if (feld >= 1 && feld <= AnzahlFelder)
+            GeschaeftStatusZeigen();
+        else if (feld > AnzahlFelder && feld <= AnzahlFelder + AnzahlSpieler) // a player's area
+            GeldDialogZeigen();
+    });
 }
 
 void Schliessanfrage() {
-    if (!SpielBeschaeftigt()) BeendenFragen();
+    AlsBefehl(Art::Sonstiges, [] {
+        if (!SpielBeschaeftigt()) BeendenFragen();
+    });
 }
 
 void BeendenFragen() {
@@ -256,6 +344,8 @@ void BeendenFragen() {
     if (!FrageJaNein(QString::fromUtf8("Möchten Sie wirklich schon\raufhören ?"), QStringLiteral("Beenden")))
         return;
     Spiel.SpielEnde = true;
+    // A clean end: nothing is left to continue.
+    SicherungEntfernen();
     Rahmen().HauptfensterSchliessen();
 }
 

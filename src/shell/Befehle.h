@@ -1,6 +1,7 @@
 // The main window's logic without the window: start-up, commands, menu rules, clicks and closing.
 #pragma once
 
+#include "platform/Plattform.h"
 #include "shell/Befehlsnummern.h"
 
 #include <array>
@@ -8,6 +9,7 @@
 struct MenueZustand {
     std::array<bool, MenueBefehle.size()> Frei{};
     bool FragenStellen = false, GeldImUrlaub = false, AutodialogeZeigen = false; // check marks
+    ::Tempo Tempo = ::Tempo::Gemaechlich; // the check mark among 511..513
     bool IstFrei(Befehl befehl) const;
     void Setzen(Befehl befehl, bool frei);
     // Every menu command from von to bis.
@@ -22,8 +24,10 @@ void ProgrammzustandZuruecksetzen(double massstab);
 // Start-up before the main window exists: what a killed save left behind, scale, reset, board, letters,
 // settings.
 void ProgrammStarten(int bildschirmBreite);
-// The main window has been created and painted for the first time.
+// The main window has been created and painted for the first time; an autosave is offered now.
 void HauptfensterErzeugt();
+// Every global of the core as a fresh process holds it: the runner's restart after a crash.
+void AllesVergessen();
 // After every paint: a reset asks for blank dice once.
 void FensterGemalt();
 

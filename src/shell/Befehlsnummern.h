@@ -8,6 +8,7 @@ enum class Befehl {
     SpielSpeichern = 102,
     NeuesSpiel = 103,
     Beenden = 104,
+    Rueckgaengig = 105,
     SpielverlaufSpeichern = 106, // the chronicle as text
     GeschaeftKaufen = 201,       // the free shop under the piece
     EinrichtungKaufen = 202,
@@ -29,8 +30,16 @@ enum class Befehl {
     GeldImUrlaub = 503,
     AutodialogeZeigen = 504,
     Rangliste = 505,
+    Gemaechlich = 511, // the pace of the pieces
+    Zuegig = 512,
+    Sofort = 513,
     Handbuch = 601,
-    Spielverlauf = 706, // shows or hides the panel; the window's own, the core does nothing
+    Groesser = 701, // the view: zoom, fit, full screen
+    Kleiner = 702,
+    Originalgroesse = 703,
+    AnFensterAnpassen = 704,
+    Vollbild = 705,
+    Spielverlauf = 706, // shows or hides the panel "Spielverlauf"
 };
 
 // The accelerators' commands: F1 carries the number of the menu's swap.
@@ -54,12 +63,13 @@ constexpr Befehl StufeVerkaufen(int k) {
     return static_cast<Befehl>(Nummer(Befehl::GeschaeftVerkaufen) + k);
 }
 
-// The menu "HauptMenu" in its order, with the commands beyond it in their numeric places.
-constexpr std::array<Befehl, 26> MenueBefehle = {
+// The menu "HauptMenu" and the commands beyond it, in the order of their numbers.
+constexpr std::array<Befehl, 35> MenueBefehle = {
     Befehl::SpielLaden,
     Befehl::SpielSpeichern,
     Befehl::NeuesSpiel,
     Befehl::Beenden,
+    Befehl::Rueckgaengig,
     Befehl::SpielverlaufSpeichern,
     Befehl::GeschaeftKaufen,
     Befehl::EinrichtungKaufen,
@@ -80,6 +90,14 @@ constexpr std::array<Befehl, 26> MenueBefehle = {
     Befehl::GeldImUrlaub,
     Befehl::AutodialogeZeigen,
     Befehl::Rangliste,
+    Befehl::Gemaechlich,
+    Befehl::Zuegig,
+    Befehl::Sofort,
     Befehl::Handbuch,
+    Befehl::Groesser,
+    Befehl::Kleiner,
+    Befehl::Originalgroesse,
+    Befehl::AnFensterAnpassen,
+    Befehl::Vollbild,
     Befehl::Spielverlauf,
 };

@@ -110,6 +110,7 @@ bool AusbauKaufen(int k) {
                          .arg(k)
                          .arg(QString::fromUtf8(Ausbaustufe[static_cast<std::size_t>(k)]))
                          .arg(kosten));
+    Klang(Klangereignis::Kauf);
     Brett().StatusAnzeigen();
     Brett().AusbauAnzeigen(k, t);
     return true;

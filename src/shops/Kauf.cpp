@@ -61,6 +61,7 @@ bool GeschaeftKaufen() {
     ChronikEintragen(
         Ereignis::Kauf, f,
         QStringLiteral("%1 kauft %2 für %3 Taler.").arg(AktiverName(), FeldZitat(f)).arg(feld.Preis));
+    Klang(Klangereignis::Kauf);
     Brett().BesitzerAnzeigen(f, false);
     Brett().StatusAnzeigen();
     return true;

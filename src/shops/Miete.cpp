@@ -66,6 +66,7 @@ void MieteZahlen() {
                          .arg(AktiverName(), Spiel.Spielername[o])
                          .arg(m)
                          .arg(FeldZitat(f)));
+    Klang(Klangereignis::Bezahlt);
     Brett().StatusAnzeigen();
     if (v.Automatisch && (!besitzer.Automatisch || Spiel.AutodialogeZeigen)) {
         Meldung(Text({BesuchAnfang, Spiel.Spielername[o], BesuchNachBesitzer, Spiel.Feld[f].Name,

@@ -55,6 +55,7 @@ void GeschaeftZurueckgeben(int f) {
                      QStringLiteral("%1 verkauft %2 für %3 Taler an die Stadtbank.")
                          .arg(AktiverName(), FeldZitat(f))
                          .arg(GeschaeftsErloes(f)));
+    Klang(Klangereignis::Erhalten);
     Brett().BesitzerAnzeigen(f, true);
     Brett().StatusAnzeigen();
 }
@@ -68,6 +69,7 @@ void StufeZurueckgeben(int f, int k) {
                          .arg(k)
                          .arg(QString::fromUtf8(Ausbaustufe[static_cast<std::size_t>(k)]), FeldZitat(f))
                          .arg(StufenErloes(f, k)));
+    Klang(Klangereignis::Erhalten);
     Brett().AusbauAnzeigen(k - 1, f);
     Brett().StatusAnzeigen();
 }

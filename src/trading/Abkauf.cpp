@@ -140,5 +140,6 @@ void GeschaeftUebergeben(int f, int kaeufer, bool MarkeLoesen) {
                      QStringLiteral("%1 kauft %2 von %3 für %4 Taler.")
                          .arg(Spiel.Spielername[kaeufer], FeldZitat(f), Spiel.Spielername[verkaeufer])
                          .arg(Spiel.Handelspreis));
+    Klang(Klangereignis::Kauf);
     Brett().StatusAnzeigen();
 }

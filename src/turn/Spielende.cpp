@@ -83,6 +83,7 @@ void Ausscheiden(Grund grund) {
     s.SpieltMit = false;
     s.Verloren = true;
     s.Zaehler = 0;
+    Klang(Klangereignis::Ausscheiden);
     Brett().VerliererZeigen(Spiel.AmZug);
     Meldung(AusscheidenText(grund, AktiverName()), QStringLiteral("Looser !!!"), Symbol::Stop);
     GeschaefteFreigeben();
@@ -123,6 +124,7 @@ void SpielBeenden(bool MitSieger) {
         text = OhneSieger.toString(); // the only seat has left: nobody can be named, and no computer has won
     else
         text = Niederlage.toString();
+    Klang(Klangereignis::Spielende);
     Meldung(text, QStringLiteral("Ende dieses Spiels"), Symbol::Information);
     ChronikEintragen(Ereignis::Spielende, 0, 0,
                      MitSieger && sieger != 0

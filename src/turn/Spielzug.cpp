@@ -11,9 +11,9 @@
 #include "platform/Port.h"
 #include "shops/Kauf.h"
 #include "turn/Spielende.h"
+#include "turn/Tempo.h"
 
 namespace {
-constexpr int SchrittPause = 400;
 constexpr int Augen = 6;           // of each die
 constexpr int PaschsBisUrlaub = 3; // doubles in a row send the player on vacation
 
@@ -77,6 +77,7 @@ void WurfEintragen(int a, int b) {
 
 void SpielzugAusfuehren() {
     do {
+        ZugBeginnt();
         Spieler& s = Aktiver();
         if (s.Automatisch && s.Position != 0) ComputerZugBeginn();
         WuerfelKnopfSetzen(false);
@@ -99,6 +100,7 @@ void SpielzugAusfuehren() {
         }
         if (!Spiel.SpielEnde) NaechsterSpieler();
     } while (Aktiver().Automatisch && !Spiel.SpielEnde);
+    EileBeenden();
     if (Spiel.SpielEnde) NeuesSpiel();
 }
 
@@ -109,6 +111,7 @@ int WuerfelWerfen(bool NurAnzeigen) {
     if (!NurAnzeigen) {
         a = ZufallAb(1, Augen);
         b = ZufallAb(1, Augen);
+        Klang(Klangereignis::Wuerfel);
     }
     Brett().WuerfelZeigen(a, b);
     if (NurAnzeigen) return 0;
@@ -162,7 +165,7 @@ void FigurZiehen(int Von, int Nach) {
         if (naechstes == Start && schritt != 0)
             StartPraemie(Nach == Start);
         else
-            Takt().Warten(SchrittPause);
+            Takt().Warten(Schrittpause());
         schritt = naechstes;
         s.Position = static_cast<uint8_t>(schritt);
     } while (schritt != Nach);
@@ -181,6 +184,7 @@ void StartPraemie(bool GenauAufStart) {
         a = abzug > Praemie ? PraemieRest : static_cast<int32_t>(Praemie - abzug);
     }
     Buchen(TalerVon(Spiel.AmZug), a);
+    Klang(Klangereignis::Erhalten);
     const QString& n = AktiverName();
     ChronikEintragen(Ereignis::Praemie, 0,
                      QStringLiteral("Die Stadtbank zahlt %1 %2 Taler Prämie.").arg(n).arg(a));

@@ -2,6 +2,7 @@
 #include "ui/Anwendung.h"
 
 #include "persistence/Spielstanddatei.h"
+#include "persistence/Sicherung.h"
 #include "platform/Port.h"
 #include "shell/Befehle.h"
 #include "ui/Bilder.h"
@@ -14,6 +15,7 @@
 #include <QLocale>
 #include <QScreen>
 #include <QUrl>
+#include <QStandardPaths>
 
 Anwendung::Anwendung(QtPlattform& plattform) : Plattform(plattform) {}
 
@@ -26,14 +28,15 @@ void Anwendung::Starten(QSize bildschirm, const QRect& fensterflaeche) {
     // The standard buttons speak German ("Ja", "Nein", "Abbrechen") before the first box can show.
     if (Uebersetzung.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&Uebersetzung);
+    // One icon for every window; the main window takes the application's.
     QApplication::setWindowIcon(Programmsymbol());
     AllesAnschliessen(Plattform);
     // Scale, reset, board, letters and settings; a box of the settings has no window to belong to yet.
     ProgrammStarten(bildschirm.width());
     Haupt = std::make_unique<Hauptfenster>(bildschirm);
     Plattform.FensterSetzen(Haupt.get());
-    Haupt->Platzieren(fensterflaeche);
-    Haupt->show();
+    Haupt->Platzieren(fensterflaeche, FensterzustandLesen());
+    Haupt->Zeigen();
     Haupt->Flaeche()->repaint();
     HauptfensterErzeugt();
     Haupt->BeschleunigerLaden();
@@ -62,6 +65,8 @@ int Anwendung::Ausfuehren() {
 
 void Anwendung::Beenden() {
     if (!Haupt) return;
+    // The window's place and the zoom for the next start; a file that cannot be written only loses them.
+    FensterzustandSchreiben(Haupt->Zustand());
     ProgrammBeenden();
     Haupt->Ansicht().SpielfeldFreigeben();
     Plattform.FensterSetzen(nullptr);
@@ -70,6 +75,11 @@ void Anwendung::Beenden() {
 }
 
 int KaufradoAusfuehren() {
+    // The real program keeps the autosave; the tests that start the window do not.
+    SicherungEinschalten(true);
+    // The board pictures of earlier starts, so that the window paints its first frame without drawing them.
+    BildspeicherSetzen(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                       QStringLiteral("/kaufrado"));
     QtPlattform plattform;
     Anwendung anwendung(plattform);
     anwendung.Starten();

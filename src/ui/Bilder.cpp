@@ -5,17 +5,28 @@
 #include "shell/Geometrie.h"
 #include "ui/Karten.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QRadialGradient>
+#include <QSaveFile>
 #include <QStringList>
 
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <functional>
+#include <map>
 #include <numbers>
 #include <optional>
 #include <vector>
@@ -464,10 +475,17 @@ void KarteMalen(QPainter& p, const QRectF& b) {
 
 // ---- The board.
 
-// The pixels between four black lines, which stay 1 pixel wide at any scale.
+// The grid's lines keep the weight of the large board: one pixel up to 1.5 times the small board, then
+// wider, so that a board drawn for a zoomed or high-density screen looks like the original.
+int Linienstaerke(double m) {
+    return std::max(1, static_cast<int>(std::lround(m / 1.2)));
+}
+
+// The pixels between four black lines; a line at v covers Skaliert(v) and, when wider, its neighbours.
 QRect ZwischenLinien(const Rechteck& l, double m) {
-    return QRect(QPoint(Skaliert(l.Links, m) + 1, Skaliert(l.Oben, m) + 1),
-                 QPoint(Skaliert(l.Rechts, m) - 1, Skaliert(l.Unten, m) - 1));
+    const int t = Linienstaerke(m), vor = (t - 1) / 2, nach = t / 2;
+    return QRect(QPoint(Skaliert(l.Links, m) + nach + 1, Skaliert(l.Oben, m) + nach + 1),
+                 QPoint(Skaliert(l.Rechts, m) - vor - 1, Skaliert(l.Unten, m) - vor - 1));
 }
 
 constexpr int Kettenband = 4;
@@ -593,7 +611,7 @@ private:
         p.fillRect(r, Mischung(Feldpapier, kette, 0.10));
         const int band = S(Kettenband);
         p.fillRect(QRect(r.left(), r.top(), r.width(), band), kette);
-        p.fillRect(QRect(r.left(), r.top() + band, r.width(), 1), kette.darker(130));
+        p.fillRect(QRect(r.left(), r.top() + band, r.width(), Linienstaerke(m)), kette.darker(130));
         p.save();
         p.setClipRect(r);
         p.setRenderHint(QPainter::TextAntialiasing);
@@ -772,15 +790,17 @@ private:
         const QColor farbe = QColor::fromRgb(Besitzerfarbe(s));
         p.fillRect(ganz.translated(S(2), S(2)), Mischung(Mittelpapier, Rahmenholz, 0.3));
         p.fillRect(ganz, Kartenrand);
-        p.fillRect(reiter.adjusted(1, 1, -1, 0), QColor(Tuerkis));
-        p.fillRect(flaeche.adjusted(1, 0, -1, -1), QColor(Hellgrau));
+        const int t = Linienstaerke(m);
+        p.fillRect(reiter.adjusted(t, t, -t, 0), QColor(Tuerkis));
+        p.fillRect(flaeche.adjusted(t, 0, -t, -t), QColor(Hellgrau));
         // A bar in the player's colour on the outer edge, clear of the texts and pictures.
-        const int bar = S(l.Bildplatz.x) - flaeche.left() - 1;
+        const int bar = S(l.Bildplatz.x) - flaeche.left() - t;
         if (s % 2 == 1)
-            p.fillRect(QRect(flaeche.left() + 1, flaeche.top(), std::min(bar, S(2)), flaeche.height() - 1),
+            p.fillRect(QRect(flaeche.left() + t, flaeche.top(), std::min(bar, S(2)), flaeche.height() - t),
                        farbe);
         else
-            p.fillRect(QRect(flaeche.right() - S(2), flaeche.top(), S(2), flaeche.height() - 1), farbe);
+            p.fillRect(QRect(flaeche.right() + 1 - t - S(2), flaeche.top(), S(2), flaeche.height() - t),
+                       farbe);
         p.save();
         p.setRenderHint(QPainter::Antialiasing);
         GesichtMalen(p, Pixel(l.Gesicht), farbe, false);
@@ -788,66 +808,84 @@ private:
     }
 };
 
-QImage Wuerfelfeld() {
-    QImage bild = LeeresBild({WuerfelfeldGroesse, WuerfelfeldGroesse}, false);
+// A picture laid out in its own pixels, drawn f times larger: every edge lands on the nearest pixel, so that
+// borders stay sharp, and a pixel of the layout becomes a line of Staerke() pixels.
+struct Raster {
+    double f;
+    int V(double v) const { return static_cast<int>(std::lround(v * f)); }
+    QRect R(int x, int y, int w, int h) const {
+        return QRect(QPoint(V(x), V(y)), QPoint(V(x + w) - 1, V(y + h) - 1));
+    }
+    int Staerke() const { return std::max(1, V(1)); }
+    int Pixel(int schrift) const { return std::max(1, V(schrift)); }
+    // A black frame round the whole picture.
+    void Rand(QPainter& p, QSize groesse) const {
+        const int t = Staerke(), w = groesse.width(), h = groesse.height();
+        for (const QRect& r :
+             {QRect(0, 0, w, t), QRect(0, h - t, w, t), QRect(0, 0, t, h), QRect(w - t, 0, t, h)})
+            p.fillRect(r, Qt::black);
+    }
+};
+
+QImage Wuerfelfeld(double f) {
+    const Raster r{f};
+    const int n = r.V(WuerfelfeldGroesse), t = r.Staerke();
+    QImage bild = LeeresBild({n, n}, false);
     bild.fill(Hellgrau);
     QPainter p(&bild);
-    const int n = WuerfelfeldGroesse;
-    p.fillRect(1, 1, n - 2, 1, Qt::white);
-    p.fillRect(1, 1, 1, n - 2, Qt::white);
-    p.fillRect(1, n - 2, n - 2, 1, QColor(128, 128, 128));
-    p.fillRect(n - 2, 1, 1, n - 2, QColor(128, 128, 128));
-    p.setPen(Qt::black);
-    p.drawRect(0, 0, n - 1, n - 1);
+    p.fillRect(t, t, n - 2 * t, t, Qt::white);
+    p.fillRect(t, t, t, n - 2 * t, Qt::white);
+    p.fillRect(t, n - 2 * t, n - 2 * t, t, QColor(128, 128, 128));
+    p.fillRect(n - 2 * t, t, t, n - 2 * t, QColor(128, 128, 128));
+    r.Rand(p, bild.size());
     return bild;
 }
 
-QImage Statusfeld() {
-    QImage bild = LeeresBild({LegendeBreite, LegendeHoehe}, false);
+QImage Statusfeld(double f) {
+    const Raster r{f};
+    const int t = r.Staerke();
+    QImage bild = LeeresBild({r.V(LegendeBreite), r.V(LegendeHoehe)}, false);
     bild.fill(Feldpapier);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.fillRect(QRect(1, 1, LegendeBreite - 2, 30), QColor(Tuerkis));
-    p.setFont(Schrift(15, true, false));
+    const QRect kopf = r.R(1, 1, LegendeBreite - 2, 30);
+    p.fillRect(kopf, QColor(Tuerkis));
+    p.setFont(Schrift(r.Pixel(15), true, false));
     p.setPen(Qt::white);
-    p.drawText(QRect(1, 1, LegendeBreite - 2, 30), Qt::AlignCenter, QStringLiteral("Ausbaustufen"));
+    p.drawText(kopf, Qt::AlignCenter, QStringLiteral("Ausbaustufen"));
     // One size for all five names, the largest at which the longest fits.
-    const QRect textfeld(54, 0, LegendeBreite - 58, 22);
-    QFont namen = Schrift(14, false, true);
+    const int textBreite = r.R(54, 0, LegendeBreite - 58, 22).width();
+    QFont namen = Schrift(r.Pixel(14), false, true);
     const auto passt = [&]() {
         for (int k = 1; k <= AnzahlStufen; ++k)
             if (QFontMetricsF(namen).horizontalAdvance(
-                    QString::fromUtf8(Ausbaustufe[static_cast<std::size_t>(k)])) > textfeld.width())
+                    QString::fromUtf8(Ausbaustufe[static_cast<std::size_t>(k)])) > textBreite)
                 return false;
         return true;
     };
-    while (namen.pixelSize() > 8 && !passt()) namen.setPixelSize(namen.pixelSize() - 1);
+    while (namen.pixelSize() > r.Pixel(8) && !passt()) namen.setPixelSize(namen.pixelSize() - 1);
     for (int k = 1; k <= AnzahlStufen; ++k) {
         const int y = 40 + (k - 1) * 34;
         p.setPen(Tinte);
-        p.setFont(Schrift(10, true, false));
-        p.drawText(QRect(6, y, 12, 22), Qt::AlignCenter, QString::number(k));
-        p.setPen(QPen(Qt::black, 1));
+        p.setFont(Schrift(r.Pixel(10), true, false));
+        p.drawText(r.R(6, y, 12, 22), Qt::AlignCenter, QString::number(k));
+        // A box of the level's colour in a black line.
+        const QRect kasten = r.R(20, y + 2, 29, 19);
+        p.fillRect(kasten, Qt::black);
         // The table has AnzahlStufen + 1 entries, which cppcheck does not see.
         // cppcheck-suppress containerOutOfBounds
-        p.setBrush(QColor::fromRgb(Stufenfarben[static_cast<std::size_t>(k)]));
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.drawRect(20, y + 2, 28, 18);
-        p.setRenderHint(QPainter::Antialiasing);
+        p.fillRect(kasten.adjusted(t, t, -t, -t), QColor::fromRgb(Stufenfarben[static_cast<std::size_t>(k)]));
         p.setPen(Tinte);
         p.setFont(namen);
-        p.drawText(textfeld.translated(0, y), Qt::AlignVCenter | Qt::AlignLeft,
+        p.drawText(r.R(54, y, LegendeBreite - 58, 22), Qt::AlignVCenter | Qt::AlignLeft,
                    QString::fromUtf8(Ausbaustufe[static_cast<std::size_t>(k)]));
     }
-    p.setFont(Schrift(10, false, false));
+    p.setFont(Schrift(r.Pixel(10), false, false));
     p.setPen(QColor(0x5d, 0x50, 0x46));
-    p.drawText(QRect(6, 208, LegendeBreite - 12, 28), Qt::AlignCenter | Qt::TextWordWrap,
+    p.drawText(r.R(6, 208, LegendeBreite - 12, 28), Qt::AlignCenter | Qt::TextWordWrap,
                QStringLiteral("Farbe am Außenrand des Geschäfts"));
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(Qt::black);
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(0, 0, LegendeBreite - 1, LegendeHoehe - 1);
+    r.Rand(p, bild.size());
     return bild;
 }
 
@@ -916,11 +954,107 @@ QRgb Stufenfarbe(int k) {
     return Stufenfarben[static_cast<std::size_t>(k >= 0 && k <= AnzahlStufen ? k : 0)];
 }
 
+QRect Fleckgebiet(const Rechteck& linien, double m) {
+    return ZwischenLinien(linien, m);
+}
+
+namespace {
+QString Speicherordner;
+
+// Marks the pictures of this very program: another build may draw them differently.
+QString Programmstempel() {
+    const QFileInfo programm(QCoreApplication::applicationFilePath());
+    const QByteArray merkmal =
+        programm.absoluteFilePath().toUtf8() + ' ' + QByteArray::number(programm.size()) + ' ' +
+        QByteArray::number(programm.lastModified().toMSecsSinceEpoch()) + ' ' + QT_VERSION_STR;
+    return QString::fromLatin1(QCryptographicHash::hash(merkmal, QCryptographicHash::Sha1).toHex().left(12));
+}
+
+constexpr quint32 Kennung = 0x4b424631; // "KBF1"
+
+// The picture of the file, mapped into memory and never copied; a null picture for anything unexpected.
+QImage Gespeichert(const QString& datei) {
+    auto* f = new QFile(datei);
+    uchar* daten = nullptr;
+    if (f->open(QIODevice::ReadOnly) && f->size() >= 20) daten = f->map(0, f->size());
+    quint32 kopf[5] = {};
+    if (daten) std::memcpy(kopf, daten, sizeof kopf);
+    const qint64 noetig = 20 + qint64(kopf[3]) * kopf[2];
+    if (!daten || kopf[0] != Kennung || kopf[4] != QImage::Format_RGB32 || kopf[1] == 0 || kopf[2] == 0 ||
+        kopf[3] < kopf[1] * 4 || f->size() != noetig) {
+        delete f;
+        return {};
+    }
+    // Read-only: whoever draws on it draws on a copy.
+    return QImage(
+        static_cast<const uchar*>(daten + 20), static_cast<int>(kopf[1]), static_cast<int>(kopf[2]),
+        static_cast<qsizetype>(kopf[3]), QImage::Format_RGB32,
+        [](void* datei) { delete static_cast<QFile*>(datei); }, f);
+}
+
+void Speichern(const QString& datei, const QImage& bild) {
+    QSaveFile f(datei);
+    const quint32 kopf[5] = {Kennung, static_cast<quint32>(bild.width()), static_cast<quint32>(bild.height()),
+                             static_cast<quint32>(bild.bytesPerLine()), static_cast<quint32>(bild.format())};
+    if (!f.open(QIODevice::WriteOnly)) return;
+    f.write(reinterpret_cast<const char*>(kopf), sizeof kopf);
+    f.write(reinterpret_cast<const char*>(bild.constBits()), bild.sizeInBytes());
+    f.commit();
+}
+
+// Only the pictures of this program, and only a few of them, stay in the folder.
+void Aufraeumen(const QDir& ordner, const QString& stempel) {
+    constexpr int Hoechstens = 12;
+    int behalten = 0;
+    for (const QFileInfo& d : ordner.entryInfoList({QStringLiteral("*.bild")}, QDir::Files, QDir::Time))
+        if (!d.fileName().contains(stempel) || ++behalten > Hoechstens) QFile::remove(d.absoluteFilePath());
+}
+} // namespace
+
+void BildspeicherSetzen(const QString& ordner) {
+    Speicherordner = ordner;
+}
+
+namespace {
+// A picture drawn by code, or the same picture kept from an earlier start of this program.
+QImage Gemerkt(const QString& name, double m, const std::function<QImage()>& malen) {
+    if (Speicherordner.isEmpty()) return malen();
+    static const QString stempel = Programmstempel();
+    const QDir ordner(Speicherordner);
+    const QString datei =
+        ordner.filePath(QStringLiteral("%1-%2-%3.bild").arg(name).arg(std::lround(m * 1000)).arg(stempel));
+    QImage bild = Gespeichert(datei);
+    if (!bild.isNull()) return bild;
+    bild = malen().convertToFormat(QImage::Format_RGB32);
+    if (ordner.mkpath(QStringLiteral("."))) {
+        Speichern(datei, bild);
+        Aufraeumen(ordner, stempel);
+    }
+    return bild;
+}
+} // namespace
+
+QImage Brettbild(double m) {
+    return Gemerkt(QStringLiteral("Brett"), m, [m] { return Brettmaler(m).Malen(); });
+}
+
+QImage Bild(const QString& name, double faktor) {
+    if (name == QLatin1String("Spielfeld")) return Brettbild(faktor);
+    if (name == QLatin1String("Spielfeld2")) return Brettbild(1.2 * faktor);
+    if (name == QLatin1String("Wuerfelfeld")) return Wuerfelfeld(faktor);
+    if (name == QLatin1String("Statusfeld"))
+        return Gemerkt(QStringLiteral("Legende"), faktor, [faktor] { return Statusfeld(faktor); });
+    const QSize groesse = Bild(name).size();
+    if (groesse.isEmpty()) return {};
+    return Bild(name, QSize(std::max(1, static_cast<int>(std::lround(groesse.width() * faktor))),
+                            std::max(1, static_cast<int>(std::lround(groesse.height() * faktor)))));
+}
+
 QImage Bild(const QString& name) {
-    if (name == QLatin1String("Spielfeld")) return Brettmaler(1.0).Malen();
-    if (name == QLatin1String("Spielfeld2")) return Brettmaler(1.2).Malen();
-    if (name == QLatin1String("Wuerfelfeld")) return Wuerfelfeld();
-    if (name == QLatin1String("Statusfeld")) return Statusfeld();
+    if (name == QLatin1String("Spielfeld")) return Brettbild(1.0);
+    if (name == QLatin1String("Spielfeld2")) return Brettbild(1.2);
+    if (name == QLatin1String("Wuerfelfeld")) return Wuerfelfeld(1.0);
+    if (name == QLatin1String("Statusfeld")) return Bild(name, 1.0);
     if (name == QLatin1String("Urlaub")) return Bild(name, {BildBreite, BildHoehe});
     if (name == QLatin1String("Kaufrado")) return Symbolbild(64);
     return Bild(name, {32, 32});
@@ -964,8 +1098,39 @@ QImage Bild(const QString& name, QSize groesse) {
     return {};
 }
 
+namespace {
+// Draws the icon at the size and pixel density asked for, each size once.
+class Symbolmaler : public QIconEngine {
+public:
+    void paint(QPainter* p, const QRect& r, QIcon::Mode, QIcon::State) override {
+        p->drawImage(r, Symbolbild(std::min(r.width(), r.height())));
+    }
+    QPixmap pixmap(const QSize& s, QIcon::Mode m, QIcon::State z) override {
+        return scaledPixmap(s, m, z, 1.0);
+    }
+    QPixmap scaledPixmap(const QSize& s, QIcon::Mode, QIcon::State, qreal dichte) override {
+        const int g = std::max(1, static_cast<int>(std::lround(std::min(s.width(), s.height()) * dichte)));
+        QPixmap& bild = Gemalt[g];
+        if (bild.isNull()) bild = QPixmap::fromImage(Symbolbild(g));
+        QPixmap kopie = bild;
+        kopie.setDevicePixelRatio(dichte);
+        return kopie;
+    }
+    QSize actualSize(const QSize& s, QIcon::Mode, QIcon::State) override {
+        const int g = std::min(s.width(), s.height());
+        return {g, g};
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}};
+    }
+    QIconEngine* clone() const override { return new Symbolmaler(*this); }
+
+private:
+    std::map<int, QPixmap> Gemalt;
+};
+} // namespace
+
 QIcon Programmsymbol() {
-    QIcon icon;
-    for (int g : {16, 24, 32, 48, 64, 128}) icon.addPixmap(QPixmap::fromImage(Symbolbild(g)));
+    static const QIcon icon(new Symbolmaler);
     return icon;
 }

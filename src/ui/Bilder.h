@@ -3,6 +3,7 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QRect>
 #include <QRgb>
 #include <QSize>
 #include <QString>
@@ -14,7 +15,19 @@ QImage Bild(const QString& name);
 // The same picture drawn afresh at another size, so that a shrunk piece or an enlarged die stays sharp.
 // The boards, the dice panel and the legend keep their own size.
 QImage Bild(const QString& name, QSize groesse);
-// The program icon in the sizes a window system asks for.
+// Any of these pictures drawn afresh at faktor times its size, for a zoomed or high-density screen: the
+// boards at Massstab × faktor, the dice panel and the legend with their borders and texts on whole pixels.
+QImage Bild(const QString& name, double faktor);
+// The board picture for any scale m ("Spielfeld" is m = 1.0, "Spielfeld2" m = 1.2).
+QImage Brettbild(double m);
+// Board and legend pictures drawn once are kept in this folder and read from there at the next start, as long
+// as the program is the same; an empty name keeps nothing.
+void BildspeicherSetzen(const QString& ordner);
+// The pixels between four black lines of the board picture for scale m: an owner or level spot's region.
+struct Rechteck;
+QRect Fleckgebiet(const Rechteck& linien, double m);
+// The program icon, drawn on demand at each size and pixel density a window system asks for; one icon for
+// the whole program.
 QIcon Programmsymbol();
 
 // The lines in which field f's name is written on the board at scale m; empty if it does not fit.

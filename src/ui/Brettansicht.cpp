@@ -5,14 +5,19 @@
 #include "shell/Geometrie.h"
 #include "ui/Bilder.h"
 #include "ui/Fuellen.h"
+#include "ui/Pause.h"
+#include "ui/Schaubild.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRandomGenerator>
 #include <algorithm>
 
 namespace {
+constexpr int RollBilder = 8; // faces a person's throw tumbles through
+constexpr int RollPause = 40; // ms each
 constexpr int Zeilenlaenge = 17;
 constexpr int Schriftpixel = 12; // at scale 1.0; the areas' text lines are 15 to 20 pixels apart
 
@@ -26,6 +31,22 @@ QPoint S(Punkt p) {
 QImage AlsRgb32(const QImage& bild) {
     return bild.convertToFormat(QImage::Format_RGB32);
 }
+
+// The black lines around a spot, as pixels of the board surface.
+QRect Umriss(const Rechteck& r) {
+    return QRect(QPoint(Skaliert(r.Links), Skaliert(r.Oben)), QPoint(Skaliert(r.Rechts), Skaliert(r.Unten)));
+}
+
+// The layout's pictures in window coordinates.
+QRect BrettRechteck() {
+    return QRect(BrettUrsprung, BrettUrsprung, Skaliert(BrettGroesse), Skaliert(BrettGroesse));
+}
+QRect LegendeRechteck() {
+    return QRect(S(LegendeLage), QSize(LegendeBreite, LegendeHoehe));
+}
+QRect WuerfelRechteck() {
+    return QRect(S(WuerfelfeldLage), QSize(WuerfelfeldGroesse, WuerfelfeldGroesse));
+}
 } // namespace
 
 QString Geldzeile(const QString& anfang, int32_t betrag) {
@@ -33,6 +54,9 @@ QString Geldzeile(const QString& anfang, int32_t betrag) {
         .left(Zeilenlaenge)
         .leftJustified(Zeilenlaenge, QLatin1Char(' '));
 }
+
+Brettansicht::Brettansicht() = default;
+Brettansicht::~Brettansicht() = default;
 
 QFont Brettansicht::Schrift() const {
     QFont f = QApplication::font();
@@ -48,6 +72,16 @@ void Brettansicht::Sofort() {
     if (SofortZeichnen) SofortZeichnen();
 }
 
+void Brettansicht::Geaendert(const QRect& brett) {
+    Offen += brett.translated(BrettUrsprung, BrettUrsprung);
+}
+
+QRegion Brettansicht::Veraendert() {
+    QRegion r;
+    std::swap(r, Offen);
+    return r;
+}
+
 QRect Brettansicht::FigurFeld(QPoint ort) const {
     // The two corners the board view marks: the piece and one pixel beyond it.
     return QRect(ort + QPoint(BrettUrsprung, BrettUrsprung), QSize(FigurGroesse + 1, FigurGroesse + 1));
@@ -59,67 +93,231 @@ void Brettansicht::Zeichnen(QImage& ziel, QPoint ort, const QImage& bild) {
     maler.drawImage(ort, bild);
 }
 
-void Brettansicht::SpielfeldErzeugen(QSize bildschirm) {
-    Schau.reset();
-    Marken = {};
-    Rueck = QImage(bildschirm, QImage::Format_RGB32);
-    Rueck.fill(Fenstergruen);
-    for (int i = 0; i <= 6; ++i)
-        Wuerfel[static_cast<std::size_t>(i)] =
-            Bild(QStringLiteral("Wuerfel%1").arg(i), QSize(WuerfelAnzeige, WuerfelAnzeige));
-    const QSize bildgroesse(Skaliert(BildBreite), Skaliert(BildHoehe));
-    for (int p = 1; p <= AnzahlSpieler; ++p) {
-        Spielerbild[p].Figur = Bild(QStringLiteral("Figur%1").arg(p), QSize(FigurGroesse, FigurGroesse));
-        Spielerbild[p].Verlierer = Bild(QStringLiteral("Verlierer%1").arg(p), bildgroesse);
-        Spielerbild[p].Unterlage = QImage();
-        Spielerbild[p].Bereich = QImage();
+void Brettansicht::InhaltZuruecksetzen() {
+    Zustand = Brettinhalt();
+    for (int f = 1; f <= AnzahlFelder; ++f) {
+        Zustand.Besitzer[static_cast<std::size_t>(f)] = Tuerkis;
+        Zustand.Ausbau[static_cast<std::size_t>(f)] = Hellgrau;
     }
-    BrettFlaeche =
-        AlsRgb32(Bild(Massstab > 1.0 ? QStringLiteral("Spielfeld2") : QStringLiteral("Spielfeld")));
-    Sauber = BrettFlaeche.copy();
+}
+
+void Brettansicht::SpielfeldErzeugen(QSize bildschirm) {
+    Schirm = bildschirm;
+    Rueck = QImage();
+    // Dice faces, loser and vacation pictures are drawn when first shown.
+    for (QImage& w : Wuerfel) w = QImage();
+    for (int p = 1; p <= AnzahlSpieler; ++p) {
+        Spielerbild[p] = Bilder();
+        Spielerbild[p].Figur = Bild(QStringLiteral("Figur%1").arg(p), QSize(FigurGroesse, FigurGroesse));
+    }
+    // The clean picture is only read; it may be the one kept from an earlier start.
+    Sauber = AlsRgb32(Bild(Massstab > 1.0 ? QStringLiteral("Spielfeld2") : QStringLiteral("Spielfeld")));
+    BrettFlaeche = Sauber.copy();
     WuerfelBild = AlsRgb32(Bild(QStringLiteral("Wuerfelfeld")));
     LegendeBild = AlsRgb32(Bild(QStringLiteral("Statusfeld")));
-    UrlaubBild = Bild(QStringLiteral("Urlaub"), bildgroesse);
-    Textflaechen.clear();
+    UrlaubBild = QImage();
+    InhaltZuruecksetzen();
+    Fein.reset();
+    Offen = QRegion(QRect(QPoint(0, 0), bildschirm));
     StartfigurenZeigen();
     NamenAnzeigen();
     AmZugAnzeigen();
     StatusAnzeigen();
-    SchauAnlegen();
-}
-
-void Brettansicht::SchauAnlegen() {
-    // Until the first mark both show the same board; pictures are shared until one of them draws.
-    Schau = std::make_unique<Brettansicht>();
-    Schau->IstSchau = true;
-    Schau->Rueck = QImage(1, 1, QImage::Format_RGB32);
-    Schau->BrettFlaeche = BrettFlaeche;
-    Schau->Sauber = Sauber;
-    Schau->WuerfelBild = WuerfelBild;
-    Schau->LegendeBild = LegendeBild;
-    Schau->UrlaubBild = UrlaubBild;
-    Schau->Wuerfel = Wuerfel;
-    Schau->Spielerbild = Spielerbild;
-    Schau->Textflaechen = Textflaechen;
 }
 
 void Brettansicht::SpielfeldFreigeben() {
-    Schau.reset();
-    Marken = {};
     Rueck = BrettFlaeche = Sauber = WuerfelBild = LegendeBild = UrlaubBild = QImage();
     for (QImage& w : Wuerfel) w = QImage();
     for (Bilder& b : Spielerbild) b = Bilder();
-    Textflaechen.clear();
+    InhaltZuruecksetzen();
+    Fein.reset();
+    Offen = QRegion();
     Leuchtfeld = 0;
     Leuchtuhr.stop();
 }
 
 void Brettansicht::SpielfeldZusammensetzen() {
     if (!Erzeugt()) return;
+    if (Rueck.isNull()) {
+        Rueck = QImage(Schirm, QImage::Format_RGB32);
+        Rueck.fill(Fenstergruen);
+    }
     QPainter maler(&Rueck);
-    maler.drawImage(QPoint(BrettUrsprung, BrettUrsprung), Anzeigebild());
-    maler.drawImage(S(LegendeLage), LegendeBild);
-    maler.drawImage(S(WuerfelfeldLage), WuerfelBild);
+    maler.drawImage(BrettRechteck().topLeft(), BrettFlaeche);
+    maler.drawImage(LegendeRechteck().topLeft(), LegendeBild);
+    maler.drawImage(WuerfelRechteck().topLeft(), WuerfelBild);
+}
+
+const QImage& Brettansicht::Rueckpuffer() const {
+    const_cast<Brettansicht*>(this)->SpielfeldZusammensetzen();
+    return Rueck;
+}
+
+void Brettansicht::Malen(QPainter& maler, const QRegion& region, const Darstellung& d) {
+    if (!Erzeugt()) return;
+    if (!d.Eins()) {
+        if (!Fein) Fein = std::make_unique<Schaubild>();
+        Fein->Vorbereiten(d.Faktor());
+    }
+    // Everything in device pixels: each picture lands on whole pixels and is copied, never stretched.
+    maler.save();
+    const double dpr = d.Pixelverhaeltnis();
+    maler.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
+    const QRegion geraet = Darstellung::GeraetVonClient(region, dpr);
+    QRegion gruen = geraet;
+    const auto ort = [&d](const QRect& seite) {
+        return QPoint(d.GeraetX(seite.left()), d.GeraetY(seite.top()));
+    };
+    const QFont schrift = Schrift();
+    const auto teil = [&](const QRect& seite, QSize groesse, const std::function<void(const QRect&)>& malen) {
+        const QRect ziel(ort(seite), groesse);
+        for (const QRect& r : geraet.intersected(ziel)) {
+            maler.save();
+            maler.translate(ziel.topLeft());
+            malen(r.translated(-ziel.topLeft()));
+            maler.restore();
+        }
+        gruen -= ziel;
+    };
+    const auto kopie = [&maler](const QImage& bild) {
+        return [&maler, &bild](const QRect& r) { maler.drawImage(r.topLeft(), bild, r); };
+    };
+    if (d.Eins()) {
+        teil(BrettRechteck(), BrettFlaeche.size(), kopie(BrettFlaeche));
+        teil(LegendeRechteck(), LegendeBild.size(), kopie(LegendeBild));
+        teil(WuerfelRechteck(), WuerfelBild.size(), kopie(WuerfelBild));
+    } else {
+        const Schaubild& f = *Fein;
+        teil(BrettRechteck(), f.Brettgroesse(),
+             [&](const QRect& r) { f.BrettMalen(maler, r, Zustand, schrift); });
+        teil(LegendeRechteck(), f.Legende().size(), kopie(f.Legende()));
+        teil(WuerfelRechteck(), f.Wuerfelgroesse(),
+             [&](const QRect& r) { f.WuerfelMalen(maler, r, Zustand); });
+    }
+    for (const QRect& r : gruen) maler.fillRect(r, QColor(Fenstergruen));
+    maler.restore();
+    UeberlagerungZeichnen(maler, d);
+}
+
+void Brettansicht::UeberlagerungZeichnen(QPainter& maler, const Darstellung& d) const {
+    if (!Erzeugt()) return;
+    maler.save();
+    // Layout pixels of the window onto device pixels, as Malen places the board.
+    const double dpr = d.Pixelverhaeltnis();
+    const double x0 = d.GeraetX(0), y0 = d.GeraetY(0);
+    const double fx = (d.GeraetX(1000) - x0) / 1000.0, fy = (d.GeraetY(1000) - y0) / 1000.0;
+    maler.setWorldTransform(QTransform(fx / dpr, 0, 0, fy / dpr, x0 / dpr, y0 / dpr));
+    maler.translate(BrettRechteck().topLeft());
+    UeberlagerungMalen(maler);
+    maler.restore();
+}
+
+QImage Brettansicht::Anzeigebild() const {
+    QImage bild = BrettFlaeche.copy();
+    QPainter maler(&bild);
+    AnzeigeKorrigieren(maler);
+    return bild;
+}
+
+namespace {
+// A player's area with its tab, in the board surface's pixels, and the width of the turn frame around it.
+QRect Spielerbereich(int p) {
+    const SpielerLage& l = SpielerbereichLage(p);
+    return QRect(QPoint(Skaliert(l.Reiter.Links), Skaliert(l.Reiter.Oben)),
+                 QPoint(Skaliert(l.Flaeche.Rechts), Skaliert(l.Flaeche.Unten)));
+}
+int Rahmenbreite() {
+    return std::max(3, Skaliert(3));
+}
+} // namespace
+
+QRect Brettansicht::Rahmenflaeche(int p) {
+    const int rand = Rahmenbreite() + 2;
+    return Spielerbereich(p).adjusted(-rand, -rand, rand + 1, rand + 1);
+}
+
+void Brettansicht::AnzeigeKorrigieren(QPainter& maler) const {
+    maler.save();
+    // The board shows a mark inverted; inverted once more it is the field as it is.
+    maler.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    for (int f = 1; f <= AnzahlFelder; ++f) {
+        if (!Spiel.Feld[f].Markiert) continue;
+        const Rechteck r = MarkierungsRechteck(f);
+        maler.fillRect(QRect(QPoint(r.Links, r.Oben), QPoint(r.Rechts, r.Unten)), Qt::white);
+    }
+    maler.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    // At a game's end the turn mark stays with the eliminated seat: the window does not show it.
+    const int p = Spiel.AmZug;
+    if (p >= 1 && p <= AnzahlSpieler && (!Spiel.Spieler[p].SpieltMit || Spiel.Spieler[p].Verloren)) {
+        const QFontMetrics m(Schrift());
+        maler.fillRect(QRect(S(SpielerbereichLage(p).AmZug),
+                             QSize(m.horizontalAdvance(QString(22, QLatin1Char(' '))), m.height())),
+                       QColor::fromRgb(Tuerkis));
+    }
+    maler.restore();
+}
+
+void Brettansicht::UeberlagerungMalen(QPainter& maler) const {
+    AnzeigeKorrigieren(maler);
+    // A field lit up from the panel: over the board, and gone with the light, so that it marks nothing.
+    if (Leuchtfeld != 0 && Leuchtschritte % 2 == 0) {
+        const QRect r = Feldflaeche(Leuchtfeld).translated(-BrettUrsprung, -BrettUrsprung);
+        maler.save();
+        maler.fillRect(r, QColor(255, 200, 0, 110));
+        maler.setPen(QPen(QColor(255, 140, 0), 3));
+        maler.setBrush(Qt::NoBrush);
+        maler.drawRect(r.adjusted(1, 1, -2, -2));
+        maler.restore();
+    }
+    maler.save();
+    maler.setRenderHint(QPainter::Antialiasing, false);
+    maler.setPen(Qt::NoPen);
+    // A mark: a light tint over the field and a thick band around its edge, outside it, in a colour that no
+    // player, owner or level has, so that the pieces and the owner's colour stay what they are.
+    for (int f = 1; f <= AnzahlFelder; ++f) {
+        if (!Spiel.Feld[f].Markiert) continue;
+        const Rechteck r = MarkierungsRechteck(f);
+        const QRectF feld(QPointF(r.Links, r.Oben), QPointF(r.Rechts + 1, r.Unten + 1));
+        QColor hauch = QColor::fromRgb(Markierungsfarbe);
+        hauch.setAlpha(48);
+        maler.fillRect(feld, hauch);
+        QPainterPath band;
+        band.addRect(feld.adjusted(-3, -3, 3, 3));
+        band.addRect(feld);
+        maler.setBrush(QColor::fromRgb(Markierungsfarbe));
+        maler.drawPath(band);
+    }
+    const int p = Spiel.AmZug;
+    if (p >= 1 && p <= AnzahlSpieler && Spiel.Spieler[p].SpieltMit && !Spiel.Spieler[p].Verloren) {
+        // The active player's area, tab included, framed just outside in the player's colour.
+        const QRect bereich = Spielerbereich(p);
+        const int rand = Rahmenbreite();
+        QPainterPath rahmen;
+        rahmen.addRect(QRectF(bereich.adjusted(-rand - 1, -rand - 1, rand + 2, rand + 2)));
+        rahmen.addRect(QRectF(bereich.adjusted(-1, -1, 2, 2)));
+        maler.setBrush(QColor::fromRgb(Besitzerfarbe(p)));
+        maler.drawPath(rahmen);
+    }
+    maler.restore();
+}
+
+const QImage& Brettansicht::Wuerfelbild(int augen) {
+    QImage& w = Wuerfel[static_cast<std::size_t>(augen)];
+    if (w.isNull()) w = Bild(QStringLiteral("Wuerfel%1").arg(augen), QSize(WuerfelAnzeige, WuerfelAnzeige));
+    return w;
+}
+
+const QImage& Brettansicht::Verliererbild(int p) {
+    QImage& v = Spielerbild[p].Verlierer;
+    if (v.isNull())
+        v = Bild(QStringLiteral("Verlierer%1").arg(p), QSize(Skaliert(BildBreite), Skaliert(BildHoehe)));
+    return v;
+}
+
+const QImage& Brettansicht::Urlaubsbild() {
+    if (UrlaubBild.isNull())
+        UrlaubBild = Bild(QStringLiteral("Urlaub"), QSize(Skaliert(BildBreite), Skaliert(BildHoehe)));
+    return UrlaubBild;
 }
 
 QRect Brettansicht::Feldflaeche(int f) {
@@ -160,14 +358,17 @@ void Brettansicht::FeldAufleuchten(int f) {
 void Brettansicht::Bereitstellen(int p, QPoint ort) {
     Spielerbild[p].Unterlage = BrettFlaeche.copy(QRect(ort, QSize(FigurGroesse, FigurGroesse)));
     Zeichnen(BrettFlaeche, ort, Spielerbild[p].Figur);
+    Zustand.Figur[p] = ort;
+    Geaendert(QRect(ort, QSize(FigurGroesse, FigurGroesse)));
 }
 
 void Brettansicht::FigurVersetzen(int p, int von, int nach) {
     if (!Erzeugt()) return;
-    Weiter([&](Brettansicht& b) { b.FigurVersetzen(p, von, nach); });
     const QPoint a = von == 0 ? Q(Spiel.Startplatz[p]) : Q(FigurPlatz(p, von));
     const QPoint b = Q(FigurPlatz(p, nach));
     Zeichnen(BrettFlaeche, a, Spielerbild[p].Unterlage);
+    Zustand.Figur[p].reset();
+    Geaendert(QRect(a, QSize(FigurGroesse, FigurGroesse)));
     Spaeter(FigurFeld(a));
     Bereitstellen(p, b);
     Spaeter(FigurFeld(b));
@@ -175,20 +376,12 @@ void Brettansicht::FigurVersetzen(int p, int von, int nach) {
 
 void Brettansicht::StartfigurenZeigen() {
     if (!Erzeugt()) return;
-    Weiter([](Brettansicht& b) { b.StartfigurenZeigen(); });
     for (int p = 1; p <= AnzahlSpieler; ++p)
         if (Spiel.Spieler[p].Position == 0) Bereitstellen(p, Q(Spiel.Startplatz[p]));
 }
 
 void Brettansicht::MarkierungZeichnen(int f) {
     if (!Erzeugt()) return;
-    Weiter([f](Brettansicht& b) { b.MarkierungZeichnen(f); });
-    if (IstSchau) {
-        // The display keeps its pixels and shows the mark as a highlight over them.
-        if (LageVon(f).HatMarkierung)
-            Marken[static_cast<std::size_t>(f)] = !Marken[static_cast<std::size_t>(f)];
-        return;
-    }
     if (LageVon(f).HatMarkierung) {
         const Rechteck r = MarkierungsRechteck(f);
         for (int y = std::max(0, r.Oben); y <= std::min(r.Unten, BrettFlaeche.height() - 1); ++y) {
@@ -196,6 +389,10 @@ void Brettansicht::MarkierungZeichnen(int f) {
             for (int x = std::max(0, r.Links); x <= std::min(r.Rechts, BrettFlaeche.width() - 1); ++x)
                 zeile[x] ^= 0x00ffffffu;
         }
+        bool& markiert = Zustand.Markiert[static_cast<std::size_t>(f)];
+        markiert = !markiert;
+        // With the band that the window draws around a mark.
+        Geaendert(QRect(QPoint(r.Links, r.Oben), QPoint(r.Rechts, r.Unten)).adjusted(-4, -4, 4, 4));
     }
     Spaeter();
 }
@@ -203,16 +400,20 @@ void Brettansicht::MarkierungZeichnen(int f) {
 void Brettansicht::BesitzerAnzeigen(int f, bool loeschen) {
     // The spots beside the action fields are never filled.
     if (!Erzeugt() || !IstGeschaeft(f)) return;
-    Weiter([&](Brettansicht& a) { a.BesitzerAnzeigen(f, loeschen); });
     const int b = Spiel.Feld[f].Besitzer;
-    Fuellen(BrettFlaeche, Q(BesitzerPunkt(f)), loeschen || b == 0 ? Tuerkis : Besitzerfarbe(b));
+    const QRgb farbe = loeschen || b == 0 ? Tuerkis : Besitzerfarbe(b);
+    Fuellen(BrettFlaeche, Q(BesitzerPunkt(f)), farbe);
+    Zustand.Besitzer[static_cast<std::size_t>(f)] = farbe;
+    Geaendert(Umriss(BesitzerFleck(f)));
     Sofort();
 }
 
 void Brettansicht::AusbauAnzeigen(int k, int f) {
     if (!Erzeugt() || !IstGeschaeft(f)) return;
-    Weiter([&](Brettansicht& a) { a.AusbauAnzeigen(k, f); });
-    Fuellen(BrettFlaeche, Q(AusbauPunkt(f)), Stufenfarbe(std::clamp(k, 0, AnzahlStufen)));
+    const QRgb farbe = Stufenfarbe(std::clamp(k, 0, AnzahlStufen));
+    Fuellen(BrettFlaeche, Q(AusbauPunkt(f)), farbe);
+    Zustand.Ausbau[static_cast<std::size_t>(f)] = farbe;
+    Geaendert(Umriss(AusbauFleck(f)));
     Sofort();
 }
 
@@ -224,8 +425,15 @@ void Brettansicht::TextSchreiben(QPoint ort, const QString& text, QRgb hintergru
     // outside the background would darken.
     const QRect zelle = QRect(ort, QSize(fm.horizontalAdvance(text), fm.height()))
                             .united(fm.boundingRect(text).translated(grundlinie).adjusted(-1, -1, 1, 1));
-    QRect& flaeche = Textflaechen[{ort.x(), ort.y()}];
-    flaeche = flaeche.isNull() ? zelle : flaeche.united(zelle);
+    auto& texte = Zustand.Texte;
+    const auto alt = std::find_if(texte.begin(), texte.end(), [ort](const auto& t) { return t.Ort == ort; });
+    QRect flaeche = zelle;
+    if (alt != texte.end()) {
+        flaeche = alt->Flaeche.united(zelle);
+        texte.erase(alt);
+    }
+    texte.push_back({ort, text, hintergrund, flaeche});
+    Geaendert(flaeche);
     QPainter maler(&BrettFlaeche);
     maler.fillRect(flaeche, QColor::fromRgb(hintergrund));
     maler.setFont(schrift);
@@ -235,7 +443,6 @@ void Brettansicht::TextSchreiben(QPoint ort, const QString& text, QRgb hintergru
 
 void Brettansicht::StatusAnzeigen() {
     if (!Erzeugt()) return;
-    Weiter([](Brettansicht& b) { b.StatusAnzeigen(); });
     for (int p = 1; p <= AnzahlSpieler; ++p) {
         const Spieler& s = Spiel.Spieler[p];
         const SpielerLage& l = SpielerbereichLage(p);
@@ -251,7 +458,6 @@ void Brettansicht::StatusAnzeigen() {
 
 void Brettansicht::NamenAnzeigen() {
     if (!Erzeugt()) return;
-    Weiter([](Brettansicht& b) { b.NamenAnzeigen(); });
     for (int p = 1; p <= AnzahlSpieler; ++p) {
         const Spieler& s = Spiel.Spieler[p];
         if (s.Verloren) continue;
@@ -263,65 +469,110 @@ void Brettansicht::NamenAnzeigen() {
 
 void Brettansicht::AmZugAnzeigen() {
     if (!Erzeugt()) return;
-    Weiter([](Brettansicht& b) { b.AmZugAnzeigen(); });
-    for (int p = 1; p <= AnzahlSpieler; ++p) {
-        // The display names no eliminated seat as due, as at the end of a game.
-        const bool amZug = p == Spiel.AmZug && !(IstSchau && Spiel.Spieler[p].Verloren);
+    for (int p = 1; p <= AnzahlSpieler; ++p)
         TextSchreiben(S(SpielerbereichLage(p).AmZug),
-                      amZug ? QStringLiteral("An der Reihe") : QString(22, QLatin1Char(' ')), Tuerkis);
-    }
+                      p == Spiel.AmZug ? QStringLiteral("An der Reihe") : QString(22, QLatin1Char(' ')),
+                      Tuerkis);
+    // The window frames the area of the seat due: the frame leaves one area and comes to another.
+    for (int p = 1; p <= AnzahlSpieler; ++p) Geaendert(Rahmenflaeche(p));
     Spaeter();
 }
 
 void Brettansicht::WuerfelZeigen(int a, int b) {
     if (!Erzeugt()) return;
-    Zeichnen(WuerfelBild, Q(WuerfelImFeld[0]), Wuerfel[static_cast<std::size_t>(std::clamp(a, 0, 6))]);
-    Zeichnen(WuerfelBild, Q(WuerfelImFeld[1]), Wuerfel[static_cast<std::size_t>(std::clamp(b, 0, 6))]);
-    Spaeter(QRect(S(WuerfelNeuzeichnenLage), QSize(WuerfelNeuzeichnenBreite, WuerfelNeuzeichnenHoehe)));
+    if (a != 0 && b != 0 && WuerfelRollen && WuerfelRollen()) Rollen();
+    WuerfelAugen(a, b);
+}
+
+void Brettansicht::Rollen() {
+    // Rolling dice are moving like a piece: meanwhile the menu grays and a close request is ignored.
+    struct Unterwegs {
+        bool Vorher = Spiel.FigurUnterwegs;
+        Unterwegs() { Spiel.FigurUnterwegs = true; }
+        ~Unterwegs() { Spiel.FigurUnterwegs = Vorher; }
+        Unterwegs(const Unterwegs&) = delete;
+        Unterwegs& operator=(const Unterwegs&) = delete;
+    } unterwegs;
+    int a = 0, b = 0;
+    for (int i = 0; i < RollBilder; ++i) {
+        // A tumbling die never shows the same face twice in a row.
+        int x = a, y = b;
+        while (x == a) x = QRandomGenerator::global()->bounded(1, 7);
+        while (y == b) y = QRandomGenerator::global()->bounded(1, 7);
+        a = x;
+        b = y;
+        WuerfelAugen(a, b);
+        WartenImEreignisloop(RollPause);
+        if (ProgrammEndet()) return;
+    }
+}
+
+void Brettansicht::WuerfelAugen(int a, int b) {
+    a = std::clamp(a, 0, 6);
+    b = std::clamp(b, 0, 6);
+    Zeichnen(WuerfelBild, Q(WuerfelImFeld[0]), Wuerfelbild(a));
+    Zeichnen(WuerfelBild, Q(WuerfelImFeld[1]), Wuerfelbild(b));
+    Zustand.Augen = {a, b};
+    const QRect flaeche(S(WuerfelNeuzeichnenLage), QSize(WuerfelNeuzeichnenBreite, WuerfelNeuzeichnenHoehe));
+    Offen += flaeche;
+    Spaeter(flaeche);
 }
 
 void Brettansicht::UrlaubsbildZeigen(int p) {
     if (!Erzeugt()) return;
-    Weiter([p](Brettansicht& b) { b.UrlaubsbildZeigen(p); });
-    const QPoint ort = S(SpielerbereichLage(p).Bildplatz);
-    Spielerbild[p].Bereich =
-        BrettFlaeche.copy(QRect(ort, QSize(Skaliert(SicherungBreite), Skaliert(SicherungHoehe))));
-    Zeichnen(BrettFlaeche, ort, UrlaubBild);
+    const QRect bereich(S(SpielerbereichLage(p).Bildplatz),
+                        QSize(Skaliert(SicherungBreite), Skaliert(SicherungHoehe)));
+    Spielerbild[p].Bereich = BrettFlaeche.copy(bereich);
+    Zeichnen(BrettFlaeche, bereich.topLeft(), Urlaubsbild());
+    Zustand.Urlaub[p] = true;
+    Geaendert(bereich);
     Spaeter();
 }
 
 void Brettansicht::UrlaubsbildEntfernen(int p) {
     if (!Erzeugt()) return;
-    Weiter([p](Brettansicht& b) { b.UrlaubsbildEntfernen(p); });
-    Zeichnen(BrettFlaeche, S(SpielerbereichLage(p).Bildplatz), Spielerbild[p].Bereich);
+    const QPoint ort = S(SpielerbereichLage(p).Bildplatz);
+    Zeichnen(BrettFlaeche, ort, Spielerbild[p].Bereich);
+    Zustand.Urlaub[p] = false;
+    Geaendert(QRect(ort, QSize(Skaliert(SicherungBreite), Skaliert(SicherungHoehe))));
     Spaeter();
 }
 
 void Brettansicht::VerliererZeigen(int p) {
     if (!Erzeugt()) return;
-    Weiter([p](Brettansicht& b) { b.VerliererZeigen(p); });
     const int f = Spiel.Spieler[p].Position;
-    Zeichnen(BrettFlaeche, f == 0 ? Q(Spiel.Startplatz[p]) : Q(FigurPlatz(p, f)), Spielerbild[p].Unterlage);
-    Zeichnen(BrettFlaeche, S(SpielerbereichLage(p).Bildplatz), Spielerbild[p].Verlierer);
-    if (IstSchau) TextSchreiben(S(SpielerbereichLage(p).AmZug), QString(22, QLatin1Char(' ')), Tuerkis);
+    const QPoint platz = f == 0 ? Q(Spiel.Startplatz[p]) : Q(FigurPlatz(p, f));
+    Zeichnen(BrettFlaeche, platz, Spielerbild[p].Unterlage);
+    Zustand.Figur[p].reset();
+    Geaendert(QRect(platz, QSize(FigurGroesse, FigurGroesse)));
+    const QPoint ort = S(SpielerbereichLage(p).Bildplatz);
+    Zeichnen(BrettFlaeche, ort, Verliererbild(p));
+    Zustand.Verlierer[p] = true;
+    Geaendert(QRect(ort, Verliererbild(p).size()));
+    Geaendert(Rahmenflaeche(p));
     Spaeter();
 }
 
 void Brettansicht::SpielfeldNeuZeichnen() {
     if (!Erzeugt()) return;
-    Weiter([](Brettansicht& b) { b.SpielfeldNeuZeichnen(); });
-    Marken = {};
     BrettFlaeche = Sauber.copy();
-    Textflaechen.clear();
+    const std::array<int, 2> augen = Zustand.Augen;
+    InhaltZuruecksetzen();
+    Zustand.Augen = augen;
+    Geaendert(QRect(QPoint(0, 0), BrettFlaeche.size()));
     Spaeter();
     for (int p = 1; p <= AnzahlSpieler; ++p) {
         const Spieler& s = Spiel.Spieler[p];
         if (s.Position != 0) {
             const QPoint ort = Q(FigurPlatz(p, s.Position));
             Spielerbild[p].Unterlage = BrettFlaeche.copy(QRect(ort, QSize(FigurGroesse, FigurGroesse)));
-            if (!s.Verloren) Zeichnen(BrettFlaeche, ort, Spielerbild[p].Figur);
+            if (!s.Verloren) {
+                Zeichnen(BrettFlaeche, ort, Spielerbild[p].Figur);
+                Zustand.Figur[p] = ort;
+            }
         } else if (s.Verloren) {
-            Zeichnen(BrettFlaeche, S(SpielerbereichLage(p).Bildplatz), Spielerbild[p].Verlierer);
+            Zeichnen(BrettFlaeche, S(SpielerbereichLage(p).Bildplatz), Verliererbild(p));
+            Zustand.Verlierer[p] = true;
         } else {
             Bereitstellen(p, Q(Spiel.Startplatz[p]));
         }
@@ -329,56 +580,4 @@ void Brettansicht::SpielfeldNeuZeichnen() {
     NamenAnzeigen();
     StatusAnzeigen();
     AmZugAnzeigen();
-}
-
-bool Brettansicht::MarkeSichtbar(int f) const {
-    if (f < 1 || f > AnzahlFelder) return false;
-    return Schau ? Schau->MarkeSichtbar(f) : Marken[static_cast<std::size_t>(f)];
-}
-
-void Brettansicht::UeberlagerungZeichnen(QPainter& maler) const {
-    if (!Erzeugt()) return;
-    // A field lit up from the panel: over everything, and gone with the light, so that it marks nothing.
-    if (Leuchtfeld != 0 && Leuchtschritte % 2 == 0) {
-        const QRect r = Feldflaeche(Leuchtfeld);
-        maler.save();
-        maler.fillRect(r, QColor(255, 200, 0, 110));
-        maler.setPen(QPen(QColor(255, 140, 0), 3));
-        maler.setBrush(Qt::NoBrush);
-        maler.drawRect(r.adjusted(1, 1, -2, -2));
-        maler.restore();
-    }
-    maler.save();
-    maler.translate(BrettUrsprung, BrettUrsprung);
-    // A mark: a light tint over the field and a thick band around its edge, outside it, in a colour
-    // that no player, owner or level has, so that the pieces and the owner's colour stay what they are.
-    maler.setPen(Qt::NoPen);
-    for (int f = 1; f <= AnzahlFelder; ++f) {
-        if (!MarkeSichtbar(f)) continue;
-        const Rechteck r = MarkierungsRechteck(f);
-        const QRectF feld(QPointF(r.Links, r.Oben), QPointF(r.Rechts + 1, r.Unten + 1));
-        QColor hauch = QColor::fromRgb(Markierungsfarbe);
-        hauch.setAlpha(48);
-        maler.fillRect(feld, hauch);
-        QPainterPath band;
-        band.addRect(feld.adjusted(-3, -3, 3, 3));
-        band.addRect(feld);
-        maler.setBrush(QColor::fromRgb(Markierungsfarbe));
-        maler.drawPath(band);
-    }
-    // The active player's area, tab included, framed just outside in the player's colour.
-    const int p = Spiel.AmZug;
-    if (p >= 1 && p <= AnzahlSpieler && Spiel.Spieler[p].SpieltMit && !Spiel.Spieler[p].Verloren) {
-        const SpielerLage& l = SpielerbereichLage(p);
-        const QRect bereich(QPoint(Skaliert(l.Reiter.Links), Skaliert(l.Reiter.Oben)),
-                            QPoint(Skaliert(l.Flaeche.Rechts), Skaliert(l.Flaeche.Unten)));
-        const int rand = std::max(3, Skaliert(3));
-        QPainterPath rahmen;
-        rahmen.addRect(QRectF(bereich.adjusted(-rand - 1, -rand - 1, rand + 2, rand + 2)));
-        rahmen.addRect(QRectF(bereich.adjusted(-1, -1, 2, 2)));
-        maler.setPen(Qt::NoPen);
-        maler.setBrush(QColor::fromRgb(Besitzerfarbe(p)));
-        maler.drawPath(rahmen);
-    }
-    maler.restore();
 }

@@ -2,6 +2,7 @@
 #include "ui/Dialogbauer.h"
 
 #include "ui/Dialoglage.h"
+#include "ui/Hauptfenster.h"
 #include "ui/Pause.h"
 #include "ui/Ressourcen.h"
 #include "ui/Titelleiste.h"
@@ -400,7 +401,9 @@ void Spieldialog::Platzieren() {
     const QFont& f = font();
     QPoint ort = Clientursprung(parentWidget()) +
                  QPoint(DialogeinheitenX(f, Bauplan.X), DialogeinheitenY(f, Bauplan.Y));
-    if (Bauplan.Mittig) {
+    // Over a board that is zoomed or placed anew, the layout's places mean nothing: the middle of the window.
+    const auto* haupt = qobject_cast<const Hauptfenster*>(parentWidget());
+    if (Bauplan.Mittig || (haupt && !haupt->Originallage())) {
         const QRect flaeche = parentWidget() ? Clientflaeche(parentWidget())
                                              : QGuiApplication::primaryScreen()->availableGeometry();
         ort = flaeche.center() - QPoint(width() / 2, height() / 2);

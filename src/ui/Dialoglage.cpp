@@ -22,10 +22,18 @@ const Hauptfenster* Haupt(const QWidget* w) {
 std::optional<QRect> BrettAufDemSchirm(const QWidget* w) {
     const Hauptfenster* h = Haupt(w);
     if (!h || !h->isVisible()) return std::nullopt;
-    // The board surface stands at (10, 10) of the client area, S(420) pixels wide.
-    const QPoint ecke = h->Flaeche()->mapToGlobal(QPoint(BrettUrsprung, BrettUrsprung));
+    // The board surface stands at (10, 10) of the layout, S(420) pixels wide; the view shows the layout
+    // zoomed and centred.
+    const Darstellung& d = h->Lage();
+    const double dpr = d.Pixelverhaeltnis();
     const int seite = Skaliert(BrettGroesse);
-    return QRect(ecke, QSize(seite, seite));
+    const auto client = [&](int x, int y) {
+        return QPoint(static_cast<int>(std::lround(d.GeraetX(x) / dpr)),
+                      static_cast<int>(std::lround(d.GeraetY(y) / dpr)));
+    };
+    const QPoint oben = client(BrettUrsprung, BrettUrsprung);
+    const QPoint unten = client(BrettUrsprung + seite, BrettUrsprung + seite);
+    return QRect(h->Flaeche()->mapToGlobal(oben), QSize(unten.x() - oben.x(), unten.y() - oben.y()));
 }
 
 QSize Rahmenzuschlag(const QWidget* besitzer) {

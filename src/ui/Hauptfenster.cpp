@@ -6,23 +6,53 @@
 #include "model/Spielstand.h"
 #include "shell/Befehle.h"
 #include "shell/Geometrie.h"
+#include "turn/Tempo.h"
 #include "ui/Bilder.h"
+#include "ui/Kasinofenster.h"
 #include "ui/Menue.h"
 #include "ui/Pause.h"
 #include "ui/Spielverlauf.h"
 #include "ui/Statusleiste.h"
+#include "ui/Vorlieben.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr int KnopfBreite = 130;
 constexpr int KnopfHoehe = 30;
+// The largest screen the fixed layout was made for; larger ones get a window that can grow.
+constexpr QSize GroessterFesterSchirm(800, 600);
+// A zoom that fits the window may go beyond the steps of the commands on very large screens.
+constexpr double GroessterPassenderZoom = 8.0;
+
+QRect KnopfSeite() {
+    return QRect(Skaliert(WuerfelknopfLage.x), Skaliert(WuerfelknopfLage.y), KnopfBreite, KnopfHoehe);
+}
+
+// Board, legend, dice panel and button with the board's margin round them.
+QSize Inhaltsgroesse() {
+    const QRect brett(BrettUrsprung, BrettUrsprung, Skaliert(BrettGroesse), Skaliert(BrettGroesse));
+    const QRect legende(QPoint(Skaliert(LegendeLage.x), Skaliert(LegendeLage.y)),
+                        QSize(LegendeBreite, LegendeHoehe));
+    const QRect wuerfel(QPoint(Skaliert(WuerfelfeldLage.x), Skaliert(WuerfelfeldLage.y)),
+                        QSize(WuerfelfeldGroesse, WuerfelfeldGroesse));
+    const QRect alles = brett.united(legende).united(wuerfel).united(KnopfSeite());
+    return QSize(alles.right() + 1 + BrettUrsprung, alles.bottom() + 1 + BrettUrsprung);
+}
+
+QPoint Gerundet(QPointF p) {
+    return QPoint(static_cast<int>(std::lround(p.x())), static_cast<int>(std::lround(p.y())));
+}
 } // namespace
 
 Spielflaeche::Spielflaeche(Hauptfenster* fenster) : QWidget(fenster), Fenster(fenster) {
@@ -33,72 +63,85 @@ Spielflaeche::Spielflaeche(Hauptfenster* fenster) : QWidget(fenster), Fenster(fe
 void Spielflaeche::paintEvent(QPaintEvent* e) {
     Brettansicht& a = Fenster->Ansicht();
     if (!a.Erzeugt()) return;
-    a.SpielfeldZusammensetzen();
     {
         QPainter maler(this);
-        maler.drawImage(e->rect(), a.Rueckpuffer(), e->rect());
-        a.UeberlagerungZeichnen(maler);
+        a.Malen(maler, e->region(), Fenster->Lage());
     }
     FensterGemalt();
 }
 
 void Spielflaeche::mouseDoubleClickEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) Fenster->Doppelklick(e->position().toPoint());
+    if (e->button() == Qt::LeftButton)
+        Fenster->Doppelklick(Gerundet(Fenster->Lage().SeitenPunkt(e->position())));
 }
 
 void Spielflaeche::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::RightButton) Fenster->Rechtsklick(e->position().toPoint());
+    if (e->button() == Qt::RightButton)
+        Fenster->Rechtsklick(Gerundet(Fenster->Lage().SeitenPunkt(e->position())));
 }
 
 Hauptfenster::Hauptfenster(QSize bildschirm)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                               Qt::WindowCloseButtonHint) {
+                               Qt::WindowCloseButtonHint),
+      Schirm(bildschirm) {
     setWindowTitle(QStringLiteral("Kaufrado  1.02"));
-    setWindowIcon(Programmsymbol());
+    Rolle = new QScrollArea(this);
+    Rolle->setFrameShape(QFrame::NoFrame);
+    Rolle->setFocusPolicy(Qt::NoFocus);
+    Rolle->setWidgetResizable(false);
+    Rolle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The client area shows the board's green behind the scroll bars, too.
+    QPalette gruen = Rolle->palette();
+    gruen.setColor(QPalette::Window, QColor(Fenstergruen));
+    Rolle->setPalette(gruen);
     Client = new Spielflaeche(this);
-    setCentralWidget(Client);
+    Rolle->setWidget(Client);
+    Rolle->viewport()->installEventFilter(this);
+    setCentralWidget(Rolle);
     MenueAufbauen();
     MenueTakt.setInterval(100);
     connect(&MenueTakt, &QTimer::timeout, this, &Hauptfenster::MenueVorbereiten);
     Statusanzeige = new Statusleiste(this);
     setStatusBar(Statusanzeige);
-    Verlaufsfenster = new Spielverlauf(BrettAnsicht, bildschirm, this);
-    Menuepunkte.insert(Nummer(Befehl::Spielverlauf), Verlaufsfenster->MenuepunktEinfuegen(menuBar()));
-    for (QAction* a : menuBar()->actions())
-        if (a->menu() && !Hauptmenues.contains(a->menu())) {
-            connect(a->menu(), &QMenu::aboutToShow, this, &Hauptfenster::MenueVorbereiten);
-            connect(a->menu(), &QMenu::aboutToShow, &MenueTakt, qOverload<>(&QTimer::start));
-            connect(a->menu(), &QMenu::aboutToHide, &MenueTakt, &QTimer::stop);
-        }
+    Verlaufsfenster = new Spielverlauf(BrettAnsicht, this);
+    Menuepunkte.insert(Nummer(Befehl::Spielverlauf), Verlaufsfenster->MenuepunktEinfuegen(AnsichtMenue));
     BrettAnsicht.SpaeterZeichnen = [this](const QRect& r) {
-        if (r.isNull())
-            Client->update();
-        else
-            Client->update(r);
+        NeuMalen(r);
         Statusanzeige->Aktualisieren();
     };
     BrettAnsicht.SofortZeichnen = [this] {
-        Client->repaint();
+        NeuMalen(QRect());
         Statusanzeige->Aktualisieren();
     };
+    // A person's throw tumbles, except at the pace without pauses.
+    BrettAnsicht.WuerfelRollen = [] { return AktuellesTempo() != Tempo::Sofort && !Aktiver().Automatisch; };
+    const Vorliebenwerte vorlieben = VorliebenLesen();
+    TempoSetzen(vorlieben.Gangart);
+    Klaenge.Einschalten(vorlieben.Klaenge);
 
     BrettAnsicht.SpielfeldErzeugen(bildschirm);
+    Seitengroesse = Inhaltsgroesse();
     // The "&Würfeln" button of the board view's set-up, once the surfaces exist.
     Knopf = new QPushButton(Client);
     Knopf->setText(QString::fromUtf8("&Würfeln"));
     // Alt+W is the accelerator's, and Space must never press a focused button instead of throwing.
     Knopf->setShortcut(QKeySequence());
     Knopf->setFocusPolicy(Qt::NoFocus);
-    Knopf->setGeometry(Skaliert(WuerfelknopfLage.x), Skaliert(WuerfelknopfLage.y), KnopfBreite, KnopfHoehe);
+    Knopf->setGeometry(KnopfSeite());
+    Knopfschrift = Knopf->font();
     connect(Knopf, &QPushButton::clicked, this, [this] { AusDerHauptschleife(WuerfelKnopfGeklickt); });
-    WuerfelKnopfSetzen(true);
+    Hauptfenster::WuerfelKnopfSetzen(true); // this class's own, as the constructor runs
     Anschliessen(static_cast<Rahmenport*>(this));
+    Anschliessen(static_cast<Vorliebenport*>(this));
     Anschliessen(&BrettAnsicht);
+    Anschliessen(&Klaenge);
 }
 
 Hauptfenster::~Hauptfenster() {
+    Loesen(&Klaenge);
     Loesen(&BrettAnsicht);
+    Loesen(static_cast<Vorliebenport*>(this));
     Loesen(static_cast<Rahmenport*>(this));
 }
 
@@ -111,23 +154,84 @@ void Hauptfenster::MenueAufbauen() {
         // commands once the move has ended.
         connect(menue, &QMenu::aboutToShow, &MenueTakt, qOverload<>(&QTimer::start));
         connect(menue, &QMenu::aboutToHide, &MenueTakt, &QTimer::stop);
+        MenuepunkteAnlegen(menue, spalte.Punkte);
+        // The view menu follows the settings.
+        if (std::any_of(spalte.Punkte.begin(), spalte.Punkte.end(),
+                        [](const Menueeintrag& p) { return p.Befehl == Nummer(Befehl::Mitspieler); }))
+            AnsichtsmenueAufbauen();
+    }
+    if (!AnsichtMenue) AnsichtsmenueAufbauen();
+}
+
+void Hauptfenster::MenuepunkteAnlegen(QMenu* menue, const std::vector<Menueeintrag>& punkte) {
+    for (const Menueeintrag& p : punkte) {
+        if (!p.Unterpunkte.empty()) {
+            QMenu* unter = menue->addMenu(p.Text);
+            MenuepunkteAnlegen(unter, p.Unterpunkte);
+            // A submenu whose items all carry check marks is a choice of one.
+            const QList<QAction*> punkte = unter->actions();
+            if (std::all_of(punkte.begin(), punkte.end(),
+                            [](const QAction* a) { return a->isCheckable(); })) {
+                auto* wahl = new QActionGroup(unter);
+                for (QAction* a : punkte) wahl->addAction(a);
+            }
+            continue;
+        }
+        if (p.Befehl == 0) {
+            menue->addSeparator();
+            continue;
+        }
+        QAction* a = menue->addAction(p.Text);
+        a->setData(p.Befehl);
+        a->setCheckable(p.Haken);
+        // The item's key works while the item is enabled, which the window keeps up to date.
+        a->setShortcut(p.Taste);
+        a->setShortcutContext(Qt::WindowShortcut);
+        a->setStatusTip(p.Tipp);
+        const int befehl = p.Befehl;
+        connect(a, &QAction::triggered, this, [this, befehl, a] {
+            if (befehl == BefehlKlaenge)
+                KlaengeUmschalten();
+            else
+                AusDerHauptschleife([befehl] { MenueBefehl(static_cast<Befehl>(befehl)); });
+            // The check mark follows the option, not the click.
+            if (a->isCheckable()) MenueVorbereiten();
+        });
+        Menuepunkte.insert(befehl, a);
+    }
+}
+
+void Hauptfenster::AnsichtsmenueAufbauen() {
+    const std::vector<Beschleunigertaste>& tasten = BeschleunigerVon(QStringLiteral("Ansicht"));
+    for (const Menuespalte& spalte : MenueVon(QStringLiteral("AnsichtMenu"))) {
+        AnsichtMenue = menuBar()->addMenu(spalte.Titel);
+        connect(AnsichtMenue, &QMenu::aboutToShow, this, &Hauptfenster::MenueVorbereiten);
         for (const Menueeintrag& p : spalte.Punkte) {
             if (p.Befehl == 0) {
-                menue->addSeparator();
+                AnsichtMenue->addSeparator();
                 continue;
             }
-            QAction* a = menue->addAction(p.Text);
+            QAction* a = AnsichtMenue->addAction(p.Text);
             a->setData(p.Befehl);
             a->setCheckable(p.Haken);
-            a->setStatusTip(p.Tipp);
-            const auto befehl = static_cast<Befehl>(p.Befehl);
-            connect(a, &QAction::triggered, this, [this, befehl, a] {
-                AusDerHauptschleife([befehl] { MenueBefehl(befehl); });
-                // The check mark follows the option, not the click.
-                if (a->isCheckable()) MenueVorbereiten();
-            });
-            Menuepunkte.insert(p.Befehl, a);
+            QList<QKeySequence> eigene;
+            for (const Beschleunigertaste& t : tasten)
+                if (t.Befehl == p.Befehl) eigene << t.Taste;
+            // The menu shows the keys; the window's own actions take them, also while the menu is gray.
+            a->setShortcuts(eigene);
+            a->setShortcutContext(Qt::WidgetShortcut);
+            const int befehl = p.Befehl;
+            connect(a, &QAction::triggered, this, [this, befehl] { AnsichtBefehl(befehl); });
+            Menuepunkte.insert(befehl, a);
         }
+    }
+    for (const Beschleunigertaste& t : tasten) {
+        auto* a = new QAction(this);
+        a->setShortcut(t.Taste);
+        a->setShortcutContext(Qt::WindowShortcut);
+        const int befehl = t.Befehl;
+        connect(a, &QAction::triggered, this, [this, befehl] { AnsichtBefehl(befehl); });
+        addAction(a);
     }
 }
 
@@ -138,6 +242,25 @@ void Hauptfenster::MenueVorbereiten() {
     MenueHaekchen(Nummer(Befehl::FragenStellen), z.FragenStellen);
     MenueHaekchen(Nummer(Befehl::GeldImUrlaub), z.GeldImUrlaub);
     MenueHaekchen(Nummer(Befehl::AutodialogeZeigen), z.AutodialogeZeigen);
+    MenueHaekchen(Nummer(Befehl::Gemaechlich), z.Tempo == Tempo::Gemaechlich);
+    MenueHaekchen(Nummer(Befehl::Zuegig), z.Tempo == Tempo::Zuegig);
+    MenueHaekchen(Nummer(Befehl::Sofort), z.Tempo == Tempo::Sofort);
+    MenueHaekchen(BefehlKlaenge, Klaenge.Eingeschaltet());
+    MenueHaekchen(Nummer(Befehl::AnFensterAnpassen), !GewaehlterZoom.has_value());
+    MenueHaekchen(Nummer(Befehl::Vollbild), isFullScreen());
+}
+
+void Hauptfenster::KlaengeUmschalten() {
+    Klaenge.Einschalten(!Klaenge.Eingeschaltet());
+    KlaengeSpeichern(Klaenge.Eingeschaltet());
+}
+
+void Hauptfenster::TempoMerken(Tempo t) {
+    TempoSpeichern(t);
+}
+
+void Hauptfenster::Eilen() {
+    if (BefehlLaeuft()) ComputerZugEilen();
 }
 
 void Hauptfenster::BeschleunigerLaden() {
@@ -147,10 +270,18 @@ void Hauptfenster::BeschleunigerLaden() {
         a->setShortcutContext(Qt::WindowShortcut);
         // The key's own meaning, never the menu item with the same number.
         const auto befehl = static_cast<Beschleunigerbefehl>(t.Befehl);
-        connect(a, &QAction::triggered, this,
-                [this, befehl] { AusDerHauptschleife([befehl] { Beschleuniger(befehl); }); });
+        connect(a, &QAction::triggered, this, [this, befehl] {
+            if (befehl == Beschleunigerbefehl::Wuerfeln) Eilen();
+            AusDerHauptschleife([befehl] { Beschleuniger(befehl); });
+        });
         addAction(a);
     }
+    auto* escape = new QAction(this);
+    escape->setShortcut(QKeySequence(Qt::Key_Escape));
+    escape->setShortcutContext(Qt::WindowShortcut);
+    connect(escape, &QAction::triggered, this, &Hauptfenster::Eilen);
+    addAction(escape);
+    MenueVorbereiten();
 }
 
 void Hauptfenster::Ausfuehren(const std::function<void()>& befehl) {
@@ -161,6 +292,8 @@ void Hauptfenster::Ausfuehren(const std::function<void()>& befehl) {
         ~Zaehlen() { --t; }
     } zaehlen(Befehlstiefe);
     befehl();
+    // The items' keys follow what the menu would offer now (Strg+Z only with a step to take back).
+    if (Befehlstiefe == 1) MenueVorbereiten();
 }
 
 void Hauptfenster::AusDerHauptschleife(const std::function<void()>& befehl) {
@@ -168,6 +301,96 @@ void Hauptfenster::AusDerHauptschleife(const std::function<void()>& befehl) {
     // may start a command, as it alone translated accelerators.
     if (BefehlLaeuft()) return;
     Ausfuehren(befehl);
+}
+
+double Hauptfenster::WirksamerZoom() const {
+    if (GewaehlterZoom) return *GewaehlterZoom;
+    const double z = PassenderZoom(Seitengroesse, Rolle->maximumViewportSize());
+    return std::clamp(z, KleinsterZoom / 2, GroessterPassenderZoom);
+}
+
+void Hauptfenster::Anordnen() {
+    const double zoom = WirksamerZoom();
+    const QSize raum = Rolle->maximumViewportSize();
+    const QSize seite = Darstellung(Seitengroesse, zoom, 1.0, raum).Clientgroesse();
+    // Scroll bars only where the page does not fit; the viewport they leave follows with its own resize.
+    const bool passt = seite.width() <= raum.width() && seite.height() <= raum.height();
+    Client->resize(passt ? raum : seite.expandedTo(Rolle->viewport()->size()));
+    Darstellen = Darstellung(Seitengroesse, zoom, Client->devicePixelRatioF(), Client->size(), !Fest);
+    const double dpr = Darstellen.Pixelverhaeltnis();
+    const QRect knopf = KnopfSeite();
+    const QPoint links(static_cast<int>(std::lround(Darstellen.GeraetX(knopf.left()) / dpr)),
+                       static_cast<int>(std::lround(Darstellen.GeraetY(knopf.top()) / dpr)));
+    const QPoint rechts(static_cast<int>(std::lround(Darstellen.GeraetX(knopf.right() + 1) / dpr)),
+                        static_cast<int>(std::lround(Darstellen.GeraetY(knopf.bottom() + 1) / dpr)));
+    Knopf->setGeometry(QRect(links, rechts - QPoint(1, 1)));
+    QFont schrift = Knopfschrift;
+    if (zoom != 1.0) {
+        if (Knopfschrift.pixelSize() > 0)
+            schrift.setPixelSize(std::max(1, static_cast<int>(std::lround(Knopfschrift.pixelSize() * zoom))));
+        else
+            schrift.setPointSizeF(Knopfschrift.pointSizeF() * zoom);
+    }
+    Knopf->setFont(schrift);
+    if (Kasinofenster* k = OffenesKasinofenster(); k && k->parentWidget() == Client) KasinoEinpassen(k);
+    Client->update();
+}
+
+void Hauptfenster::KasinoEinpassen(Kasinofenster* k) {
+    k->Darstellen(Darstellen);
+}
+
+void Hauptfenster::NeuMalen(const QRect& r) {
+    QRegion seite = BrettAnsicht.Veraendert();
+    if (!r.isNull()) seite += r;
+    if (!seite.isEmpty()) Client->update(Darstellen.Client(seite));
+}
+
+void Hauptfenster::ZoomSetzen(std::optional<double> zoom) {
+    if (zoom) zoom = std::clamp(*zoom, KleinsterZoom, GroessterZoom);
+    GewaehlterZoom = zoom;
+    MenueHaekchen(Nummer(Befehl::AnFensterAnpassen), !GewaehlterZoom.has_value());
+    Anordnen();
+}
+
+void Hauptfenster::AnsichtBefehl(int nummer) {
+    const auto befehl = static_cast<Befehl>(nummer);
+    switch (befehl) {
+    case Befehl::Groesser:
+    case Befehl::Kleiner:
+        GewaehlterZoom = NaechsterZoom(WirksamerZoom(), befehl == Befehl::Groesser ? 1 : -1);
+        break;
+    case Befehl::Originalgroesse:
+        GewaehlterZoom = 1.0;
+        break;
+    case Befehl::AnFensterAnpassen:
+        GewaehlterZoom.reset();
+        break;
+    case Befehl::Vollbild:
+        if (isFullScreen()) {
+            if (VorVollbildMaximiert)
+                showMaximized();
+            else
+                showNormal();
+            if (Fest) {
+                setFixedSize(VorVollbildGroesse);
+                move(Sollflaeche.topLeft());
+            }
+        } else {
+            VorVollbildMaximiert = isMaximized();
+            VorVollbildGroesse = size();
+            // The fixed window of a small screen may take the whole screen while it is full screen.
+            setMinimumSize(0, 0);
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            showFullScreen();
+        }
+        break;
+    default:
+        return;
+    }
+    MenueHaekchen(Nummer(Befehl::AnFensterAnpassen), !GewaehlterZoom.has_value());
+    MenueHaekchen(705, isFullScreen());
+    Anordnen();
 }
 
 void Hauptfenster::Doppelklick(QPoint punkt) {
@@ -189,7 +412,7 @@ void Hauptfenster::MenueHaekchen(int befehl, bool an) {
 }
 
 void Hauptfenster::FensterAuffrischen() {
-    Client->repaint();
+    NeuMalen(QRect());
 }
 
 void Hauptfenster::HauptfensterSchliessen() {
@@ -212,25 +435,79 @@ void Hauptfenster::closeEvent(QCloseEvent* e) {
         e->ignore();
 }
 
-void Hauptfenster::Platzieren(const QRect& flaeche) {
+void Hauptfenster::Platzieren(const QRect& flaeche, const Fensterzustand& gemerkt) {
     Sollflaeche = flaeche;
-    setFixedSize(flaeche.size());
-    move(flaeche.topLeft());
+    GewaehlterZoom = gemerkt.Gemerkt ? gemerkt.Zoom : std::nullopt;
+    Fest =
+        Schirm.width() <= GroessterFesterSchirm.width() && Schirm.height() <= GroessterFesterSchirm.height();
+    Seitengroesse = Inhaltsgroesse();
+    if (Fest) {
+        // The layout fills the screen it was made for: shown as it is, from the top left corner.
+        if (!gemerkt.Gemerkt) GewaehlterZoom = 1.0;
+        setFixedSize(flaeche.size());
+        move(flaeche.topLeft());
+        Anordnen();
+        return;
+    }
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    setMinimumSize(320, 240);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    Sollflaeche = QRect();
+    if (gemerkt.Gemerkt && !gemerkt.Geometrie.isEmpty() && restoreGeometry(gemerkt.Geometrie)) {
+        if (gemerkt.Zustand == Fensterzustand::Art::Vollbild) {
+            VorVollbildMaximiert = isMaximized();
+            setWindowState(Qt::WindowFullScreen);
+        } else if (gemerkt.Zustand == Fensterzustand::Art::Maximiert) {
+            setWindowState(Qt::WindowMaximized);
+        }
+    } else {
+        // The first start on a large screen: the whole free area, and the board fills it.
+        setGeometry(flaeche);
+        setWindowState(Qt::WindowMaximized);
+    }
+    Anordnen();
+}
+
+void Hauptfenster::FestEinpassen() {
+    if (isFullScreen()) return;
+    const QSize rahmen = frameGeometry().size() - geometry().size();
+    const QSize soll = Sollflaeche.size() - rahmen;
+    if (size() != soll || minimumSize() != maximumSize()) {
+        setFixedSize(soll);
+        move(Sollflaeche.topLeft());
+    }
+}
+
+void Hauptfenster::Zeigen() {
+    show();
+    Anordnen();
+}
+
+Fensterzustand Hauptfenster::Zustand() const {
+    Fensterzustand z;
+    z.Gemerkt = true;
+    z.Geometrie = saveGeometry();
+    z.Zustand = isFullScreen()  ? Fensterzustand::Art::Vollbild
+                : isMaximized() ? Fensterzustand::Art::Maximiert
+                                : Fensterzustand::Art::Normal;
+    z.Zoom = GewaehlterZoom;
+    return z;
+}
+
+bool Hauptfenster::eventFilter(QObject* o, QEvent* e) {
+    if (o == Rolle->viewport() && e->type() == QEvent::Resize) Anordnen();
+    return QMainWindow::eventFilter(o, e);
 }
 
 bool Hauptfenster::event(QEvent* e) {
     const bool r = QMainWindow::event(e);
     // The frame is known once the window manager has framed the window: then the whole window,
     // frame included, takes the free area.
-    if (Sollflaeche.isValid() && (e->type() == QEvent::Show || e->type() == QEvent::WindowActivate)) {
-        QTimer::singleShot(0, this, [this] {
-            const QSize rahmen = frameGeometry().size() - geometry().size();
-            const QSize soll = Sollflaeche.size() - rahmen;
-            if (size() != soll) {
-                setFixedSize(soll);
-                move(Sollflaeche.topLeft());
-            }
-        });
+    if (Fest && Sollflaeche.isValid() && !isFullScreen() &&
+        (e->type() == QEvent::Show || e->type() == QEvent::WindowActivate)) {
+        QTimer::singleShot(0, this, [this] { FestEinpassen(); });
     }
+    // A move to a screen of another pixel ratio draws everything afresh for it.
+    if (e->type() == QEvent::ScreenChangeInternal) Anordnen();
     return r;
 }

@@ -9,7 +9,9 @@
 #include <QPainter>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -196,10 +198,19 @@ void Ass(QPainter& p, Kartenfarbe f) {
     Symbol(p, f, QPointF(35.5, 48), 34, false);
 }
 
-QImage Rueckseite() {
-    QImage bild(KartenBreite, KartenHoehe, QImage::Format_ARGB32_Premultiplied);
+QImage Leer(double f) {
+    QImage bild(std::max(1, static_cast<int>(std::lround(KartenBreite * f))),
+                std::max(1, static_cast<int>(std::lround(KartenHoehe * f))),
+                QImage::Format_ARGB32_Premultiplied);
     bild.fill(Qt::transparent);
+    return bild;
+}
+
+QImage Rueckseite(double f) {
+    QImage bild = Leer(f);
     QPainter p(&bild);
+    p.scale(static_cast<double>(bild.width()) / KartenBreite,
+            static_cast<double>(bild.height()) / KartenHoehe);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF karte(0.5, 0.5, KartenBreite - 1, KartenHoehe - 1);
     p.setPen(QPen(QColor(0x55, 0x55, 0x55), 1));
@@ -239,10 +250,11 @@ QImage Rueckseite() {
     return bild;
 }
 
-QImage Vorderseite(Kartenfarbe f, int wert) {
-    QImage bild(KartenBreite, KartenHoehe, QImage::Format_ARGB32_Premultiplied);
-    bild.fill(Qt::transparent);
+QImage Vorderseite(Kartenfarbe f, int wert, double faktor) {
+    QImage bild = Leer(faktor);
     QPainter p(&bild);
+    p.scale(static_cast<double>(bild.width()) / KartenBreite,
+            static_cast<double>(bild.height()) / KartenHoehe);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(QPen(QColor(0x55, 0x55, 0x55), 1));
@@ -326,14 +338,14 @@ QPainterPath FarbUmriss(Kartenfarbe farbe, const QRectF& r) {
     return t.map(e);
 }
 
-QImage KartenBild(const QString& name) {
-    if (name == QLatin1String("Deckblatt")) return Rueckseite();
+QImage KartenBild(const QString& name, double faktor) {
+    if (name == QLatin1String("Deckblatt")) return Rueckseite(faktor);
     for (std::size_t f = 0; f < Farbnamen.size(); ++f) {
         const QString farbe = QString::fromUtf8(Farbnamen[f]);
         if (!name.startsWith(farbe)) continue;
         for (std::size_t w = 0; w < Wertnamen.size(); ++w)
             if (name.mid(farbe.size()) == QString::fromUtf8(Wertnamen[w]))
-                return Vorderseite(static_cast<Kartenfarbe>(f), static_cast<int>(w));
+                return Vorderseite(static_cast<Kartenfarbe>(f), static_cast<int>(w), faktor);
     }
     return {};
 }

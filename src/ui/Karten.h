@@ -10,7 +10,8 @@ constexpr int KartenBreite = 71;
 constexpr int KartenHoehe = 96;
 
 // "Deckblatt" or suit and face, e.g. "KaroAs", "SchippeKönig", "Herz2"; a null picture for other names.
-QImage KartenBild(const QString& name);
+// faktor draws it that many times larger, for a zoomed or high-density screen.
+QImage KartenBild(const QString& name, double faktor = 1.0);
 
 enum class Kartenfarbe { Karo, Schippe, Kreuz, Herz };
 // The suit's outline filling the rectangle, drawn by hand so that no font glyph is needed.

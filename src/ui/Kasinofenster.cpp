@@ -14,6 +14,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 const QColor Tischgrau(192, 192, 192);
@@ -33,7 +35,44 @@ void Kasinotisch::paintEvent(QPaintEvent* e) {
     // A new round starts on a table of face-down cards.
     if (Fenster->VerdecktFaellig) Fenster->VerdeckteKartenLegen();
     QPainter maler(this);
-    maler.drawImage(e->rect(), Fenster->Bild, e->rect());
+    const double dpr = devicePixelRatioF();
+    if (Fenster->Zoom * dpr == 1.0) {
+        maler.drawImage(e->rect(), Fenster->Bild, e->rect());
+        return;
+    }
+    // In device pixels, copied whole, never stretched.
+    const QImage& fein = Fenster->Feintisch();
+    maler.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
+    for (const QRect& r : Darstellung::GeraetVonClient(e->region(), dpr))
+        maler.drawImage(r.topLeft(), fein, r);
+}
+
+const QImage& Kasinofenster::Feintisch() {
+    const double f = Zoom * Flaeche->devicePixelRatioF();
+    if (f != FeinFaktor) {
+        FeinFaktor = f;
+        FeineKarten.clear();
+        FeinAlt = true;
+    }
+    if (!FeinAlt) return Fein;
+    FeinAlt = false;
+    const auto karte = [this, f](int nummer) -> const QImage& {
+        QImage& k = FeineKarten[nummer];
+        if (k.isNull())
+            k = KartenBild(QString::fromUtf8(KartenBildNamen[static_cast<std::size_t>(nummer)]), f);
+        return k;
+    };
+    const auto ort = [f](QPoint p) {
+        return QPoint(static_cast<int>(std::lround(p.x() * f)), static_cast<int>(std::lround(p.y() * f)));
+    };
+    Fein = QImage(static_cast<int>(std::lround(TischBreite * f)),
+                  static_cast<int>(std::lround(TischHoehe * f)), QImage::Format_RGB32);
+    Fein.fill(Tischgrau);
+    QPainter maler(&Fein);
+    for (int k = 1; k <= LetzterPlatz; ++k)
+        maler.drawImage(ort(KartenLage(k, k >= ErsterBankplatz)), karte(0));
+    for (const Auflage& a : Aufgelegt) maler.drawImage(ort(KartenLage(a.Platz, a.BankReihe)), karte(a.Karte));
+    return Fein;
 }
 
 Kasinofenster::Kasinofenster(QWidget* besitzer, const QString& titel)
@@ -54,6 +93,7 @@ Kasinofenster::Kasinofenster(QWidget* besitzer, const QString& titel)
     Bank = NeuerKnopf("&Ich übergebe an die Bank.", KasinoBefehl::Bank, 10, 300, 190, 35);
     Beenden = NeuerKnopf("&Beenden", KasinoBefehl::Beenden, 210, 270, 140, 30);
     Noch = NeuerKnopf("&Noch ein Spiel", KasinoBefehl::Noch, 210, 310, 140, 30);
+    Grundschrift = font();
 
     if (besitzer) move(Lage);
     show();
@@ -80,6 +120,7 @@ QLabel* Kasinofenster::NeuerText(int x, int y, int b, int h) {
     t->setPalette(p);
     t->setGeometry(x, y, b, h);
     t->hide();
+    Teile.push_back({t, QRect(x, y, b, h)});
     return t;
 }
 
@@ -90,8 +131,49 @@ QPushButton* Kasinofenster::NeuerKnopf(const char* text, KasinoBefehl befehl, in
     k->setFocusPolicy(Qt::NoFocus);
     k->setGeometry(x, y, b, h);
     k->hide();
+    Teile.push_back({k, QRect(x, y, b, h)});
     connect(k, &QPushButton::clicked, this, [this, befehl] { Befehl(befehl); });
     return k;
+}
+
+int Kasinofenster::Gezoomt(int v) const {
+    return static_cast<int>(std::lround(v * Zoom));
+}
+
+QRect Kasinofenster::Gezoomt(int x, int y, int b, int h) const {
+    return QRect(QPoint(Gezoomt(x), Gezoomt(y)), QPoint(Gezoomt(x + b) - 1, Gezoomt(y + h) - 1));
+}
+
+void Kasinofenster::Darstellen(const Darstellung& d) {
+    Brettlage = d;
+    if (d.Zoom() != Zoom) {
+        Zoom = d.Zoom();
+        setFixedSize(Gezoomt(0, 0, TischBreite + 2 * Rand, TischHoehe + Titelhoehe + 2 * Rand).size());
+        Flaeche->setGeometry(Gezoomt(Rand, Rand + Titelhoehe, TischBreite, TischHoehe));
+        QFont schrift = Grundschrift;
+        if (Zoom != 1.0) {
+            if (schrift.pixelSize() > 0)
+                schrift.setPixelSize(std::max(1, Gezoomt(schrift.pixelSize())));
+            else
+                schrift.setPointSizeF(schrift.pointSizeF() * Zoom);
+        }
+        setFont(schrift);
+        for (const Teil& t : Teile) {
+            t.W->setGeometry(Gezoomt(t.Grund.x(), t.Grund.y(), t.Grund.width(), t.Grund.height()));
+            t.W->setFont(schrift);
+        }
+    }
+    if (parentWidget()) {
+        const double dpr = d.Pixelverhaeltnis();
+        QPoint ort(static_cast<int>(std::lround(d.GeraetX(Seitenort.x()) / dpr)),
+                   static_cast<int>(std::lround(d.GeraetY(Seitenort.y()) / dpr)));
+        const QSize raum = parentWidget()->size() - size();
+        ort.setX(std::clamp(ort.x(), 0, std::max(0, raum.width())));
+        ort.setY(std::clamp(ort.y(), 0, std::max(0, raum.height())));
+        move(ort);
+    }
+    FeinAlt = true;
+    update();
 }
 
 QPoint Kasinofenster::KartenLage(int platz, bool bankReihe) {
@@ -121,6 +203,8 @@ QLabel* Kasinofenster::Text(Kasinotext t) const {
 
 void Kasinofenster::VerdeckteKartenLegen() {
     VerdecktFaellig = false;
+    Aufgelegt.clear();
+    FeinAlt = true;
     // The cards of the last round go, the twelfth place of the upper row included.
     Bild.fill(Tischgrau);
     const QImage ruecken = KartenBild(QString::fromUtf8(KartenBildNamen[0]));
@@ -142,7 +226,9 @@ void Kasinofenster::KarteAuflegen(int platz, int karte, bool bankReihe) {
         maler.drawImage(lage,
                         KartenBild(QString::fromUtf8(KartenBildNamen[static_cast<std::size_t>(karte)])));
     }
-    Flaeche->repaint(QRect(lage, QSize(KartenBreite, KartenHoehe)));
+    Aufgelegt.push_back({platz, karte, bankReihe});
+    FeinAlt = true;
+    Flaeche->repaint(Gezoomt(lage.x(), lage.y(), KartenBreite, KartenHoehe).adjusted(-1, -1, 1, 1));
 }
 
 void Kasinofenster::AugenAnzeigen(const QString& spieler, const QString& bank) {
@@ -257,11 +343,10 @@ void Kasinofenster::closeEvent(QCloseEvent* e) {
 
 void Kasinofenster::paintEvent(QPaintEvent*) {
     QPainter maler(this);
-    maler.setPen(Qt::black);
-    maler.drawRect(rect().adjusted(0, 0, -1, -1));
-    const QRect titel(Rand, Rand, TischBreite, Titelhoehe);
-    maler.fillRect(titel, Titelfarbe);
-    maler.drawLine(titel.bottomLeft(), titel.bottomRight());
+    const int t = std::max(1, Gezoomt(1));
+    maler.fillRect(rect(), Qt::black);
+    const QRect titel = Gezoomt(Rand, Rand, TischBreite, Titelhoehe);
+    maler.fillRect(titel.adjusted(0, 0, 0, -t), Titelfarbe);
     QFont f = font();
     f.setBold(true);
     maler.setFont(f);
@@ -271,7 +356,7 @@ void Kasinofenster::paintEvent(QPaintEvent*) {
 
 void Kasinofenster::mousePressEvent(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
-    if (e->button() == Qt::LeftButton && p.y() < Rand + Titelhoehe && parentWidget()) Ziehpunkt = p;
+    if (e->button() == Qt::LeftButton && p.y() < Gezoomt(Rand + Titelhoehe) && parentWidget()) Ziehpunkt = p;
 }
 
 void Kasinofenster::mouseMoveEvent(QMouseEvent* e) {
@@ -282,6 +367,14 @@ void Kasinofenster::mouseMoveEvent(QMouseEvent* e) {
     neu.setX(std::clamp(neu.x(), 0, std::max(0, raum.width())));
     neu.setY(std::clamp(neu.y(), 0, std::max(0, raum.height())));
     move(neu);
+    // The place is kept on the board's page, so that the window stays there when the board is zoomed.
+    if (Brettlage) {
+        const QPointF seite = Brettlage->SeitenPunkt(neu);
+        Seitenort =
+            QPoint(static_cast<int>(std::lround(seite.x())), static_cast<int>(std::lround(seite.y())));
+    } else {
+        Seitenort = neu;
+    }
 }
 
 void Kasinofenster::mouseReleaseEvent(QMouseEvent*) {

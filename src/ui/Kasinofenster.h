@@ -3,11 +3,14 @@
 #pragma once
 
 #include "platform/Plattform.h"
+#include "ui/Darstellung.h"
 
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
+#include <map>
 #include <optional>
+#include <vector>
 
 class QEventLoop;
 class QLabel;
@@ -41,6 +44,10 @@ public:
     // Opens over the owner's client area (a top-level window when there is none).
     Kasinofenster(QWidget* besitzer, const QString& titel);
     ~Kasinofenster() override;
+
+    // Moves and scales the window with the board: its place stays on the board's page, its size follows
+    // the zoom, and the table is drawn at the screen's pixel size.
+    void Darstellen(const Darstellung& d);
 
     // The top-left corner of a card place in the table; the row follows the bank's turn, not the place.
     static QPoint KartenLage(int platz, bool bankReihe);
@@ -81,6 +88,11 @@ private:
     bool Verfuegbar(KasinoBefehl befehl) const;
     QLabel* NeuerText(int x, int y, int b, int h);
     QPushButton* NeuerKnopf(const char* text, KasinoBefehl befehl, int x, int y, int b, int h);
+    // A rectangle of the window's own layout at the zoom.
+    QRect Gezoomt(int x, int y, int b, int h) const;
+    int Gezoomt(int v) const;
+    // The table at the screen's pixel size, from the cards laid on it.
+    const QImage& Feintisch();
 
     QString Titel;
     QImage Bild;
@@ -96,6 +108,25 @@ private:
     // A close request while no command is awaited (the bank's turn): it aborts at the next command.
     bool AbbruchAnstehend = false;
     std::optional<QPoint> Ziehpunkt; // dragging by the caption
+
+    struct Auflage {
+        int Platz, Karte;
+        bool BankReihe;
+    };
+    std::vector<Auflage> Aufgelegt; // the face-up cards since the face-down ones were laid
+    struct Teil {
+        QWidget* W;
+        QRect Grund; // in the window's own layout
+    };
+    std::vector<Teil> Teile;
+    QFont Grundschrift;
+    std::optional<Darstellung> Brettlage; // the board's presentation, once the main window gave it
+    QPoint Seitenort = Lage;              // the top left corner on the board's page
+    double Zoom = 1.0;
+    QImage Fein;
+    double FeinFaktor = 0;
+    bool FeinAlt = true;
+    std::map<int, QImage> FeineKarten; // by picture number, at FeinFaktor
 };
 
 // The casino window while it is open, else null.

@@ -22,7 +22,69 @@ template <class T> T Fehlschlag(QString* fehler, const QString& warum) {
     if (fehler) *fehler = warum;
     return {};
 }
+
+std::optional<std::vector<Menueeintrag>> Eintraege(const QJsonArray& befehle, const QString& titel,
+                                                   QString* fehler);
+
+// "-", [N, "Text"], [N, "Text", "Haken"], {"Befehl": N, "Text": …, "Haken": true, "Taste": "Ctrl+Z"}, or a
+// submenu {"Titel": …, "Befehle": […]}.
+std::optional<Menueeintrag> Eintrag(const QJsonValue& b, const QString& titel, QString* fehler) {
+    if (b.toString() == QStringLiteral("-")) return Menueeintrag{};
+    const auto falsch = [&]() -> std::optional<Menueeintrag> {
+        if (fehler) *fehler = titel + QStringLiteral(": falscher Eintrag");
+        return std::nullopt;
+    };
+    if (b.isObject()) {
+        const QJsonObject o = b.toObject();
+        if (o.contains(QStringLiteral("Titel"))) {
+            const QJsonValue unter = o.value(QStringLiteral("Befehle"));
+            if (!o.value(QStringLiteral("Titel")).isString() || !unter.isArray()) return falsch();
+            Menueeintrag e;
+            e.Text = o.value(QStringLiteral("Titel")).toString();
+            auto punkte = Eintraege(unter.toArray(), e.Text, fehler);
+            if (!punkte || punkte->empty()) return punkte ? falsch() : std::nullopt;
+            e.Unterpunkte = std::move(*punkte);
+            return e;
+        }
+        const QString taste = o.value(QStringLiteral("Taste")).toString();
+        Menueeintrag e{o.value(QStringLiteral("Befehl")).toInt(),
+                       o.value(QStringLiteral("Text")).toString(),
+                       o.value(QStringLiteral("Haken")).toBool(),
+                       QKeySequence::fromString(taste, QKeySequence::PortableText),
+                       {},
+                       {}};
+        if (e.Befehl <= 0 || e.Text.isEmpty() || (!taste.isEmpty() && e.Taste.count() != 1)) return falsch();
+        return e;
+    }
+    const QJsonArray a = b.toArray();
+    const bool haken = a.size() == 3 && a[2].toString() == QStringLiteral("Haken");
+    if ((a.size() != 2 && !haken) || a[0].toInt() <= 0 || !a[1].isString()) return falsch();
+    return Menueeintrag{a[0].toInt(), a[1].toString(), haken, {}, {}, {}};
+}
+
+std::optional<std::vector<Menueeintrag>> Eintraege(const QJsonArray& befehle, const QString& titel,
+                                                   QString* fehler) {
+    std::vector<Menueeintrag> punkte;
+    for (const auto& b : befehle) {
+        auto e = Eintrag(b, titel, fehler);
+        if (!e) return std::nullopt;
+        punkte.push_back(std::move(*e));
+    }
+    return punkte;
+}
 } // namespace
+
+// The status tips by command number, in submenus too; false on a tip that is no text.
+bool TippsSetzen(std::vector<Menueeintrag>& punkte, const QJsonObject& tipps) {
+    for (Menueeintrag& p : punkte) {
+        if (!TippsSetzen(p.Unterpunkte, tipps)) return false;
+        if (p.Befehl == 0) continue;
+        const QJsonValue tipp = tipps.value(QString::number(p.Befehl));
+        if (!tipp.isUndefined() && !tipp.isString()) return false;
+        p.Tipp = tipp.toString();
+    }
+    return true;
+}
 
 std::vector<Menuespalte> MenueLesen(const QByteArray& json, QString* fehler) {
     using Ergebnis = std::vector<Menuespalte>;
@@ -40,20 +102,11 @@ std::vector<Menuespalte> MenueLesen(const QByteArray& json, QString* fehler) {
         if (!mo.value(QStringLiteral("Titel")).isString() || !mo.value(QStringLiteral("Befehle")).isArray())
             return Fehlschlag<Ergebnis>(fehler, QStringLiteral("Menü ohne Titel oder Befehle"));
         Menuespalte spalte{mo.value(QStringLiteral("Titel")).toString(), {}};
-        for (const auto& b : mo.value(QStringLiteral("Befehle")).toArray()) {
-            if (b.toString() == QStringLiteral("-")) {
-                spalte.Punkte.push_back({});
-                continue;
-            }
-            const QJsonArray a = b.toArray();
-            const bool haken = a.size() == 3 && a[2].toString() == QStringLiteral("Haken");
-            if ((a.size() != 2 && !haken) || a[0].toInt() <= 0 || !a[1].isString())
-                return Fehlschlag<Ergebnis>(fehler, spalte.Titel + QStringLiteral(": falscher Eintrag"));
-            const QJsonValue tipp = tipps.toObject().value(QString::number(a[0].toInt()));
-            if (!tipp.isUndefined() && !tipp.isString())
-                return Fehlschlag<Ergebnis>(fehler, spalte.Titel + QStringLiteral(": falscher Statustipp"));
-            spalte.Punkte.push_back({a[0].toInt(), a[1].toString(), haken, tipp.toString()});
-        }
+        auto punkte = Eintraege(mo.value(QStringLiteral("Befehle")).toArray(), spalte.Titel, fehler);
+        if (!punkte) return {};
+        spalte.Punkte = std::move(*punkte);
+        if (!TippsSetzen(spalte.Punkte, tipps.toObject()))
+            return Fehlschlag<Ergebnis>(fehler, spalte.Titel + QStringLiteral(": falscher Statustipp"));
         alle.push_back(spalte);
     }
     return alle;

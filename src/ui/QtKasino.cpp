@@ -14,6 +14,7 @@ Kasinofenster* OffenesKasinofenster() {
 void QtPlattform::KasinoOeffnen(const QString& titel) {
     delete Offen.data();
     Offen = new Kasinofenster(Fenster ? Fenster->Flaeche() : nullptr, titel);
+    if (Fenster) Fenster->KasinoEinpassen(Offen);
 }
 
 void QtPlattform::KasinoSchliessen() {

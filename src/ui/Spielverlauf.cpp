@@ -4,7 +4,6 @@
 #include "chronik/Chronik.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
-#include "shell/Geometrie.h"
 #include "ui/Bilder.h"
 #include "ui/Brettansicht.h"
 #include "ui/Vermoegenschart.h"
@@ -15,7 +14,6 @@
 #include <QListView>
 #include <QMainWindow>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPainter>
 #include <QSettings>
 #include <QTabWidget>
@@ -66,10 +64,6 @@ QString Anzeigetext(const Chronikeintrag& e) {
     return QString(e.Text).replace(QLatin1Char('\r'), QLatin1Char(' '));
 }
 
-// Where the board view needs room beside the panel: board, legend and dice panel with their margin.
-int Brettbreite() {
-    return Skaliert(LegendeLage.x) + LegendeBreite + 2 * BrettUrsprung;
-}
 } // namespace
 
 int Verlaufsmodell::rowCount(const QModelIndex& eltern) const {
@@ -236,7 +230,7 @@ void Eintragsmaler::paint(QPainter* maler, const QStyleOptionViewItem& option,
     maler->restore();
 }
 
-Spielverlauf::Spielverlauf(Brettansicht& brett, QSize bildschirm, QMainWindow* fenster)
+Spielverlauf::Spielverlauf(Brettansicht& brett, QMainWindow* fenster)
     : QDockWidget(QStringLiteral("Spielverlauf"), fenster), Brett(brett), Fenster(fenster) {
     setObjectName(QStringLiteral("Spielverlauf"));
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
@@ -289,9 +283,8 @@ Spielverlauf::Spielverlauf(Brettansicht& brett, QSize bildschirm, QMainWindow* f
     connect(this, &QDockWidget::visibilityChanged, this, [this] { HakenSetzen(); });
 
     const QSettings ini(IniDatei(), QSettings::IniFormat);
-    // Shown at first only where the screen leaves the board its room beside the panel.
-    const bool sichtbar =
-        ini.value(Schluessel("Sichtbar"), bildschirm.width() >= Brettbreite() + Standardbreite).toBool();
+    // Hidden until the player asks for it: the board keeps the whole window, as it always had.
+    const bool sichtbar = ini.value(Schluessel("Sichtbar"), false).toBool();
     const bool links = ini.value(Schluessel("Seite")).toString() == QStringLiteral("links");
     fenster->addDockWidget(links ? Qt::LeftDockWidgetArea : Qt::RightDockWidgetArea, this);
     GemerkteBreite = std::clamp(ini.value(Schluessel("Breite"), Standardbreite).toInt(), 220, 1200);
@@ -337,17 +330,8 @@ void Spielverlauf::SchaubildAuffrischen() {
     SchaubildVeraltet = false;
 }
 
-QAction* Spielverlauf::MenuepunktEinfuegen(QMenuBar* leiste) {
-    QMenu* ansicht = nullptr;
-    for (QAction* a : leiste->actions())
-        if (a->menu() && a->menu()->title() == QStringLiteral("&Ansicht")) ansicht = a->menu();
-    if (ansicht) {
-        ansicht->addSeparator();
-    } else {
-        const QList<QAction*> menues = leiste->actions();
-        ansicht = new QMenu(QStringLiteral("&Ansicht"), leiste);
-        leiste->insertMenu(menues.isEmpty() ? nullptr : menues.last(), ansicht);
-    }
+QAction* Spielverlauf::MenuepunktEinfuegen(QMenu* ansicht) {
+    ansicht->addSeparator();
     const QKeySequence taste(Qt::CTRL | Qt::Key_L);
     Menuepunkt = ansicht->addAction(QStringLiteral("&Spielverlauf"));
     Menuepunkt->setData(706);

@@ -13,7 +13,7 @@
 class Brettansicht;
 class QListView;
 class QMainWindow;
-class QMenuBar;
+class QMenu;
 class QTabWidget;
 class Vermoegenschart;
 
@@ -68,16 +68,16 @@ private:
 class Spielverlauf : public QDockWidget, public Chronikport {
     Q_OBJECT
 public:
-    // Docked in the window on the side kept in Kaufrado.ini; without it, shown where the screen leaves the
-    // board room beside it.
-    Spielverlauf(Brettansicht& brett, QSize bildschirm, QMainWindow* fenster);
+    // Docked in the window on the side kept in Kaufrado.ini, shown or floating as kept there; hidden until
+    // the player first asks for it.
+    Spielverlauf(Brettansicht& brett, QMainWindow* fenster);
     ~Spielverlauf() override;
 
     void ChronikGeaendert() override;
 
-    // Command 706 in the menu "Ansicht" (made before the last menu when there is none), with its key on
-    // the window that works while the menu is grayed, too.
-    QAction* MenuepunktEinfuegen(QMenuBar* leiste);
+    // Command 706 at the end of the view menu, with its key on the window that works while the menu is
+    // grayed, too.
+    QAction* MenuepunktEinfuegen(QMenu* ansicht);
     // Shows or hides the panel as the player asked, and keeps the choice.
     void Umschalten();
 

@@ -77,9 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
     QStringList nachher = Chronikzeilen();
     Pruefen(nachher.size() == vorher.size() + 1, "gespeichert und geladen, andere Länge", Zeilen(nachher));
     nachher.removeAt(nachher.size() - 2); // the second load's entry
-    QStringList ohne = vorher;
-    Pruefen(nachher == ohne, "gespeichert und geladen, eine andere Chronik",
-            Zeilen(nachher) + QStringLiteral("\nvorher:\n") + Zeilen(ohne));
+    Pruefen(nachher == vorher, "gespeichert und geladen, eine andere Chronik",
+            Zeilen(nachher) + QStringLiteral("\nvorher:\n") + Zeilen(vorher));
 
     std::mt19937_64 rng(
         std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(daten), n)));

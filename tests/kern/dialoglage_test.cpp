@@ -20,7 +20,9 @@ TEST(Dialoglage, KleinesFensterImInnernNebenDemBereich) {
             const Flaeche d = Dialogort(120, 200, f, p, Schirm);
             const std::string wo = "player " + std::to_string(p) + " field " + std::to_string(f);
             EXPECT_TRUE(Innerhalb(d, Innenflaeche())) << wo;
-            if (f > 0) EXPECT_EQ(Ueberlappung(d, Feldflaeche(f)), 0) << wo;
+            if (f > 0) {
+                EXPECT_EQ(Ueberlappung(d, Feldflaeche(f)), 0) << wo;
+            }
             EXPECT_EQ(Ueberlappung(d, Spielerflaeche(p)), 0) << wo;
         }
 }
@@ -39,8 +41,9 @@ TEST(Dialoglage, GrosseFensterWeichenDemFeldAus) {
             EXPECT_TRUE(Innerhalb(d, Schirm)) << wo;
             EXPECT_GT(Ueberlappung(d, Brettflaeche()), 0) << wo;
             // Beside the row or column of the field the board is 370 units wide and high.
-            if (breite <= BrettGroesse - 50 && hoehe <= BrettGroesse - 50)
+            if (breite <= BrettGroesse - 50 && hoehe <= BrettGroesse - 50) {
                 EXPECT_TRUE(Innerhalb(d, Brettflaeche())) << wo;
+            }
         }
 }
 

@@ -34,7 +34,6 @@ public:
     ~Skriptlauf() { AllesTrennen(); }
 
     void Abspielen(const QStringList& zeilen) {
-        int bildschirmBreite = 800;
         qsizetype i = 0;
         auto woerter = [](const QString& z) { return z.split(QLatin1Char(' '), Qt::SkipEmptyParts); };
         // A first line `bildschirm W H` sets the screen for the start-up.
@@ -42,12 +41,11 @@ public:
         if (i < zeilen.size() && woerter(zeilen[i]).value(0) == QStringLiteral("bildschirm")) {
             const QStringList w = woerter(zeilen[i]);
             if (w.size() != 3) throw DrehbuchFehler(QStringLiteral("bildschirm erwartet W H"));
-            bildschirmBreite = Ganzzahl(w[1], 1, 100000);
+            BildschirmBreite = Ganzzahl(w[1], 1, 100000);
             Ganzzahl(w[2], 1, 100000);
             ++i;
         }
-        ProgrammStarten(bildschirmBreite);
-        HauptfensterErzeugt();
+        Starten();
         for (; i < zeilen.size(); ++i) {
             if (Uebergehen(zeilen[i])) continue;
             const QStringList w = woerter(zeilen[i]);
@@ -61,6 +59,20 @@ public:
 
 private:
     SkriptPlattform Plattform;
+    int BildschirmBreite = 800;
+
+    void Starten() {
+        ProgrammStarten(BildschirmBreite);
+        HauptfensterErzeugt();
+    }
+
+    // The program ends as a crash would end it and starts again; the queues stay as they are.
+    void Neustarten() {
+        AllesVergessen();
+        Plattform.WuerfelKnopfFrei = false;
+        Plattform.Geschlossen = false;
+        Starten();
+    }
 
     static bool Uebergehen(const QString& zeile) {
         const QString t = zeile.trimmed();
@@ -274,6 +286,8 @@ private:
             MenueZeigen();
         } else if (b == QStringLiteral("schliessen")) {
             Schliessanfrage();
+        } else if (b == QStringLiteral("neustart")) {
+            Neustarten();
         } else if (b == QStringLiteral("zeige")) {
             for (const QString& z : ZustandZeilen()) Plattform.Zeile(z);
         } else if (b == QStringLiteral("chronik")) {

@@ -23,6 +23,8 @@ const std::vector<Erwartet> HauptMenuSoll = {
       {102, "Spiel &speichern"},
       {106, "Spiel&verlauf als Text speichern"},
       {0, ""},
+      {105, "&Rückgängig"},
+      {0, ""},
       {103, "&Neues Spiel starten"},
       {0, ""},
       {104, "&Beenden"}}},
@@ -51,6 +53,9 @@ const std::vector<Erwartet> HauptMenuSoll = {
       {502, "&Fragen stellen"},
       {503, "&Geld im Urlaub verdienen"},
       {504, "&Autodialoge zeigen"},
+      {0, ""},
+      {-1, "&Tempo"},
+      {531, "&Klänge"},
       {0, ""},
       {505, "&Rangliste zeigen"}}},
     {"&Hilfe", {{601, "&Handbuch lesen"}}},
@@ -104,11 +109,35 @@ TEST_F(FensterTest, StartZeigtTitelFesteGroesseUndDasGanzeMenue) {
             QAction* a = punkte[static_cast<qsizetype>(j)];
             EXPECT_EQ(a->isSeparator(), befehl == 0);
             if (befehl == 0) continue;
-            EXPECT_EQ(a->data().toInt(), befehl);
             EXPECT_EQ(a->text(), QString::fromUtf8(text));
-            EXPECT_EQ(a->isCheckable(), befehl >= 502 && befehl <= 504) << befehl;
+            if (befehl < 0) {
+                ASSERT_NE(a->menu(), nullptr) << text;
+                continue;
+            }
+            EXPECT_EQ(a->data().toInt(), befehl);
+            EXPECT_EQ(a->isCheckable(), (befehl >= 502 && befehl <= 504) || befehl == BefehlKlaenge)
+                << befehl;
         }
     }
+    // The pace as a submenu with its three choices; the keys of the items beyond the original.
+    QMenu* tempo =
+        F().Menuepunkt(Befehl::Gemaechlich)->associatedObjects().isEmpty()
+            ? nullptr
+            : qobject_cast<QMenu*>(F().Menuepunkt(Befehl::Gemaechlich)->associatedObjects().front());
+    ASSERT_NE(tempo, nullptr);
+    EXPECT_EQ(tempo->title(), QStringLiteral("&Tempo"));
+    const std::vector<std::pair<int, const char*>> tempi = {
+        {511, "&Gemächlich"}, {512, "&Zügig"}, {513, "&Sofort"}};
+    ASSERT_EQ(tempo->actions().size(), 3);
+    for (std::size_t k = 0; k < tempi.size(); ++k) {
+        QAction* a = tempo->actions()[static_cast<qsizetype>(k)];
+        EXPECT_EQ(a->data().toInt(), tempi[k].first);
+        EXPECT_EQ(a->text(), QString::fromUtf8(tempi[k].second));
+        EXPECT_TRUE(a->isCheckable());
+        EXPECT_EQ(a->isChecked(), k == 0) << "Gemächlich is the pace without a Kaufrado.ini";
+    }
+    EXPECT_EQ(F().Menuepunkt(Befehl::Rueckgaengig)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(F().Menuepunkt(BefehlKlaenge)->shortcut(), QKeySequence(Qt::Key_M));
     // The accelerator table "Kaufrado".
     ASSERT_NE(Tastenaktion(F(), QKeySequence(Qt::Key_Space)), nullptr);
     ASSERT_NE(Tastenaktion(F(), QKeySequence(Qt::ALT | Qt::Key_W)), nullptr);
@@ -208,8 +237,10 @@ TEST_F(FensterTest, MenueAnpassenAmEchtenMenue) {
         for (Befehl befehl : MenueBefehle) {
             const int n = Nummer(befehl);
             const bool kaufVerkauf = (n >= 201 && n <= 206) || (n >= 301 && n <= 306);
-            // The chronicle has no entry before the first event: nothing to save as text yet.
-            const bool soll = kaufVerkauf ? fall.Frei.count(n) == 1 : befehl != Befehl::SpielverlaufSpeichern;
+            // Nothing has been done that could be taken back, and the chronicle has no entry to save as text.
+            const bool soll = kaufVerkauf
+                                  ? fall.Frei.count(n) == 1
+                                  : befehl != Befehl::Rueckgaengig && befehl != Befehl::SpielverlaufSpeichern;
             EXPECT_EQ(F().Menuepunkt(befehl)->isEnabled(), soll) << fall.Name << ": " << n;
         }
     }

@@ -157,6 +157,11 @@ protected:
     Spielverlauf& V() { return *F().Verlauf(); }
     QListView& Liste() { return *V().Liste(); }
 
+    // The panel as the player opens it.
+    void Zeigen() {
+        if (V().isHidden()) V().Umschalten();
+        ASSERT_TRUE(V().isVisible());
+    }
     void MitRechnern() {
         EinstellungenAblegen(
             {QStringLiteral("Anna"), QStringLiteral("Bert"), QStringLiteral("Cleo"), QStringLiteral("Dora")},
@@ -183,7 +188,7 @@ protected:
 
 TEST_F(SpielverlaufTest, EintraegeNachRundenDasNeuesteImBlick) {
     Starten({1280, 800});
-    ASSERT_TRUE(V().isVisible()) << "a screen with room beside the board shows the panel";
+    Zeigen();
     EXPECT_EQ(F().dockWidgetArea(&V()), Qt::RightDockWidgetArea);
     ChronikBeginnen(Ereignis::NeuesSpiel, QStringLiteral("Los geht's."));
     EXPECT_EQ(Zeilen(), QStringList({QStringLiteral("# 1"), QStringLiteral("Los geht's.")}));
@@ -219,12 +224,15 @@ TEST_F(SpielverlaufTest, EintraegeNachRundenDasNeuesteImBlick) {
 
 TEST_F(SpielverlaufTest, EinKlickLaesstDasFeldKurzAufleuchtenOhneZuMarkieren) {
     Starten({1280, 800});
+    Zeigen();
     ChronikBeginnen(Ereignis::NeuesSpiel, QStringLiteral("Los geht's."));
     ChronikEintragen(Ereignis::Kauf, 1, 9, QStringLiteral("Anna kauft ein Geschäft."));
     QTest::qWait(20);
     Brettansicht& a = F().Ansicht();
     const QImage brettVorher = a.Brettbild();
-    const QPoint mitte = Brettansicht::Feldflaeche(9).center();
+    // The field's middle on the screen, wherever the zoom has put the board.
+    const QPoint mitte =
+        F().Lage().Client(QRect(Brettansicht::Feldflaeche(9).center(), QSize(1, 1))).center();
     auto amSchirm = [this, &mitte] { return QColor(F().Flaeche()->grab().toImage().pixel(mitte)).rgb(); };
     const QRgb ohneLicht = amSchirm();
 
@@ -240,7 +248,7 @@ TEST_F(SpielverlaufTest, EinKlickLaesstDasFeldKurzAufleuchtenOhneZuMarkieren) {
     EXPECT_NE(amSchirm(), ohneLicht);
     // Nothing is marked: neither the game nor the board underneath changed.
     EXPECT_FALSE(Spiel.Feld[9].Markiert);
-    EXPECT_FALSE(a.MarkeSichtbar(9));
+    EXPECT_FALSE(a.Inhalt().Markiert[9]);
     EXPECT_EQ(a.Brettbild(), brettVorher);
     // The light goes by itself.
     EXPECT_TRUE(Abwarten([&a] { return a.LeuchtendesFeld() == 0; }, 3000));
@@ -248,15 +256,14 @@ TEST_F(SpielverlaufTest, EinKlickLaesstDasFeldKurzAufleuchtenOhneZuMarkieren) {
 }
 
 TEST_F(SpielverlaufTest, UmschaltenUndLageBleibenInKaufradoIni) {
-    Starten();
-    // The small screen keeps its whole width for the board until the player asks for the panel.
+    Starten({1280, 800});
+    // The board keeps the whole window until the player asks for the panel, on a large screen too.
     EXPECT_FALSE(V().isVisible());
     QAction* punkt = F().Menuepunkt(Befehl::Spielverlauf);
     ASSERT_NE(punkt, nullptr);
     EXPECT_EQ(punkt->text(), QStringLiteral("&Spielverlauf"));
     EXPECT_EQ(punkt->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
     EXPECT_FALSE(punkt->isChecked());
-    EXPECT_FALSE(QFile::exists(QStringLiteral("Kaufrado.ini")));
     Taste(Qt::Key_L, Qt::ControlModifier);
     EXPECT_TRUE(V().isVisible());
     EXPECT_TRUE(punkt->isChecked());
@@ -265,11 +272,11 @@ TEST_F(SpielverlaufTest, UmschaltenUndLageBleibenInKaufradoIni) {
     // Moved to the left and kept there.
     F().addDockWidget(Qt::LeftDockWidgetArea, &V());
     EXPECT_EQ(Ini("Seite"), QStringLiteral("links"));
-    Neustart();
+    Neustart({1280, 800});
     EXPECT_TRUE(V().isVisible());
     EXPECT_EQ(F().dockWidgetArea(&V()), Qt::LeftDockWidgetArea);
 
-    // Floating, and closed by its own button: hidden at the next start, also on a large screen.
+    // Floating, and closed by its own button: hidden at the next start.
     V().setFloating(true);
     EXPECT_EQ(Ini("Schwebend"), QStringLiteral("true"));
     Neustart();
@@ -277,7 +284,7 @@ TEST_F(SpielverlaufTest, UmschaltenUndLageBleibenInKaufradoIni) {
     V().close();
     EXPECT_FALSE(F().Menuepunkt(Befehl::Spielverlauf)->isChecked());
     EXPECT_EQ(Ini("Sichtbar"), QStringLiteral("false"));
-    Neustart({1280, 800});
+    Neustart();
     EXPECT_FALSE(V().isVisible());
     // The menu item shows and hides it as the key does.
     F().Menuepunkt(Befehl::Spielverlauf)->trigger();
@@ -290,6 +297,7 @@ TEST_F(SpielverlaufTest, UmschaltenUndLageBleibenInKaufradoIni) {
 TEST_F(SpielverlaufTest, VermoegenJeRundeEineLinieJeSitzInSeinerFarbe) {
     MitRechnern();
     Starten({1280, 800});
+    Zeigen();
     Spielgeschichte(6);
     ASSERT_EQ(Chronik.Runde, 6);
     const std::vector<Vermoegenslinie> linien = Vermoegenslinien();
@@ -342,7 +350,7 @@ TEST_F(SpielverlaufTest, VermoegenJeRundeEineLinieJeSitzInSeinerFarbe) {
 TEST_F(SpielverlaufTest, BilderEinerPartieMitDreiRechnern) {
     MitRechnern();
     Starten({1280, 800});
-    ASSERT_TRUE(V().isVisible());
+    Zeigen();
     Spielgeschichte(9);
     QTest::qWait(50);
     Ablegen(F().grab().toImage(), QStringLiteral("spielverlauf_ereignisse"));
@@ -352,6 +360,9 @@ TEST_F(SpielverlaufTest, BilderEinerPartieMitDreiRechnern) {
 
     // The end: the chart opens beside the ranking list and goes with it.
     ChronikEintragen(Ereignis::Spielende, 0, 0, QStringLiteral("Das Spiel ist aus."));
+    QTest::qWait(100);
+    // The window as it stands under the ranking list, which leaves it as it is.
+    const QImage fenster = F().grab().toImage();
     QPointer<QWidget> endstand;
     bool gezeigt = false;
     {
@@ -386,7 +397,7 @@ TEST_F(SpielverlaufTest, BilderEinerPartieMitDreiRechnern) {
             const QPoint ursprung =
                 F().frameGeometry().united(endstand->frameGeometry()).united(w->frameGeometry()).topLeft();
             QPainter maler(&bild);
-            maler.drawImage(F().geometry().topLeft() - ursprung, F().grab().toImage());
+            maler.drawImage(F().geometry().topLeft() - ursprung, fenster);
             maler.drawImage(w->geometry().topLeft() - ursprung, w->grab().toImage());
             maler.drawImage(endstand->geometry().topLeft() - ursprung, endstand->grab().toImage());
             maler.end();
@@ -437,6 +448,7 @@ protected:
         Programm = std::make_unique<Anwendung>(Plattform);
         Programm->Starten({1280, 800}, QRect(0, 0, 1280, 800));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Programm->Fenster()));
+        Programm->Fenster()->Verlauf()->Umschalten();
     }
     void TearDown() override {
         Programm.reset();
@@ -491,6 +503,9 @@ TEST_F(PartieTest, DasPanelZeigtDieChronikEinerEchtenPartie) {
     ChronikEintragen(Ereignis::Spielende, 0, 0,
                      QStringLiteral("Das Spiel ist aus: %1 gewinnt.").arg(Spiel.Spielername[reichster]));
     v.Reiter()->setCurrentWidget(v.Schaubild());
+    QTest::qWait(100);
+    // The window as it stands under the ranking list, which leaves it as it is.
+    const QImage fenster = F().grab().toImage();
     Beantworter c([&](QWidget* w) {
         if (w->objectName() != QStringLiteral("RangDialog")) {
             Bestaetigen(w);
@@ -506,7 +521,7 @@ TEST_F(PartieTest, DasPanelZeigtDieChronikEinerEchtenPartie) {
         const QPoint ursprung =
             F().frameGeometry().united(e->frameGeometry()).united(w->frameGeometry()).topLeft();
         QPainter maler(&bild);
-        maler.drawImage(F().geometry().topLeft() - ursprung, F().grab().toImage());
+        maler.drawImage(F().geometry().topLeft() - ursprung, fenster);
         maler.drawImage(w->geometry().topLeft() - ursprung, w->grab().toImage());
         maler.drawImage(e->geometry().topLeft() - ursprung, e->grab().toImage());
         maler.end();

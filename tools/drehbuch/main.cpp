@@ -1,4 +1,5 @@
 // kaufrado-drehbuch: plays a script against the game and prints the transcript.
+#include "persistence/Sicherung.h"
 #include "skript/Drehbuch.h"
 
 #include <QFile>
@@ -21,12 +22,16 @@ int main(int argc, char** argv) {
     QString text = QString::fromUtf8(datei.readAll());
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const QStringList zeilen = text.split(QLatin1Char('\n'));
+    // The runner keeps the autosave as the game does; the end of the script ends the run cleanly, so that
+    // the next run in the same directory starts without the question.
+    SicherungEinschalten(true);
     try {
         const int status = DrehbuchAbspielen(zeilen, [](const QString& zeile) {
             const QByteArray utf8 = zeile.toUtf8();
             std::fwrite(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), stdout);
             std::fputc('\n', stdout);
         });
+        SicherungEntfernen();
         std::fflush(stdout);
         return status;
     } catch (const std::exception& e) {

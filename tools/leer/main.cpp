@@ -1,7 +1,9 @@
-// A bare Qt window with one menu, the yardstick for the game's start-up time.
+// A bare Qt window with one menu, the yardstick for the game's start-up time: it takes the screen's free
+// area, as the game's window does.
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QScreen>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -10,7 +12,7 @@ int main(int argc, char** argv) {
     fenster.menuBar()
         ->addMenu(QStringLiteral("&Spiel"))
         ->addAction(QStringLiteral("&Beenden"), &app, &QApplication::quit);
-    fenster.resize(1024, 768);
-    fenster.show();
+    fenster.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    fenster.showMaximized();
     return QApplication::exec();
 }

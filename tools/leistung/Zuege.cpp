@@ -1,7 +1,9 @@
-// Timing loop of the engine: whole turns of one scripted person and three computer seats, and the cost of
-// one ComputerZugBeginn on a crowded board. A plain program, not a test.
+// Timing loop of the engine: whole turns of one scripted person and three computer seats, with the autosave
+// off and on, the cost of one autosave, and the cost of one ComputerZugBeginn on a crowded board. A plain
+// program, not a test.
 #include "computer/Computer.h"
 #include "model/Spielstand.h"
+#include "persistence/Sicherung.h"
 #include "shell/Befehle.h"
 #include "skript/SkriptPlattform.h"
 #include "turn/Spielende.h"
@@ -35,7 +37,10 @@ void Sitzordnung() {
     Spiel.FragenStellen = false; // the quiz would read its catalogue file at every question
 }
 
-void GanzeZuege(Zaehlplattform& plattform, double sekunden) {
+void GanzeZuege(Zaehlplattform& plattform, double sekunden, bool sicherung) {
+    // The question of an autosave left behind would be answered at random.
+    SicherungEinschalten(sicherung);
+    SicherungEntfernen();
     bool beendet = false;
     plattform.Ausgabe = [&beendet](const QString& z) {
         if (z.startsWith(QStringLiteral("MELDUNG «Ende dieses Spiels»"))) beendet = true;
@@ -71,8 +76,9 @@ void GanzeZuege(Zaehlplattform& plattform, double sekunden) {
     const double s = std::chrono::duration<double>(Uhr::now() - start).count();
     const long wuerfe = plattform.Wuerfe - wuerfeVorher;
     std::printf(
-        "Ganze Züge: %ld Würfe (Züge eines Sitzes) in %.2f s = %.0f Züge/s; %ld Befehle 400 = %.0f/s\n",
-        wuerfe, s, wuerfe / s, befehle, befehle / s);
+        "Ganze Züge, Sicherung %s: %ld Würfe (Züge eines Sitzes) in %.2f s = %.0f Züge/s; %ld Befehle "
+        "400 = %.0f/s\n",
+        sicherung ? "an " : "aus", wuerfe, s, wuerfe / s, befehle, befehle / s);
     std::sort(laengen.begin(), laengen.end());
     const long partien = static_cast<long>(laengen.size()) + abgebrochen;
     std::printf(
@@ -80,6 +86,37 @@ void GanzeZuege(Zaehlplattform& plattform, double sekunden) {
         partien, partien ? 100.0 * static_cast<double>(laengen.size()) / static_cast<double>(partien) : 0.0,
         WuerfeProPartie, laengen.empty() ? 0 : laengen[laengen.size() / 2]);
     plattform.Ausgabe = nullptr;
+    SicherungEntfernen();
+    SicherungEinschalten(false);
+}
+
+// One autosave of a game under way: the lines built, compared and written to a new file that replaces the
+// old one; and the check alone, when nothing changed.
+void EineSicherung(int wiederholungen) {
+    SicherungEinschalten(true);
+    ProgrammStarten(800);
+    HauptfensterErzeugt();
+    for (int f = 1; f <= AnzahlFelder; ++f)
+        if (IstGeschaeft(f)) Spiel.Feld[f].Besitzer = static_cast<uint8_t>(1 + f % AnzahlSpieler);
+    std::vector<double> geschrieben, geprueft;
+    for (int w = 0; w < wiederholungen; ++w) {
+        Spiel.Jackpot = w; // a change, so that the file is written
+        auto t0 = Uhr::now();
+        SicherungSchreiben();
+        geschrieben.push_back(std::chrono::duration<double, std::micro>(Uhr::now() - t0).count());
+        t0 = Uhr::now();
+        SicherungSchreiben();
+        geprueft.push_back(std::chrono::duration<double, std::micro>(Uhr::now() - t0).count());
+    }
+    std::sort(geschrieben.begin(), geschrieben.end());
+    std::sort(geprueft.begin(), geprueft.end());
+    std::printf(
+        "Eine Sicherung (%d mal): geschrieben Median %.1f µs, 90 %% unter %.1f µs; unverändert Median "
+        "%.1f µs\n",
+        wiederholungen, geschrieben[geschrieben.size() / 2], geschrieben[geschrieben.size() * 9 / 10],
+        geprueft[geprueft.size() / 2]);
+    SicherungEntfernen();
+    SicherungEinschalten(false);
 }
 
 // A crowded board: every shop owned, chains complete where the draw gives them, levels on some of them,
@@ -138,7 +175,9 @@ int main(int argc, char** argv) {
     Zaehlplattform plattform;
     plattform.Zufallsantworten = &rng;
     AllesAnschliessen(plattform);
-    GanzeZuege(plattform, sekunden);
+    EineSicherung(2000);
+    GanzeZuege(plattform, sekunden, false);
+    GanzeZuege(plattform, sekunden, true);
     ZugBeginnAufVollemBrett(rng, 2000, 20);
     AllesTrennen();
     return 0;

@@ -1,0 +1,41 @@
+// Taking back a step: the game restored, the board drawn for it.
+#include "shell/Rueckgaengig.h"
+
+#include "chronik/Chronik.h"
+#include "model/Geld.h"
+#include "model/Schritte.h"
+#include "model/Spielstand.h"
+#include "persistence/Spielstanddatei.h"
+#include "platform/Port.h"
+#include "turn/Spielzug.h"
+
+void Rueckgaengig() {
+    std::optional<Spielstand> vorher = SchrittZuruecknehmen();
+    if (!vorher) return;
+    // The options, the display flags and the start places belong to the program, not to the step.
+    vorher->FragenStellen = Spiel.FragenStellen;
+    vorher->GeldImUrlaub = Spiel.GeldImUrlaub;
+    vorher->AutodialogeZeigen = Spiel.AutodialogeZeigen;
+    vorher->LeereWuerfelZeigen = Spiel.LeereWuerfelZeigen;
+    vorher->FigurUnterwegs = Spiel.FigurUnterwegs;
+    vorher->KasinoOffen = Spiel.KasinoOffen;
+    vorher->Startplatz = Spiel.Startplatz;
+    // The chronicle keeps what happened and books the way back as one entry.
+    Geldaenderung& zurueck = OffeneBuchung();
+    for (int p = 1; p <= AnzahlSpieler; ++p) {
+        const auto i = static_cast<std::size_t>(p);
+        zurueck.Taler[i] += static_cast<int64_t>(vorher->Spieler[p].Taler) - Spiel.Spieler[p].Taler;
+        zurueck.Limit[i] += static_cast<int64_t>(vorher->Spieler[p].Limit) - Spiel.Spieler[p].Limit;
+    }
+    zurueck.Jackpot += static_cast<int64_t>(vorher->Jackpot) - Spiel.Jackpot;
+    Spiel = std::move(*vorher);
+    ChronikEintragen(Ereignis::Rueckgaengig, 0,
+                     QStringLiteral("%1 nimmt den letzten Schritt zurück.").arg(AktiverName()));
+    // As after loading, but the dice keep their faces and the marks stay: a throw would clear them.
+    Brett().SpielfeldNeuZeichnen();
+    SpielstandAufsBrett();
+    for (int f = 1; f <= AnzahlFelder; ++f)
+        if (Spiel.Feld[f].Markiert) Brett().MarkierungZeichnen(f);
+    WuerfelKnopfSetzen(true);
+    Rahmen().FensterAuffrischen();
+}

@@ -1,0 +1,58 @@
+// The presentation of the board view on the screen: a zoom and the screen's pixel ratio on top of the
+// layout, whose coordinates, repaint rectangles and hit test stay in the layout's own pixels.
+#pragma once
+
+#include <QPoint>
+#include <QPointF>
+#include <QRect>
+#include <QRegion>
+#include <QSize>
+
+// Where the page (the layout in its own pixels) lies in the client area and how large: centred (or at the
+// top left corner) where it is smaller than the client area, from the top left corner where it is larger.
+// Device pixels are the screen's pixels, client pixels the window system's logical ones.
+class Darstellung {
+public:
+    Darstellung() = default;
+    Darstellung(QSize seite, double zoom, double pixelverhaeltnis, QSize client, bool mittig = true);
+
+    QSize Seite() const { return Seitengroesse; }
+    double Zoom() const { return Z; }
+    double Pixelverhaeltnis() const { return Dpr; }
+    // Device pixels per page pixel.
+    double Faktor() const { return Z * Dpr; }
+    // A page pixel is a device pixel, so the layout's surfaces can be shown as they are.
+    bool Eins() const { return Faktor() == 1.0; }
+    // The device pixel of the page's origin.
+    QPoint Ursprung() const { return U; }
+
+    // A page coordinate on the device, rounded to the nearest pixel; the same rounding everywhere, so
+    // that neighbouring pictures meet.
+    int GeraetX(double x) const;
+    int GeraetY(double y) const;
+    // The device pixels a page rectangle covers.
+    QRect Geraet(const QRect& seite) const;
+    // The client pixels that hold a page rectangle's device pixels (one more on each side for rounding).
+    QRect Client(const QRect& seite) const;
+    QRegion Client(const QRegion& seite) const;
+    // The device pixels of a client region.
+    static QRegion GeraetVonClient(const QRegion& client, double pixelverhaeltnis);
+    // The page point under a client point.
+    QPointF SeitenPunkt(QPointF client) const;
+    // The page at this zoom, in client pixels; a page that fits the client area exactly at its zoom stays
+    // within it.
+    QSize Clientgroesse() const;
+
+private:
+    QSize Seitengroesse;
+    double Z = 1.0;
+    double Dpr = 1.0;
+    QPoint U;
+};
+
+constexpr double KleinsterZoom = 0.5;
+constexpr double GroessterZoom = 3.0;
+// The next step of "Größer" (richtung +1) or "Kleiner" (−1) from a zoom, within 50 % to 300 %.
+double NaechsterZoom(double zoom, int richtung);
+// The largest zoom at which the page fits the client area.
+double PassenderZoom(QSize seite, QSize client);

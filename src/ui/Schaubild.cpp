@@ -1,0 +1,153 @@
+// The board view's pictures at the screen's pixel size, painted from what the board shows.
+#include "ui/Schaubild.h"
+
+#include "model/Spielstand.h"
+#include "shell/Geometrie.h"
+#include "ui/Bilder.h"
+#include "ui/Brettansicht.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr std::size_t GemerkteBretter = 3;
+
+QPoint Q(Punkt p) {
+    return {p.x, p.y};
+}
+} // namespace
+
+int Schaubild::V(double v) const {
+    return static_cast<int>(std::lround(v * K));
+}
+
+QRect Schaubild::Geraet(const QRect& brett) const {
+    return QRect(QPoint(V(brett.left()), V(brett.top())),
+                 QPoint(V(brett.right() + 1) - 1, V(brett.bottom() + 1) - 1));
+}
+
+void Schaubild::Vorbereiten(double k) {
+    if (k == K) return;
+    K = k;
+    const double m = Massstab * k;
+    const long schluessel = std::lround(m * 1000);
+    auto it = Bretter.find(schluessel);
+    if (it == Bretter.end()) {
+        if (Bretter.size() >= GemerkteBretter) Bretter.erase(Bretter.begin());
+        it = Bretter.emplace(schluessel, Brettbild(m).convertToFormat(QImage::Format_RGB32)).first;
+    }
+    Sauber = it->second;
+    LegendeBild = Bild(QStringLiteral("Statusfeld"), k).convertToFormat(QImage::Format_RGB32);
+    WuerfelGrund = Bild(QStringLiteral("Wuerfelfeld"), k).convertToFormat(QImage::Format_RGB32);
+    const int figur = V(FigurGroesse);
+    for (int p = 1; p <= AnzahlSpieler; ++p) {
+        Figur[p] = Bild(QStringLiteral("Figur%1").arg(p), QSize(figur, figur));
+        Verlierer[p] = QImage();
+    }
+    for (QImage& w : Wuerfel) w = QImage();
+    UrlaubBild = QImage();
+}
+
+const QImage& Schaubild::Wuerfelbild(int augen) const {
+    augen = std::clamp(augen, 0, 6);
+    QImage& w = Wuerfel[static_cast<std::size_t>(augen)];
+    if (w.isNull())
+        w = Bild(QStringLiteral("Wuerfel%1").arg(augen), QSize(V(WuerfelAnzeige), V(WuerfelAnzeige)));
+    return w;
+}
+
+QSize Schaubild::Bildgroesse() const {
+    return QSize(V(Skaliert(BildBreite)), V(Skaliert(BildHoehe)));
+}
+
+void Schaubild::Schichten(QPainter& p, const QRect& clip, const Brettinhalt& inhalt,
+                          const QFont& schrift) const {
+    p.save();
+    p.setClipRect(clip);
+    p.drawImage(clip.topLeft(), Sauber, clip);
+    const double m = Massstab * K;
+    for (int f = 1; f <= AnzahlFelder; ++f) {
+        if (!IstGeschaeft(f)) continue;
+        const auto i = static_cast<std::size_t>(f);
+        if (inhalt.Besitzer[i] != Tuerkis) {
+            const QRect r = Fleckgebiet(BesitzerFleck(f), m);
+            if (r.intersects(clip)) p.fillRect(r, QColor(inhalt.Besitzer[i]));
+        }
+        if (inhalt.Ausbau[i] != Hellgrau) {
+            const QRect r = Fleckgebiet(AusbauFleck(f), m);
+            if (r.intersects(clip)) p.fillRect(r, QColor(inhalt.Ausbau[i]));
+        }
+    }
+    // The texts in the layout's coordinates and font, which the transform renders at the device's size.
+    bool skaliert = false;
+    int oben = 0;
+    for (const Brettinhalt::Text& t : inhalt.Texte) {
+        if (!Geraet(t.Flaeche).adjusted(-1, -1, 1, 1).intersects(clip)) continue;
+        if (!skaliert) {
+            p.save();
+            p.scale(K, K);
+            p.setFont(schrift);
+            p.setPen(Qt::black);
+            oben = QFontMetrics(schrift).ascent();
+            skaliert = true;
+        }
+        p.fillRect(t.Flaeche, QColor::fromRgb(t.Hintergrund));
+        p.drawText(t.Ort + QPoint(0, oben), t.Inhalt);
+    }
+    if (skaliert) p.restore();
+    for (int s = 1; s <= AnzahlSpieler; ++s) {
+        const QPoint platz = Q(Skaliert(SpielerbereichLage(s).Bildplatz));
+        const QPoint ort(V(platz.x()), V(platz.y()));
+        if (inhalt.Urlaub[s]) {
+            if (UrlaubBild.isNull()) UrlaubBild = Bild(QStringLiteral("Urlaub"), Bildgroesse());
+            p.drawImage(ort, UrlaubBild);
+        }
+        if (inhalt.Verlierer[s]) {
+            if (Verlierer[s].isNull())
+                Verlierer[s] = Bild(QStringLiteral("Verlierer%1").arg(s), Bildgroesse());
+            p.drawImage(ort, Verlierer[s]);
+        }
+    }
+    p.restore();
+}
+
+void Schaubild::BrettMalen(QPainter& p, const QRect& clip, const Brettinhalt& inhalt,
+                           const QFont& schrift) const {
+    Schichten(p, clip, inhalt, schrift);
+    // A mark inverts what lies under it on the layout's rectangle; drawn apart, so that any paint device
+    // will do.
+    for (int f = 1; f <= AnzahlFelder; ++f) {
+        if (!inhalt.Markiert[static_cast<std::size_t>(f)]) continue;
+        const Rechteck r = MarkierungsRechteck(f);
+        const QRect g = Geraet(QRect(QPoint(r.Links, r.Oben), QPoint(r.Rechts, r.Unten))).intersected(clip);
+        if (g.isEmpty()) continue;
+        QImage umgekehrt(g.size(), QImage::Format_RGB32);
+        {
+            QPainter q(&umgekehrt);
+            q.translate(-g.topLeft());
+            Schichten(q, g, inhalt, schrift);
+        }
+        umgekehrt.invertPixels();
+        p.drawImage(g.topLeft(), umgekehrt);
+    }
+    p.save();
+    p.setClipRect(clip);
+    for (int s = 1; s <= AnzahlSpieler; ++s)
+        if (const auto& ort = inhalt.Figur[s]) {
+            const QPoint d(V(ort->x()), V(ort->y()));
+            if (QRect(d, Figur[s].size()).intersects(clip)) p.drawImage(d, Figur[s]);
+        }
+    p.restore();
+}
+
+void Schaubild::WuerfelMalen(QPainter& p, const QRect& clip, const Brettinhalt& inhalt) const {
+    p.save();
+    p.setClipRect(clip);
+    p.drawImage(clip.topLeft(), WuerfelGrund, clip);
+    if (inhalt.Augen[0] >= 0)
+        for (std::size_t i = 0; i < 2; ++i)
+            p.drawImage(QPoint(V(WuerfelImFeld[i].x), V(WuerfelImFeld[i].y)), Wuerfelbild(inhalt.Augen[i]));
+    p.restore();
+}

@@ -1,0 +1,47 @@
+// The preferences in an INI file through QSettings.
+#include "ui/Vorlieben.h"
+
+#include <QDir>
+#include <QSettings>
+
+namespace {
+const QString TempoSchluessel = QStringLiteral("Tempo");
+const QString KlaengeSchluessel = QStringLiteral("Klaenge");
+
+// Taken at every call: the file lies in the working directory, the game folder.
+QString Pfad() {
+    return QDir::current().absoluteFilePath(QStringLiteral("Kaufrado.ini"));
+}
+
+QString TempoName(Tempo t) {
+    switch (t) {
+    case Tempo::Zuegig:
+        return QStringLiteral("Zuegig");
+    case Tempo::Sofort:
+        return QStringLiteral("Sofort");
+    case Tempo::Gemaechlich:
+        break;
+    }
+    return QStringLiteral("Gemaechlich");
+}
+} // namespace
+
+Vorliebenwerte VorliebenLesen() {
+    const QSettings d(Pfad(), QSettings::IniFormat);
+    Vorliebenwerte w;
+    const QString tempo = d.value(TempoSchluessel).toString();
+    for (Tempo t : {Tempo::Gemaechlich, Tempo::Zuegig, Tempo::Sofort})
+        if (tempo == TempoName(t)) w.Gangart = t;
+    w.Klaenge = d.value(KlaengeSchluessel, true).toBool();
+    return w;
+}
+
+void TempoSpeichern(Tempo t) {
+    QSettings d(Pfad(), QSettings::IniFormat);
+    d.setValue(TempoSchluessel, TempoName(t));
+}
+
+void KlaengeSpeichern(bool an) {
+    QSettings d(Pfad(), QSettings::IniFormat);
+    d.setValue(KlaengeSchluessel, an);
+}
