@@ -35,10 +35,13 @@ QString EreignisName(Ereignis e) {
     return QString::fromLatin1(Namen[static_cast<std::size_t>(e)]);
 }
 
-void ChronikLeeren() {
-    const int fassung = Chronik.Fassung;
-    Chronik = Chronikstand{};
-    Chronik.Fassung = fassung + 1;
+namespace {
+// A game begins: its rounds, balances and fortunes start afresh; the entries before it stay.
+void Neubeginn() {
+    Chronik.Runde = 1;
+    Chronik.LetzterSitz = 0;
+    Chronik.Beginn = Chronik.Eintraege.size();
+    Chronik.Verlauf.clear();
     for (int p = 1; p <= AnzahlSpieler; ++p) {
         Chronik.Anfang.Taler[static_cast<std::size_t>(p)] = Spiel.Spieler[p].Taler;
         Chronik.Anfang.Limit[static_cast<std::size_t>(p)] = Spiel.Spieler[p].Limit;
@@ -47,11 +50,19 @@ void ChronikLeeren() {
     OffeneBuchung() = Geldaenderung{};
     RundeAbschliessen(); // the fortunes at the start, as round 0
     Chronik.Verlauf.back().Runde = 0;
+}
+} // namespace
+
+void ChronikLeeren() {
+    const int fassung = Chronik.Fassung;
+    Chronik = Chronikstand{};
+    Chronik.Fassung = fassung + 1;
+    Neubeginn();
     Chronikansicht().ChronikGeaendert();
 }
 
 void ChronikBeginnen(Ereignis art, const QString& text) {
-    ChronikLeeren();
+    Neubeginn();
     Chronik.Eintraege.push_back({1, 0, art, 0, {}, text});
     Chronikansicht().ChronikGeaendert();
 }

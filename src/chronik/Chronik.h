@@ -55,7 +55,8 @@ struct Rundenstand {
 };
 
 struct Chronikstand {
-    int Fassung = 0;      // counts the beginnings, so that a reader notices a chronicle begun anew
+    int Fassung = 0;      // counts the program's starts, so that a reader notices a chronicle begun anew
+    std::size_t Beginn = 0; // the first entry of the game under way (a new game's or a load's)
     Geldaenderung Anfang; // the balances when it began: its entries' money adds up to the change since
     std::vector<Chronikeintrag> Eintraege;
     std::vector<Rundenstand> Verlauf;
@@ -65,7 +66,8 @@ struct Chronikstand {
 
 extern Chronikstand Chronik;
 
-// Opens a new chronicle, for a new game or a loaded one (whose first entry this is, without money).
+// A new game or a loaded one begins (its first entry, without money): rounds, balances and the fortunes
+// start again; the entries of the games before stay in the chronicle.
 void ChronikBeginnen(Ereignis art, const QString& text);
 // An empty chronicle, as at the program's start.
 void ChronikLeeren();

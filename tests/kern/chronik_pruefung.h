@@ -26,6 +26,7 @@ public:
         if (!OffeneBuchung().Leer()) return QStringLiteral("Geld bewegt, aber in keinem Eintrag der Chronik");
         for (; Gelesen < Chronik.Eintraege.size(); ++Gelesen) {
             const Chronikeintrag& e = Chronik.Eintraege[Gelesen];
+            if (Gelesen == Chronik.Beginn) Summe = Geldaenderung{}; // the sums start again with each game
             const QString fehler = ArtPruefen(e);
             if (!fehler.isEmpty()) return fehler + QStringLiteral(": ") + ChronikZeile(e);
             Summe += e.Geld;
