@@ -10,6 +10,7 @@
 
 #include <QCryptographicHash>
 #include <QLocale>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -290,8 +291,11 @@ bool ChronikdateiSchreiben(const QString& kspPfad) {
       << Standwort + QStringLiteral("%1 %2").arg(Chronik.Runde).arg(Chronik.LetzterSitz)
       << AnfangZeile(Chronik.Anfang);
     for (const Rundenstand& r : Chronik.Verlauf) z << VerlaufZeile(r);
-    for (const Chronikeintrag& e : Chronik.Eintraege) z << EintragZeile(e);
-    z << Endewort + QStringLiteral("%1 %2").arg(Chronik.Verlauf.size()).arg(Chronik.Eintraege.size());
+    // The game under way: the games before it in the chronicle are not in the saved game either.
+    const auto beginn = Chronik.Eintraege.begin() +
+                        static_cast<std::ptrdiff_t>(std::min(Chronik.Beginn, Chronik.Eintraege.size()));
+    for (auto e = beginn; e != Chronik.Eintraege.end(); ++e) z << EintragZeile(*e);
+    z << Endewort + QStringLiteral("%1 %2").arg(Chronik.Verlauf.size()).arg(Chronik.Eintraege.end() - beginn);
     return DateiSchreiben(ChronikdateiPfad(kspPfad),
                           (z.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
 }
@@ -310,14 +314,16 @@ bool ChronikdateiLesen(const QString& kspPfad) {
         if (z.endsWith(QLatin1Char('\r'))) z.chop(1);
     auto neu = ChronikLesen(zeilen, *summe);
     if (!neu) return false;
-    if (!Chronik.Eintraege.empty() && Chronik.Eintraege.back().Art == Ereignis::Laden) {
-        Chronikeintrag laden = Chronik.Eintraege.back();
-        laden.Runde = neu->Runde;
-        neu->Eintraege.push_back(laden);
-    }
-    // A chronicle of its own for every reader: restored, it counts as begun anew.
-    neu->Fassung = Chronik.Fassung + 1;
-    Chronik = std::move(*neu);
+    // The load's entry, just made, begins the game again; the game's own story follows it, without the
+    // entry that once began it.
+    std::vector<Chronikeintrag>& alt = neu->Eintraege;
+    if (!alt.empty() && (alt.front().Art == Ereignis::Laden || alt.front().Art == Ereignis::NeuesSpiel))
+        alt.erase(alt.begin());
+    Chronik.Eintraege.insert(Chronik.Eintraege.end(), alt.begin(), alt.end());
+    Chronik.Verlauf = std::move(neu->Verlauf);
+    Chronik.Anfang = neu->Anfang;
+    Chronik.Runde = neu->Runde;
+    Chronik.LetzterSitz = neu->LetzterSitz;
     Chronikansicht().ChronikGeaendert();
     return true;
 }
@@ -331,7 +337,8 @@ QStringList ChronikAlsText() {
                   Zweistellig(t.Minute));
     int runde = 0;
     for (const Chronikeintrag& e : Chronik.Eintraege) {
-        if (e.Runde != runde) {
+        // A new game or a load begins its rounds again.
+        if (e.Runde != runde || e.Art == Ereignis::NeuesSpiel || e.Art == Ereignis::Laden) {
             runde = e.Runde;
             z << QString() << QStringLiteral("Runde %1").arg(runde);
         }
@@ -350,7 +357,7 @@ QStringList ChronikAlsText() {
                 break;
             }
     constexpr int Breite = 14;
-    z << QString() << QStringLiteral("Vermögen nach jeder Runde");
+    z << QString() << QStringLiteral("Vermögen nach jeder Runde des laufenden Spiels");
     QString kopf = QStringLiteral("Runde").leftJustified(8);
     for (int p : sitze) kopf += Spiel.Spielername[p].rightJustified(Breite);
     z << kopf;

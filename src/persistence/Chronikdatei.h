@@ -7,12 +7,12 @@
 // The chronicle file that belongs to a saved game: its name with ".kvl" instead of ".ksp", or with ".kvl"
 // added when it has another ending.
 QString ChronikdateiPfad(const QString& kspPfad);
-// Writes the chronicle and its fortunes beside the saved game just written, with the checksum of that
-// file; false when the saved game cannot be read or the chronicle file cannot be written.
+// Writes the chronicle of the game under way and its fortunes beside the saved game just written, with the
+// checksum of that file; false when the saved game cannot be read or the chronicle file cannot be written.
 bool ChronikdateiSchreiben(const QString& kspPfad);
 // Restores the chronicle of the saved game just loaded when its file is there, whole, and made for this
-// very file: its entries, fortunes and starting balances, with the entry of the load that was just made as
-// its last one. False leaves the chronicle as it is.
+// very file: its entries follow the entry of the load that was just made, and its rounds, fortunes and
+// starting balances are the game's again. False leaves the chronicle as it is.
 bool ChronikdateiLesen(const QString& kspPfad);
 
 // The chronicle as a person reads it: a title, the entries by rounds with their money, the fortunes.

@@ -113,8 +113,10 @@ void Verlaufsmodell::Abgleichen() {
     std::vector<Zeile> neu;
     int runde = Zeilen.empty() ? 0 : Zeilen.back().Runde;
     for (int i = Gesehen; i < n; ++i) {
-        const int r = e[static_cast<std::size_t>(i)].Runde;
-        if (r != runde) neu.push_back({r, -1});
+        const Chronikeintrag& c = e[static_cast<std::size_t>(i)];
+        const int r = c.Runde;
+        // A new game or a load begins its rounds again.
+        if (r != runde || c.Art == Ereignis::NeuesSpiel || c.Art == Ereignis::Laden) neu.push_back({r, -1});
         runde = r;
         neu.push_back({r, i});
     }

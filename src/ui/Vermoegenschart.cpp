@@ -57,7 +57,9 @@ QString Herkunftsname(Ereignis art) {
 
 std::vector<Herkunft> HerkunftVon(int sitz) {
     std::vector<Herkunft> h;
-    for (const Chronikeintrag& e : Chronik.Eintraege) {
+    // The game under way only.
+    for (std::size_t i = Chronik.Beginn; i < Chronik.Eintraege.size(); ++i) {
+        const Chronikeintrag& e = Chronik.Eintraege[i];
         const int64_t v = e.Geld.Taler[static_cast<std::size_t>(sitz)];
         // Buying a shop or a level turns Taler into what it is worth: the fortune stays.
         if (v == 0 || e.Art == Ereignis::Kauf || e.Art == Ereignis::Ausbau) continue;

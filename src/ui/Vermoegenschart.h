@@ -23,8 +23,8 @@ std::vector<Vermoegenslinie> Vermoegenslinien();
 
 // The seats in their order with their fortunes above the chart, which carries no legend of its own: a
 // narrow panel would cut the names.
-// Where a seat's money came from or went to, by kinds of events, the largest first; purchases of shops and
-// levels count for nothing, as they leave the fortune as it was.
+// Where a seat's money came from or went to in the game under way, by kinds of events, the largest first;
+// purchases of shops and levels count for nothing, as they leave the fortune as it was.
 struct Herkunft {
     QString Name;
     qint64 Summe = 0;

@@ -1,6 +1,6 @@
 // libFuzzer: the chronicle beside a saved game from any bytes after its header, so that the checksum
 // matches and the reader goes deep. A refused file leaves the chronicle begun by the load; a taken one
-// holds only what the game can show, ends with the load, is saved and taken back unchanged, and 20 turns
+// holds only what the game can show, follows the load, is saved and taken back unchanged, and 20 turns
 // are played on with it.
 #include "Gemeinsam.h"
 
@@ -26,6 +26,7 @@ void Laden() {
             "eine Chronik verdirbt das Laden", Zeilen(Mitschrift()));
 }
 
+// The game under way after the entry that began it (the load), with its rounds and fortunes.
 QStringList Chronikzeilen() {
     QStringList z;
     for (const Rundenstand& r : Chronik.Verlauf) {
@@ -34,7 +35,8 @@ QStringList Chronikzeilen() {
             v += QStringLiteral(" %1/%2").arg(r.Vermoegen[p]).arg(r.ImSpiel[p]);
         z << v;
     }
-    for (const Chronikeintrag& e : Chronik.Eintraege) z << ChronikZeile(e);
+    for (std::size_t i = Chronik.Beginn + 1; i < Chronik.Eintraege.size(); ++i)
+        z << ChronikZeile(Chronik.Eintraege[i]);
     z << QStringLiteral("RUNDE %1 %2").arg(Chronik.Runde).arg(Chronik.LetzterSitz);
     return z;
 }
@@ -64,19 +66,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
     const QByteArray summe = QCryptographicHash::hash(Inhalt(Ksp), QCryptographicHash::Sha256).toHex();
     Hinlegen(ChronikdateiPfad(Ksp), "Kaufrado-Chronik 1\nSpielstand " + summe + '\n' + Bytes(daten, n));
     Laden();
-    Pruefen(!Chronik.Eintraege.empty() && Chronik.Eintraege.back().Art == Ereignis::Laden,
-            "die Chronik endet nicht mit dem Laden", Zeilen(Chronikzeilen()));
+    Pruefen(Chronik.Beginn < Chronik.Eintraege.size() &&
+                Chronik.Eintraege[Chronik.Beginn].Art == Ereignis::Laden,
+            "das Spiel beginnt nicht mit dem Laden", Zeilen(Chronikzeilen()));
     Stimmig("geladen");
-    if (Chronik.Eintraege.size() == 1) return 0; // refused: begun with the load
+    if (Chronik.Eintraege.size() == Chronik.Beginn + 1) return 0; // refused: begun with the load
 
-    // Saved with the game and loaded again: the same chronicle, with the second load as its last entry.
+    // Saved with the game and loaded again: the same story after the second load's entry.
     const QStringList vorher = Chronikzeilen();
     Skriptplattform().Dialoge[QStringLiteral("DateiDialog")].push_back({QStringLiteral("Datei"), Ksp});
     SpielSpeichern();
     Laden();
-    QStringList nachher = Chronikzeilen();
-    Pruefen(nachher.size() == vorher.size() + 1, "gespeichert und geladen, andere Länge", Zeilen(nachher));
-    nachher.removeAt(nachher.size() - 2); // the second load's entry
+    const QStringList nachher = Chronikzeilen();
     Pruefen(nachher == vorher, "gespeichert und geladen, eine andere Chronik",
             Zeilen(nachher) + QStringLiteral("\nvorher:\n") + Zeilen(vorher));
 

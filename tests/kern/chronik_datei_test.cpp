@@ -119,13 +119,19 @@ TEST_F(ChronikdateiTest, GeladenKommenEintraegeUndVerlaufZurueck) {
     Laden();
     EXPECT_TRUE(Transkript.last().startsWith(QStringLiteral("DIALOG DateiDialog Laden")))
         << Transkript.join(u'\n').toStdString();
-    // The chronicle as it was saved, its rounds and starting balances too, and the load as its last entry.
+    // The entries before stay; the load begins the game again, and the saved game's story follows it with
+    // its rounds, fortunes and starting balances, without the entry that once began it.
     Chronikstand erwartet = gespeichert;
-    erwartet.Eintraege.push_back({2, 0, Ereignis::Laden, 0, {}, Chronik.Eintraege.back().Text});
+    const std::size_t laden = gespeichert.Eintraege.size() + 1;
+    erwartet.Eintraege.push_back({1, 0, Ereignis::NeuesSpiel, 0, {}, QStringLiteral("Ein anderes Spiel.")});
+    erwartet.Eintraege.push_back({1, 0, Ereignis::Laden, 0, {}, Chronik.Eintraege.at(laden).Text});
+    erwartet.Eintraege.insert(erwartet.Eintraege.end(), gespeichert.Eintraege.begin() + 1,
+                              gespeichert.Eintraege.end());
     EXPECT_EQ(Zeilen(Chronik), Zeilen(erwartet));
-    EXPECT_TRUE(Chronik.Eintraege.back().Text.contains(QStringLiteral("partie.ksp")));
-    // Its readers see a chronicle begun anew whose books still add up to the loaded game.
-    EXPECT_GT(Chronik.Fassung, gespeichert.Fassung + 1);
+    EXPECT_EQ(Chronik.Beginn, laden);
+    EXPECT_TRUE(Chronik.Eintraege[laden].Text.contains(QStringLiteral("partie.ksp")));
+    // A reader sees the story come after the load, and the books of the game add up to the loaded state.
+    EXPECT_EQ(Chronik.Fassung, gespeichert.Fassung);
     Chronikpruefung buecher;
     EXPECT_EQ(buecher.Pruefen().toStdString(), "");
 }
@@ -229,9 +235,9 @@ TEST_F(ChronikdateiTest, OhnePassendeChronikBeginntSieMitDemLaden) {
         EXPECT_TRUE(Transkript.last().startsWith(QStringLiteral("DIALOG DateiDialog Laden")))
             << Transkript.join(u'\n').toStdString();
         EXPECT_EQ(Spiel.Jackpot, jackpot.value_or(-1));
-        ASSERT_EQ(Chronik.Eintraege.size(), 1u);
-        EXPECT_EQ(Chronik.Eintraege[0].Art, Ereignis::Laden);
-        EXPECT_EQ(Chronik.Eintraege[0].Runde, 1);
+        ASSERT_EQ(Chronik.Eintraege.size(), Chronik.Beginn + 1);
+        EXPECT_EQ(Chronik.Eintraege.back().Art, Ereignis::Laden);
+        EXPECT_EQ(Chronik.Runde, 1);
         ASSERT_EQ(Chronik.Verlauf.size(), 1u);
         EXPECT_EQ(Chronik.Verlauf[0].Vermoegen[1], Spiel.Spieler[1].Taler);
     }
@@ -274,7 +280,7 @@ TEST_F(ChronikdateiTest, Befehl106SpeichertDenVerlaufAlsText) {
               "  Hägar würfelt 2 und 3.\n"
               "  Sam scheidet aus.\n"
               "\n"
-              "Vermögen nach jeder Runde\n"
+              "Vermögen nach jeder Runde des laufenden Spiels\n"
               "Runde            Hägar     Kunigunde           Sam\n"
               "Start           30.000        30.000        30.000\n"
               "1               28.400        29.400        29.000\n");

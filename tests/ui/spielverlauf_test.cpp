@@ -207,7 +207,7 @@ TEST_F(SpielverlaufTest, EintraegeNachRundenDasNeuesteImBlick) {
             soll << text;
         }
     }
-    EXPECT_EQ(Zeilen(), soll);
+    EXPECT_EQ(Zeilen().join(u'\n').toStdString(), soll.join(u'\n').toStdString());
     QTest::qWait(20);
     // The newest entry is in view, the oldest scrolled away; a row is as tall as its wrapped text.
     const QModelIndex letzte = V().Modell()->index(V().Modell()->rowCount() - 1);
@@ -216,10 +216,12 @@ TEST_F(SpielverlaufTest, EintraegeNachRundenDasNeuesteImBlick) {
     EXPECT_FALSE(sicht.intersects(Liste().visualRect(V().Modell()->index(1))));
     EXPECT_GT(Liste().visualRect(letzte).height(), 2 * Liste().fontMetrics().height());
 
-    // A chronicle begun anew shows only itself.
+    // A load begins its rounds again below the games before; the program's start clears them.
     ChronikBeginnen(Ereignis::Laden, QStringLiteral("Ein gespeichertes Spiel geht weiter."));
-    EXPECT_EQ(Zeilen(),
-              QStringList({QStringLiteral("# 1"), QStringLiteral("Ein gespeichertes Spiel geht weiter.")}));
+    soll << QStringLiteral("# 1") << QStringLiteral("Ein gespeichertes Spiel geht weiter.");
+    EXPECT_EQ(Zeilen().join(u'\n').toStdString(), soll.join(u'\n').toStdString());
+    ChronikLeeren();
+    EXPECT_EQ(V().Modell()->rowCount(), 0);
 }
 
 TEST_F(SpielverlaufTest, EinKlickLaesstDasFeldKurzAufleuchtenOhneZuMarkieren) {
