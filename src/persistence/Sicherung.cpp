@@ -2,6 +2,7 @@
 #include "persistence/Sicherung.h"
 
 #include "model/Spielstand.h"
+#include "persistence/Chronikdatei.h"
 #include "persistence/Spielstanddatei.h"
 #include "persistence/Textdatei.h"
 #include "platform/Port.h"
@@ -16,7 +17,13 @@ bool Beendet = false;
 // What the file holds, or the game as the start-up left it: nothing is written until the game differs.
 QStringList Geschrieben;
 
+bool Entfernen() {
+    QFile::remove(ChronikdateiPfad(Sicherungsdatei()));
+    return QFile::remove(Sicherungsdatei());
+}
+
 void Beiseitelegen() {
+    QFile::remove(ChronikdateiPfad(Sicherungsdatei()));
     const QString defekt = Sicherungsdatei() + QStringLiteral(".defekt");
     QFile::remove(defekt);
     QFile::rename(Sicherungsdatei(), defekt);
@@ -43,12 +50,14 @@ void SicherungSchreiben() {
     // for one): there is nothing to continue after a crash.
     if (std::all_of(Spiel.Spieler.begin(), Spiel.Spieler.end(),
                     [](const Spieler& s) { return s.Position == 0; })) {
-        if (!QFileInfo::exists(Sicherungsdatei()) || QFile::remove(Sicherungsdatei()))
-            Geschrieben = std::move(zeilen);
+        if (!QFileInfo::exists(Sicherungsdatei()) || Entfernen()) Geschrieben = std::move(zeilen);
         return;
     }
     // A file that cannot be written is tried again after the next command; the game goes on regardless.
-    if (TextdateiSchreiben(Sicherungsdatei(), zeilen)) Geschrieben = std::move(zeilen);
+    if (!TextdateiSchreiben(Sicherungsdatei(), zeilen)) return;
+    Geschrieben = std::move(zeilen);
+    // The chronicle beside it, so that a resumed game keeps its story.
+    ChronikdateiSchreiben(Sicherungsdatei());
 }
 
 void SicherungAnbieten() {
@@ -72,13 +81,13 @@ void SicherungAnbieten() {
         GeladenesSpielBeginnen(Sicherungsdatei());
         Geschrieben = SpielstandZeilen();
     } else {
-        QFile::remove(Sicherungsdatei());
+        Entfernen();
     }
 }
 
 void SicherungEntfernen() {
     Beendet = true;
-    if (An) QFile::remove(Sicherungsdatei());
+    if (An) Entfernen();
 }
 
 void SicherungVergessen() {
