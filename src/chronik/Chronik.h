@@ -55,9 +55,9 @@ struct Rundenstand {
 };
 
 struct Chronikstand {
-    int Fassung = 0;      // counts the program's starts, so that a reader notices a chronicle begun anew
+    int Fassung = 0;        // counts the program's starts, so that a reader notices a chronicle begun anew
     std::size_t Beginn = 0; // the first entry of the game under way (a new game's or a load's)
-    Geldaenderung Anfang; // the balances when it began: its entries' money adds up to the change since
+    Geldaenderung Anfang;   // the balances when it began: its entries' money adds up to the change since
     std::vector<Chronikeintrag> Eintraege;
     std::vector<Rundenstand> Verlauf;
     int Runde = 1;

@@ -1,8 +1,8 @@
 // Start-up and shut-down of the program.
 #include "ui/Anwendung.h"
 
-#include "persistence/Spielstanddatei.h"
 #include "persistence/Sicherung.h"
+#include "persistence/Spielstanddatei.h"
 #include "platform/Port.h"
 #include "shell/Befehle.h"
 #include "ui/Bilder.h"
@@ -14,8 +14,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
-#include <QUrl>
 #include <QStandardPaths>
+#include <QUrl>
 
 Anwendung::Anwendung(QtPlattform& plattform) : Plattform(plattform) {}
 

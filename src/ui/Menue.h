@@ -8,10 +8,10 @@
 struct Menueeintrag {
     int Befehl = 0; // 0 for a separator or a submenu
     QString Text;
-    bool Haken = false; // the item shows a check mark
-    QKeySequence Taste; // the item's own key, shown beside it
+    bool Haken = false;                    // the item shows a check mark
+    QKeySequence Taste;                    // the item's own key, shown beside it
     std::vector<Menueeintrag> Unterpunkte; // a submenu titled Text
-    QString Tipp; // the status tip: what the command does and when it is offered
+    QString Tipp;                          // the status tip: what the command does and when it is offered
 };
 
 struct Menuespalte {

@@ -183,7 +183,8 @@ TEST_F(RueckgaengigTest, BisZumWurfZurueckMitBrettbild) {
             default: {
                 static const std::array<int, 14> befehle = {201, 202, 203, 204, 205, 206, 301,
                                                             302, 303, 304, 305, 306, 401, 402};
-                const auto b = static_cast<Befehl>(befehle[static_cast<std::size_t>(ZufallsZahl(rng, 0, 13))]);
+                const auto b =
+                    static_cast<Befehl>(befehle[static_cast<std::size_t>(ZufallsZahl(rng, 0, 13))]);
                 if (MenueOeffnen().IstFrei(b)) MenueBefehl(b);
                 break;
             }

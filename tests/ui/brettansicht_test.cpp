@@ -137,7 +137,8 @@ TEST_P(BeideMassstaebe, ZweimalMarkiertStelltDasBildWiederHer) {
             const QRect soll(QPoint(r.Links, r.Oben), QPoint(r.Rechts, r.Unten));
             int falsch = 0;
             for (QPoint p : d)
-                if (!soll.contains(p) || v.a.Brettbild().pixel(p) != (vorher.pixel(p) ^ 0x00ffffffu)) ++falsch;
+                if (!soll.contains(p) || v.a.Brettbild().pixel(p) != (vorher.pixel(p) ^ 0x00ffffffu))
+                    ++falsch;
             EXPECT_EQ(falsch, 0) << f;
             // Every pixel of the rectangle is inverted (none of the board is mid grey).
             EXPECT_GT(d.size(), static_cast<std::size_t>(soll.width() * soll.height() * 9 / 10)) << f;

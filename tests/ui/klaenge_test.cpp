@@ -8,9 +8,9 @@
 #include <set>
 
 namespace {
-constexpr std::array<Klangereignis, 7> Alle = {Klangereignis::Wuerfel,  Klangereignis::Bezahlt, Klangereignis::Erhalten,
-                                          Klangereignis::Kauf,     Klangereignis::Karte,   Klangereignis::Ausscheiden,
-                                          Klangereignis::Spielende};
+constexpr std::array<Klangereignis, 7> Alle = {
+    Klangereignis::Wuerfel, Klangereignis::Bezahlt,     Klangereignis::Erhalten, Klangereignis::Kauf,
+    Klangereignis::Karte,   Klangereignis::Ausscheiden, Klangereignis::Spielende};
 
 uint32_t Wort32(const QByteArray& b, int stelle) {
     return qFromLittleEndian<uint32_t>(b.constData() + stelle);

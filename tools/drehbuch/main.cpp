@@ -13,8 +13,9 @@ int main(int argc, char** argv) {
     }
     QFile datei;
     const bool eingabe = QByteArray(argv[1]) == "-";
-    const bool offen = eingabe ? datei.open(stdin, QIODevice::ReadOnly)
-                               : (datei.setFileName(QString::fromLocal8Bit(argv[1])), datei.open(QIODevice::ReadOnly));
+    const bool offen =
+        eingabe ? datei.open(stdin, QIODevice::ReadOnly)
+                : (datei.setFileName(QString::fromLocal8Bit(argv[1])), datei.open(QIODevice::ReadOnly));
     if (!offen) {
         std::fprintf(stdout, "FEHLER Skript %s lässt sich nicht lesen\n", argv[1]);
         return 2;

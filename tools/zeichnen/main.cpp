@@ -1,7 +1,8 @@
 // Times the painting of the main window: kaufrado-zeichnen [rounds, default 500] [WIDTHxHEIGHT ...].
-// For each window size (default 800x600, the fixed window of the original layout, and 3840x2160): the composition of one step of a piece (the board
-// view's part of the paint) and the whole repaint of its area by Qt, the same for the whole window, and
-// the redraw after loading a game with 30 developed shops, with the number of paints it took.
+// For each window size (default 800x600, the fixed window of the original layout, and 3840x2160): the
+// composition of one step of a piece (the board view's part of the paint) and the whole repaint of its area
+// by Qt, the same for the whole window, and the redraw after loading a game with 30 developed shops, with the
+// number of paints it took.
 #include "model/Spielstand.h"
 #include "persistence/Einstellungen.h"
 #include "platform/Plattform.h"
@@ -16,8 +17,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -124,7 +125,8 @@ void Groesse(Hauptfenster& fenster, QSize groesse, int runden) {
     });
     flaeche->removeEventFilter(&zaehler);
     Zeile("Laden mit 30 Geschaeften: Zeichnen und Malen", laden);
-    std::printf("  %-44s %9.1f\n", "Malungen je Laden", static_cast<double>(zaehler.Malungen) / std::max(1, runden / 10));
+    std::printf("  %-44s %9.1f\n", "Malungen je Laden",
+                static_cast<double>(zaehler.Malungen) / std::max(1, runden / 10));
 }
 } // namespace
 
@@ -133,7 +135,8 @@ int main(int argc, char** argv) {
     const int runden = std::max(10, argc > 1 ? std::atoi(argv[1]) : 500);
     std::vector<QSize> groessen;
     for (int i = 2; i < argc; ++i) {
-        const auto m = QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$")).match(QString::fromLocal8Bit(argv[i]));
+        const auto m =
+            QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$")).match(QString::fromLocal8Bit(argv[i]));
         if (m.hasMatch()) groessen.emplace_back(m.captured(1).toInt(), m.captured(2).toInt());
     }
     if (groessen.empty()) groessen = {{800, 600}, {3840, 2160}};
