@@ -19,28 +19,13 @@ constexpr std::array<uint8_t, AnzahlKartenbilder> AugenTabelle() {
 } // namespace
 
 const std::array<uint8_t, AnzahlKartenbilder> KartenAugen = AugenTabelle();
+Blackjacktisch Tisch;
 
 namespace {
 constexpr int Hoechstaugen = 21;
 constexpr int BankHaeltAb = 17; // the bank draws while at most this and behind
 constexpr int ErsterBankplatz = 12;
 constexpr int BankPause = 1000;
-
-struct Kasinotisch {
-    Reihe<bool, AnzahlKarten> Stapel;
-    int SpielerAugen = 0;
-    int BankAugen = 0;
-    int KartenPlatz = 1;
-    bool BankAmZug = false;
-    bool RundeVorbei = false; // the result is shown: only "Beenden", "Noch ein Spiel" and the abort act
-    bool Geschlossen = false;
-    int32_t Einsatz = 0;
-    int32_t SpielErgebnis = 0;
-    int32_t GesamtErgebnis = 0;
-    QString Spielername;
-};
-
-Kasinotisch Tisch;
 
 QString ErgebnisText(int32_t betrag, const char* gewinn, const char* verlust, const char* keiner) {
     if (betrag == 0) return QString::fromUtf8(keiner);
@@ -59,13 +44,13 @@ QString RundenText() {
 
 void AugenAnzeigen() {
     Kasino().AugenAnzeigen(Zahl(Tisch.SpielerAugen) + QString::fromUtf8(" Augen für ") + Tisch.Spielername,
-                      Zahl(Tisch.BankAugen) + QString::fromUtf8(" Augen für die Bank"));
+                           Zahl(Tisch.BankAugen) + QString::fromUtf8(" Augen für die Bank"));
 }
 
 void SpielKnoepfeZeigen() {
     Kasino().SpielKnoepfeZeigen(!Tisch.BankAmZug,
-                           QStringLiteral("Einsatz: ") + Zahl(Tisch.Einsatz) + QStringLiteral(" Taler"),
-                           GesamtText());
+                                QStringLiteral("Einsatz: ") + Zahl(Tisch.Einsatz) + QStringLiteral(" Taler"),
+                                GesamtText());
     AugenAnzeigen();
 }
 
@@ -185,7 +170,7 @@ void BefehlAusfuehren(KasinoBefehl befehl) {
 } // namespace
 
 int32_t KasinoSpiel(const QString& Spielername, int32_t Einsatz) {
-    Tisch = Kasinotisch{};
+    Tisch = Blackjacktisch{};
     Tisch.Spielername = Spielername;
     Tisch.Einsatz = Einsatz;
     Dialoge().KasinoOeffnen(Kuerzen(QString::fromUtf8("Spiel für ") + Spielername, 30));

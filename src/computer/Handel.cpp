@@ -19,15 +19,14 @@ QString Spielername30(int p) {
     return Kuerzen(Spiel.Spielername[p], NamenLaenge);
 }
 
-// A shop of AmZug that could go to E for the wanted shop a: it would give E its last missing shop, and
-// neither a complete chain of AmZug nor a chain with levels is broken up.
+} // namespace
+
 bool Tauschkandidat(int b, int a, int E) {
     const Feld& fb = Spiel.Feld[b];
     // The cheap and the most selective tests first; all are pure, so the order changes nothing else.
     return fb.Besitzer == Spiel.AmZug && fb.Kette != Spiel.Feld[a].Kette && KetteFastKomplett(b, E) &&
            !KetteKomplett(b, Spiel.AmZug) && !KetteAusgebaut(b);
 }
-} // namespace
 
 void ComputerHandel() {
     const int P = Spiel.AmZug;
@@ -43,44 +42,53 @@ void ComputerHandel() {
 }
 
 bool ComputerTausch(int a) {
-    const int P = Spiel.AmZug;
     const int E = Spiel.Feld[a].Besitzer;
     for (int b = 1; b <= AnzahlFelder; ++b) {
         if (!Tauschkandidat(b, a, E)) continue;
-        MarkierungUmschalten(a);
-        MarkierungUmschalten(b);
-        Meldung(Kuerzen(QString::fromUtf8("Da Elektonenspieler zusammenhalten müssen, tauschen ") +
-                            Spielername30(E) + QString::fromUtf8(" und ") + Spielername30(P) +
-                            QString::fromUtf8(" ihre Geschäfte ") + Name30(a) + QString::fromUtf8(" und ") +
-                            Name30(b) + QString::fromUtf8("."),
-                        150),
-                QString::fromUtf8("Geschäfts-Tausch"), Symbol::Information);
-        MarkierungUmschalten(a);
-        MarkierungUmschalten(b);
-        // Between computers the price rises stay with the shops.
-        Spiel.Feld[b].Besitzer = static_cast<uint8_t>(E);
-        Spiel.Feld[a].Besitzer = static_cast<uint8_t>(P);
-        Brett().BesitzerAnzeigen(a, false);
-        Brett().BesitzerAnzeigen(b, false);
-        return true; // a is P's now, so no later b can qualify
+        ComputerTauschMit(a, b);
+        return true; // a is AmZug's now, so no later b can qualify
     }
     return false;
 }
 
-bool TauschAnbieten(int a) {
+void ComputerTauschMit(int a, int b) {
     const int P = Spiel.AmZug;
+    const int E = Spiel.Feld[a].Besitzer;
+    MarkierungUmschalten(a);
+    MarkierungUmschalten(b);
+    Meldung(Kuerzen(QString::fromUtf8("Da Elektonenspieler zusammenhalten müssen, tauschen ") +
+                        Spielername30(E) + QString::fromUtf8(" und ") + Spielername30(P) +
+                        QString::fromUtf8(" ihre Geschäfte ") + Name30(a) + QString::fromUtf8(" und ") +
+                        Name30(b) + QString::fromUtf8("."),
+                    150),
+            QString::fromUtf8("Geschäfts-Tausch"), Symbol::Information);
+    MarkierungUmschalten(a);
+    MarkierungUmschalten(b);
+    // Between computers the price rises stay with the shops.
+    Spiel.Feld[b].Besitzer = static_cast<uint8_t>(E);
+    Spiel.Feld[a].Besitzer = static_cast<uint8_t>(P);
+    Brett().BesitzerAnzeigen(a, false);
+    Brett().BesitzerAnzeigen(b, false);
+}
+
+bool TauschAnbieten(int a) {
     const int E = Spiel.Feld[a].Besitzer;
     for (int b = 1; b <= AnzahlFelder; ++b) {
         if (!Tauschkandidat(b, a, E) || !TauschVorschlag(a, b)) continue;
-        Spiel.Feld[b].Besitzer = static_cast<uint8_t>(E);
-        Spiel.Feld[a].Besitzer = static_cast<uint8_t>(P);
-        Spiel.Feld[b].Aufschlag = 0;
-        Spiel.Feld[a].Aufschlag = 0;
-        Brett().BesitzerAnzeigen(a, false);
-        Brett().BesitzerAnzeigen(b, false);
+        VorschlagAusfuehren(a, b);
         return true;
     }
     return false;
+}
+
+void VorschlagAusfuehren(int a, int b) {
+    const int E = Spiel.Feld[a].Besitzer;
+    Spiel.Feld[b].Besitzer = static_cast<uint8_t>(E);
+    Spiel.Feld[a].Besitzer = Spiel.AmZug;
+    Spiel.Feld[b].Aufschlag = 0;
+    Spiel.Feld[a].Aufschlag = 0;
+    Brett().BesitzerAnzeigen(a, false);
+    Brett().BesitzerAnzeigen(b, false);
 }
 
 bool TauschVorschlag(int a, int b) {
@@ -88,16 +96,7 @@ bool TauschVorschlag(int a, int b) {
     const int E = Spiel.Feld[a].Besitzer;
     MarkierungUmschalten(a);
     MarkierungUmschalten(b);
-    const int aP = KettenAnteil(a, P);
-    const int aE = KettenAnteil(b, E);
-    const int32_t wa = Ausbauwert(a);
-    const int32_t wb = Ausbauwert(b);
-    int64_t S = 0;
-    if (wa < wb && KetteFastKomplett(b, E)) S = wb;
-    if (aP < aE && KetteFastKomplett(b, E)) S += wb;
-    // Never more than the partner's credit, and never below zero: a negative credit would otherwise
-    // turn the demand into a payment from the computer to the person.
-    S = std::max<int64_t>(0, std::min(S, Kredit(E)));
+    const int64_t S = Zuzahlung(a, b);
 
     QString text;
     if (S == 0)
@@ -124,6 +123,21 @@ bool TauschVorschlag(int a, int b) {
     MarkierungUmschalten(b);
     Brett().StatusAnzeigen();
     return ja;
+}
+
+int64_t Zuzahlung(int a, int b) {
+    const int P = Spiel.AmZug;
+    const int E = Spiel.Feld[a].Besitzer;
+    const int aP = KettenAnteil(a, P);
+    const int aE = KettenAnteil(b, E);
+    const int32_t wa = Ausbauwert(a);
+    const int32_t wb = Ausbauwert(b);
+    int64_t S = 0;
+    if (wa < wb && KetteFastKomplett(b, E)) S = wb;
+    if (aP < aE && KetteFastKomplett(b, E)) S += wb;
+    // Never more than the partner's credit, and never below zero: a negative credit would otherwise
+    // turn the demand into a payment from the computer to the person.
+    return std::max<int64_t>(0, std::min(S, Kredit(E)));
 }
 
 void ComputerKauftAb(int a, bool Zwang) {

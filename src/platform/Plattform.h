@@ -155,3 +155,13 @@ public:
     virtual void FensterAuffrischen() {} // the whole window painted at once
     virtual void HauptfensterSchliessen() {}
 };
+
+// Preferences beyond the settings file, by key; the program keeps them in Kaufrado.ini. Without an attached
+// store nothing is remembered beyond the call, so a run that attaches none leaves every file alone.
+class Vorliebenport {
+public:
+    virtual ~Vorliebenport() = default;
+
+    virtual std::optional<QString> VorliebeLesen(const QString& /*schluessel*/) { return std::nullopt; }
+    virtual void VorliebeSchreiben(const QString& /*schluessel*/, const QString& /*wert*/) {}
+};

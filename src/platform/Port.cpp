@@ -11,10 +11,12 @@ Taktport* AktiverTakt = nullptr;
 Brettport* AktivesBrett = nullptr;
 Kasinoport* AktivesKasino = nullptr;
 Rahmenport* AktiverRahmen = nullptr;
+Vorliebenport* AktiveVorlieben = nullptr;
 
 Brettport OhneBrett;
 Kasinoport OhneKasino;
 Rahmenport OhneRahmen;
+Vorliebenport OhneVorlieben;
 
 template <class T> void Setzen(T*& ziel, T* neu) {
     ziel = neu;
@@ -41,6 +43,9 @@ Kasinoport& Kasino() {
 Rahmenport& Rahmen() {
     return AktiverRahmen ? *AktiverRahmen : OhneRahmen;
 }
+Vorliebenport& Vorlieben() {
+    return AktiveVorlieben ? *AktiveVorlieben : OhneVorlieben;
+}
 
 void Anschliessen(Dialogport* d) {
     Setzen(AktiveDialoge, d);
@@ -57,6 +62,9 @@ void Anschliessen(Kasinoport* k) {
 void Anschliessen(Rahmenport* r) {
     Setzen(AktiverRahmen, r);
 }
+void Anschliessen(Vorliebenport* v) {
+    Setzen(AktiveVorlieben, v);
+}
 void Loesen(const Dialogport* d) {
     Trennen(AktiveDialoge, d);
 }
@@ -72,6 +80,9 @@ void Loesen(const Kasinoport* k) {
 void Loesen(const Rahmenport* r) {
     Trennen(AktiverRahmen, r);
 }
+void Loesen(const Vorliebenport* v) {
+    Trennen(AktiveVorlieben, v);
+}
 
 void AllesTrennen() {
     AktiveDialoge = nullptr;
@@ -79,6 +90,20 @@ void AllesTrennen() {
     AktivesBrett = nullptr;
     AktivesKasino = nullptr;
     AktiverRahmen = nullptr;
+    AktiveVorlieben = nullptr;
+}
+
+Anschluesse AktuelleAnschluesse() {
+    return {AktiveDialoge, AktiverTakt, AktivesBrett, AktivesKasino, AktiverRahmen, AktiveVorlieben};
+}
+
+void AnschluesseSetzen(const Anschluesse& a) {
+    AktiveDialoge = a.Dialoge;
+    AktiverTakt = a.Takt;
+    AktivesBrett = a.Brett;
+    AktivesKasino = a.Kasino;
+    AktiverRahmen = a.Rahmen;
+    AktiveVorlieben = a.Vorlieben;
 }
 
 void Meldung(const QString& text, const QString& titel, Symbol symbol, Besitzerfenster fenster) {

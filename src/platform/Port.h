@@ -13,6 +13,7 @@ Taktport& Takt();
 Brettport& Brett();
 Kasinoport& Kasino();
 Rahmenport& Rahmen();
+Vorliebenport& Vorlieben();
 
 // Attaching by main, by the window that implements an interface, or by a test fixture. Loesen detaches
 // only what is still attached, so a window that goes leaves its successor alone.
@@ -21,14 +22,30 @@ void Anschliessen(Taktport* t);
 void Anschliessen(Brettport* b);
 void Anschliessen(Kasinoport* k);
 void Anschliessen(Rahmenport* r);
+void Anschliessen(Vorliebenport* v);
 void Loesen(const Dialogport* d);
 void Loesen(const Taktport* t);
 void Loesen(const Brettport* b);
 void Loesen(const Kasinoport* k);
 void Loesen(const Rahmenport* r);
+void Loesen(const Vorliebenport* v);
 
 // Nothing attached, as before start-up.
 void AllesTrennen();
+
+// What is attached at a moment, so that a stand-in can take over for a while and the world come back
+// exactly as it was (null where nothing was attached).
+struct Anschluesse {
+    Dialogport* Dialoge = nullptr;
+    Taktport* Takt = nullptr;
+    Brettport* Brett = nullptr;
+    Kasinoport* Kasino = nullptr;
+    Rahmenport* Rahmen = nullptr;
+    Vorliebenport* Vorlieben = nullptr;
+    bool operator==(const Anschluesse&) const = default;
+};
+Anschluesse AktuelleAnschluesse();
+void AnschluesseSetzen(const Anschluesse& a);
 
 // Every interface that x implements.
 template <class T> void AllesAnschliessen(T& x) {
@@ -37,6 +54,7 @@ template <class T> void AllesAnschliessen(T& x) {
     if constexpr (std::is_base_of_v<Brettport, T>) Anschliessen(static_cast<Brettport*>(&x));
     if constexpr (std::is_base_of_v<Kasinoport, T>) Anschliessen(static_cast<Kasinoport*>(&x));
     if constexpr (std::is_base_of_v<Rahmenport, T>) Anschliessen(static_cast<Rahmenport*>(&x));
+    if constexpr (std::is_base_of_v<Vorliebenport, T>) Anschliessen(static_cast<Vorliebenport*>(&x));
 }
 template <class T> void AllesLoesen(const T& x) {
     if constexpr (std::is_base_of_v<Dialogport, T>) Loesen(static_cast<const Dialogport*>(&x));
@@ -44,6 +62,7 @@ template <class T> void AllesLoesen(const T& x) {
     if constexpr (std::is_base_of_v<Brettport, T>) Loesen(static_cast<const Brettport*>(&x));
     if constexpr (std::is_base_of_v<Kasinoport, T>) Loesen(static_cast<const Kasinoport*>(&x));
     if constexpr (std::is_base_of_v<Rahmenport, T>) Loesen(static_cast<const Rahmenport*>(&x));
+    if constexpr (std::is_base_of_v<Vorliebenport, T>) Loesen(static_cast<const Vorliebenport*>(&x));
 }
 
 // An OK box owned by the main window (or the casino window).

@@ -1,6 +1,7 @@
 // Command routing, menu rules and the exit question.
 #include "shell/Befehle.h"
 
+#include "computer/Staerke.h"
 #include "fields/Aktionsfelder.h"
 #include "model/Spielstand.h"
 #include "persistence/Einstellungen.h"
@@ -49,6 +50,7 @@ void ProgrammStarten(int bildschirmBreite) {
     SpielfeldAufbauen();
     BriefeFuellen();
     EinstellungenLesen();
+    StaerkeLesen();
 }
 
 void HauptfensterErzeugt() {
@@ -69,6 +71,7 @@ MenueZustand MenueSperren(bool Gesperrt) {
     z.FragenStellen = Spiel.FragenStellen;
     z.GeldImUrlaub = Spiel.GeldImUrlaub;
     z.AutodialogeZeigen = Spiel.AutodialogeZeigen;
+    z.Stark = Computerstaerke() == Staerke::Stark;
     return z;
 }
 
@@ -168,6 +171,12 @@ void MenueBefehl(int befehl) {
         break;
     case 505:
         RanglisteZeigen(false);
+        break;
+    case BefehlKlassisch:
+        StaerkeWaehlen(Staerke::Klassisch);
+        break;
+    case BefehlStark:
+        StaerkeWaehlen(Staerke::Stark);
         break;
     case 601:
         Dialoge().HilfeZeigen();

@@ -3,15 +3,17 @@
 
 #include <array>
 
-// The menu "HauptMenu" in its order.
-constexpr std::array<int, 24> MenueBefehle = {101, 102, 103, 104, 201, 202, 203, 204, 205, 206, 301, 302,
-                                              303, 304, 305, 306, 401, 402, 501, 502, 503, 504, 505, 601};
+// The menu "HauptMenu" in its order, then the commands beyond it by number.
+constexpr std::array<int, 26> MenueBefehle = {101, 102, 103, 104, 201, 202, 203, 204, 205,
+                                              206, 301, 302, 303, 304, 305, 306, 401, 402,
+                                              501, 502, 503, 504, 505, 521, 522, 601};
 constexpr int BefehlWuerfeln = 400;
 constexpr int BefehlHilfe = 401; // as an accelerator (F1); from the menu 401 is the swap
 
 struct MenueZustand {
     std::array<bool, MenueBefehle.size()> Frei{};
     bool FragenStellen = false, GeldImUrlaub = false, AutodialogeZeigen = false; // check marks
+    bool Stark = false; // the check mark on 522, else on 521
     bool IstFrei(int befehl) const;
     void Setzen(int befehl, bool frei);
     void BereichSetzen(int von, int bis, bool frei);

@@ -8,6 +8,8 @@
 #include "platform/Port.h"
 #include "turn/Spielzug.h"
 
+Spielendregeln Endregeln;
+
 namespace {
 QString AusscheidenText(int Grund, const QString& n) {
     switch (Grund) {
@@ -60,6 +62,7 @@ void Ausscheiden(int Grund) {
         SpielBeenden(true);
         return;
     }
+    if (Endregeln.JederSitzZaehlt) return;
     int rechner = 0;
     for (const Spieler& t : Spiel.Spieler) rechner += (t.SpieltMit && t.Automatisch) ? 1 : 0;
     if (rechner >= mit) SpielBeenden(false);
@@ -79,6 +82,10 @@ void GeschaefteFreigeben() {
 }
 
 void SpielBeenden(bool MitSieger) {
+    if (Endregeln.Still) {
+        Spiel.SpielEnde = true;
+        return;
+    }
     int sieger = 0;
     for (int p = 1; p <= AnzahlSpieler; ++p)
         if (Spiel.Spieler[p].SpieltMit) sieger = p;

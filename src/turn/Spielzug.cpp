@@ -19,29 +19,38 @@ int NaechstesFeld(int f) {
 
 void SpielzugAusfuehren() {
     do {
-        Spieler& s = Aktiver();
-        if (s.Automatisch && s.Position != 0) ComputerZugBeginn();
-        WuerfelKnopfSetzen(false);
-        int wurf = WuerfelWerfen(false);
-        if (s.Zaehler == 3) UrlaubAntreten(true); // the third double in a row
-        if (s.ImUrlaub) {
-            if (s.Zaehler > 0)
-                --s.Zaehler;
-            else
-                UrlaubBeenden();
-        } else {
-            if (s.Position == 0) ++wurf; // the start place lies one step before field 1
-            int ziel = s.Position + wurf;
-            if (ziel > AnzahlFelder) ziel -= AnzahlFelder;
-            FigurZiehen(s.Position, ziel);
-            if (IstGeschaeft(ziel))
-                GeschaeftBetreten(ziel);
-            else
-                AktionsfeldAusfuehren(ziel);
-        }
-        if (!Spiel.SpielEnde) NaechsterSpieler();
+        WurfAusfuehren();
     } while (Aktiver().Automatisch && !Spiel.SpielEnde);
     if (Spiel.SpielEnde) NeuesSpiel();
+}
+
+void WurfAusfuehren() {
+    const Spieler& s = Aktiver();
+    if (s.Automatisch && s.Position != 0) ComputerZugBeginn();
+    WurfNachZugBeginn();
+}
+
+void WurfNachZugBeginn() {
+    Spieler& s = Aktiver();
+    WuerfelKnopfSetzen(false);
+    int wurf = WuerfelWerfen(false);
+    if (s.Zaehler == 3) UrlaubAntreten(true); // the third double in a row
+    if (s.ImUrlaub) {
+        if (s.Zaehler > 0)
+            --s.Zaehler;
+        else
+            UrlaubBeenden();
+    } else {
+        if (s.Position == 0) ++wurf; // the start place lies one step before field 1
+        int ziel = s.Position + wurf;
+        if (ziel > AnzahlFelder) ziel -= AnzahlFelder;
+        FigurZiehen(s.Position, ziel);
+        if (IstGeschaeft(ziel))
+            GeschaeftBetreten(ziel);
+        else
+            AktionsfeldAusfuehren(ziel);
+    }
+    if (!Spiel.SpielEnde) NaechsterSpieler();
 }
 
 int WuerfelWerfen(bool NurAnzeigen) {

@@ -1,6 +1,7 @@
 // Start-up and shut-down of the program.
 #include "ui/Anwendung.h"
 
+#include "computer/Vorausschau.h"
 #include "platform/Port.h"
 #include "shell/Befehle.h"
 #include "ui/Bilder.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QScreen>
+#include <chrono>
 
 Anwendung::Anwendung(QtPlattform& plattform) : Plattform(plattform) {}
 
@@ -23,6 +25,8 @@ void Anwendung::Starten(QSize bildschirm, const QRect& fensterflaeche) {
         QCoreApplication::installTranslator(&Uebersetzung);
     QApplication::setWindowIcon(Programmsymbol());
     AllesAnschliessen(Plattform);
+    // The strong computer's own chance, independent of the game's dice.
+    VorausschauSaeen(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     // Scale, reset, board, letters and settings; a box of the settings has no window to belong to yet.
     ProgrammStarten(bildschirm.width());
     Haupt = std::make_unique<Hauptfenster>(bildschirm);

@@ -1,6 +1,7 @@
 // The main window's message handling.
 #include "ui/Hauptfenster.h"
 
+#include "computer/Staerke.h"
 #include "platform/Port.h"
 
 #include "model/Spielstand.h"
@@ -94,22 +95,30 @@ void Hauptfenster::MenueAufbauen() {
     for (const Menuespalte& spalte : MenueVon(QStringLiteral("HauptMenu"))) {
         QMenu* menue = menuBar()->addMenu(spalte.Titel);
         connect(menue, &QMenu::aboutToShow, this, &Hauptfenster::MenueVorbereiten);
-        for (const Menueeintrag& p : spalte.Punkte) {
-            if (p.Befehl == 0) {
-                menue->addSeparator();
-                continue;
-            }
-            QAction* a = menue->addAction(p.Text);
-            a->setData(p.Befehl);
-            a->setCheckable(p.Haken);
-            const int befehl = p.Befehl;
-            connect(a, &QAction::triggered, this, [this, befehl, a] {
-                AusDerHauptschleife([befehl] { MenueBefehl(befehl); });
-                // The check mark follows the option, not the click.
-                if (a->isCheckable()) MenueVorbereiten();
-            });
-            Menuepunkte.insert(befehl, a);
+        PunkteEinfuegen(menue, spalte.Punkte);
+    }
+}
+
+void Hauptfenster::PunkteEinfuegen(QMenu* menue, const std::vector<Menueeintrag>& punkte) {
+    for (const Menueeintrag& p : punkte) {
+        if (!p.Unterpunkte.empty()) {
+            PunkteEinfuegen(menue->addMenu(p.Text), p.Unterpunkte);
+            continue;
         }
+        if (p.Befehl == 0) {
+            menue->addSeparator();
+            continue;
+        }
+        QAction* a = menue->addAction(p.Text);
+        a->setData(p.Befehl);
+        a->setCheckable(p.Haken);
+        const int befehl = p.Befehl;
+        connect(a, &QAction::triggered, this, [this, befehl, a] {
+            AusDerHauptschleife([befehl] { MenueBefehl(befehl); });
+            // The check mark follows the option, not the click.
+            if (a->isCheckable()) MenueVorbereiten();
+        });
+        Menuepunkte.insert(befehl, a);
     }
 }
 
@@ -120,6 +129,8 @@ void Hauptfenster::MenueVorbereiten() {
     MenueHaekchen(502, z.FragenStellen);
     MenueHaekchen(503, z.GeldImUrlaub);
     MenueHaekchen(504, z.AutodialogeZeigen);
+    MenueHaekchen(BefehlKlassisch, !z.Stark);
+    MenueHaekchen(BefehlStark, z.Stark);
 }
 
 void Hauptfenster::BeschleunigerLaden() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ui/Brettansicht.h"
+#include "ui/Menue.h"
 
 #include <QMainWindow>
 #include <QMap>
@@ -66,6 +67,7 @@ protected:
 
 private:
     void MenueAufbauen();
+    void PunkteEinfuegen(QMenu* menue, const std::vector<Menueeintrag>& punkte);
     void MenueVorbereiten();
     // Runs a command of the user; counted so that no key or button starts another meanwhile.
     void Ausfuehren(const std::function<void()>& befehl);

@@ -22,6 +22,38 @@ template <class T> T Fehlschlag(QString* fehler, const QString& warum) {
     if (fehler) *fehler = warum;
     return {};
 }
+
+// The items of one menu: [command, text] or [command, text, "Haken"], "-" for a separator, and (one level
+// deep) {"Titel", "Befehle"} for a submenu.
+std::optional<std::vector<Menueeintrag>> PunkteLesen(const QJsonArray& befehle, const QString& titel,
+                                                     bool untermenueErlaubt, QString* fehler) {
+    using Ergebnis = std::optional<std::vector<Menueeintrag>>;
+    std::vector<Menueeintrag> punkte;
+    for (const auto& b : befehle) {
+        if (b.toString() == QStringLiteral("-")) {
+            punkte.push_back({});
+            continue;
+        }
+        if (b.isObject() && untermenueErlaubt) {
+            const QJsonObject u = b.toObject();
+            const QString untertitel = u.value(QStringLiteral("Titel")).toString();
+            Ergebnis unter =
+                PunkteLesen(u.value(QStringLiteral("Befehle")).toArray(), untertitel, false, fehler);
+            if (!unter) return std::nullopt;
+            if (untertitel.isEmpty() || unter->empty())
+                return Fehlschlag<Ergebnis>(fehler,
+                                            titel + QStringLiteral(": Untermenü ohne Titel oder Befehle"));
+            punkte.push_back({0, untertitel, false, std::move(*unter)});
+            continue;
+        }
+        const QJsonArray a = b.toArray();
+        const bool haken = a.size() == 3 && a[2].toString() == QStringLiteral("Haken");
+        if ((a.size() != 2 && !haken) || a[0].toInt() <= 0 || !a[1].isString())
+            return Fehlschlag<Ergebnis>(fehler, titel + QStringLiteral(": falscher Eintrag"));
+        punkte.push_back({a[0].toInt(), a[1].toString(), haken, {}});
+    }
+    return punkte;
+}
 } // namespace
 
 std::vector<Menuespalte> MenueLesen(const QByteArray& json, QString* fehler) {
@@ -37,17 +69,10 @@ std::vector<Menuespalte> MenueLesen(const QByteArray& json, QString* fehler) {
         if (!mo.value(QStringLiteral("Titel")).isString() || !mo.value(QStringLiteral("Befehle")).isArray())
             return Fehlschlag<Ergebnis>(fehler, QStringLiteral("Menü ohne Titel oder Befehle"));
         Menuespalte spalte{mo.value(QStringLiteral("Titel")).toString(), {}};
-        for (const auto& b : mo.value(QStringLiteral("Befehle")).toArray()) {
-            if (b.toString() == QStringLiteral("-")) {
-                spalte.Punkte.push_back({});
-                continue;
-            }
-            const QJsonArray a = b.toArray();
-            const bool haken = a.size() == 3 && a[2].toString() == QStringLiteral("Haken");
-            if ((a.size() != 2 && !haken) || a[0].toInt() <= 0 || !a[1].isString())
-                return Fehlschlag<Ergebnis>(fehler, spalte.Titel + QStringLiteral(": falscher Eintrag"));
-            spalte.Punkte.push_back({a[0].toInt(), a[1].toString(), haken});
-        }
+        std::optional<std::vector<Menueeintrag>> punkte =
+            PunkteLesen(mo.value(QStringLiteral("Befehle")).toArray(), spalte.Titel, true, fehler);
+        if (!punkte) return {};
+        spalte.Punkte = std::move(*punkte);
         alle.push_back(spalte);
     }
     return alle;

@@ -6,9 +6,10 @@
 #include <vector>
 
 struct Menueeintrag {
-    int Befehl = 0; // 0 for a separator
+    int Befehl = 0; // 0 for a separator or a submenu
     QString Text;
-    bool Haken = false; // the item shows a check mark
+    bool Haken = false;                    // the item shows a check mark
+    std::vector<Menueeintrag> Unterpunkte; // a submenu titled Text, when not empty
 };
 
 struct Menuespalte {

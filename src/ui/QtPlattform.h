@@ -2,6 +2,7 @@
 // the main window implement their own interfaces.
 #pragma once
 
+#include "persistence/Vorlieben.h"
 #include "platform/Port.h"
 #include "platform/Zufallsquelle.h"
 
@@ -13,7 +14,8 @@ class Hauptfenster;
 class QDialog;
 class Spieldialog;
 
-class QtPlattform : public Dialogport, public Taktport {
+// The preferences live in Kaufrado.ini beside the settings file.
+class QtPlattform : public Dialogport, public Taktport, public IniVorlieben {
 public:
     // The window that owns boxes and dialogs and shows the board; until it exists, boxes have no owner.
     void FensterSetzen(Hauptfenster* fenster) { Fenster = fenster; }

@@ -20,7 +20,8 @@ class SkriptPlattform : public Dialogport,
                         public Taktport,
                         public Brettport,
                         public Kasinoport,
-                        public Rahmenport {
+                        public Rahmenport,
+                        public Vorliebenport {
 public:
     // Transcript lines go here; null discards them.
     std::function<void(const QString&)> Ausgabe;
@@ -64,6 +65,16 @@ public:
 
     void StatusAnzeigen() override { Angezeigt(); }
     void AmZugAnzeigen() override { Angezeigt(); }
+
+    // The preferences last for the run, in memory: no script reads or writes Kaufrado.ini.
+    std::map<QString, QString> Vorliebenspeicher;
+    std::optional<QString> VorliebeLesen(const QString& schluessel) override {
+        const auto it = Vorliebenspeicher.find(schluessel);
+        return it == Vorliebenspeicher.end() ? std::nullopt : std::optional<QString>(it->second);
+    }
+    void VorliebeSchreiben(const QString& schluessel, const QString& wert) override {
+        Vorliebenspeicher[schluessel] = wert;
+    }
 
     void WuerfelKnopfSetzen(bool freigegeben) override { WuerfelKnopfFrei = freigegeben; }
     void HauptfensterSchliessen() override { Geschlossen = true; }

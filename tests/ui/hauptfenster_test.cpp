@@ -12,7 +12,7 @@
 #include <set>
 
 namespace {
-// The menu "HauptMenu" as the game defines it; 0 is a separator.
+// The menu "HauptMenu" as the game defines it; 0 is a separator, Untermenue the submenu below.
 struct Erwartet {
     const char* Titel;
     std::vector<std::pair<int, const char*>> Punkte;
@@ -50,10 +50,13 @@ const std::vector<Erwartet> HauptMenuSoll = {
       {502, "&Fragen stellen"},
       {503, "&Geld im Urlaub verdienen"},
       {504, "&Autodialoge zeigen"},
+      {-1, "&Computerstärke"},
       {0, ""},
       {505, "&Rangliste zeigen"}}},
     {"&Hilfe", {{601, "&Handbuch lesen"}}},
 };
+// The submenu "Computerstärke": both entries carry a check mark.
+const std::vector<std::pair<int, const char*>> Untermenue = {{521, "&Klassisch"}, {522, "&Stark"}};
 
 QAction* Tastenaktion(Hauptfenster& f, const QKeySequence& k) {
     for (QAction* a : f.actions())
@@ -103,6 +106,19 @@ TEST_F(FensterTest, StartZeigtTitelFesteGroesseUndDasGanzeMenue) {
             QAction* a = punkte[static_cast<qsizetype>(j)];
             EXPECT_EQ(a->isSeparator(), befehl == 0);
             if (befehl == 0) continue;
+            if (befehl == -1) {
+                EXPECT_EQ(a->text(), QString::fromUtf8(text));
+                ASSERT_NE(a->menu(), nullptr);
+                const QList<QAction*> unter = a->menu()->actions();
+                ASSERT_EQ(unter.size(), static_cast<qsizetype>(Untermenue.size()));
+                for (std::size_t k = 0; k < Untermenue.size(); ++k) {
+                    QAction* u = unter[static_cast<qsizetype>(k)];
+                    EXPECT_EQ(u->data().toInt(), Untermenue[k].first);
+                    EXPECT_EQ(u->text(), QString::fromUtf8(Untermenue[k].second));
+                    EXPECT_TRUE(u->isCheckable());
+                }
+                continue;
+            }
             EXPECT_EQ(a->data().toInt(), befehl);
             EXPECT_EQ(a->text(), QString::fromUtf8(text));
             EXPECT_EQ(a->isCheckable(), befehl >= 502 && befehl <= 504) << befehl;
