@@ -219,7 +219,8 @@ std::vector<Aussicht> Vorausschauen(int p, const std::vector<std::function<void(
                 }
             }
             for (; n < horizont && !Spiel.SpielEnde; ++n) WurfAusfuehren();
-            verbraucht += n;
+            // A game that ended at once still costs, so that the budget always runs out.
+            verbraucht += std::max(n, 1);
             aussichten[k].Siege.push_back(Sieg(p));
             aussichten[k].Vermoegen.push_back(Vermoegen(p));
         }

@@ -1,6 +1,7 @@
 // The main window driven as a person drives it: start-up, menu, keys, the turn with its pauses, closing.
 #include "Fenstertest.h"
 
+#include "computer/Staerke.h"
 #include "shell/Befehle.h"
 #include "shell/Geometrie.h"
 #include "ui/Bilder.h"
@@ -8,6 +9,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSettings>
 #include <QSignalSpy>
 #include <set>
 
@@ -466,4 +468,35 @@ TEST_F(FensterTest, OptionenSchaltenIhrHaekchen) {
     F().Menuepunkt(502)->trigger();
     EXPECT_TRUE(Spiel.FragenStellen);
     EXPECT_TRUE(F().Menuepunkt(502)->isChecked());
+}
+
+TEST_F(FensterTest, ComputerstaerkeMitHaekchenUndInDerIniDatei) {
+    Starten();
+    auto gewaehlt = [this] {
+        return std::pair(F().Menuepunkt(521)->isChecked(), F().Menuepunkt(522)->isChecked());
+    };
+    auto gespeichert = [] {
+        return QSettings(QStringLiteral("Kaufrado.ini"), QSettings::IniFormat)
+            .value(QStringLiteral("Computer/Staerke"))
+            .toString();
+    };
+    // Nothing stored: the classic computers.
+    for (QMenu* m : F().Menues()) {
+        m->popup(QPoint(0, 0));
+        m->hide();
+    }
+    EXPECT_EQ(gewaehlt(), std::pair(true, false));
+    F().Menuepunkt(522)->trigger();
+    EXPECT_EQ(gewaehlt(), std::pair(false, true));
+    EXPECT_EQ(gespeichert(), QStringLiteral("Stark"));
+    // The next start reads it back (the choice in memory is taken away first, without storing that).
+    Programm.reset();
+    Loesen(static_cast<const Vorliebenport*>(&Plattform));
+    StaerkeWaehlen(Staerke::Klassisch);
+    ASSERT_EQ(gespeichert(), QStringLiteral("Stark"));
+    Starten();
+    EXPECT_EQ(Computerstaerke(), Staerke::Stark);
+    F().Menuepunkt(521)->trigger();
+    EXPECT_EQ(gewaehlt(), std::pair(true, false));
+    EXPECT_EQ(gespeichert(), QStringLiteral("Klassisch"));
 }
