@@ -34,19 +34,20 @@ public:
     Entscheidung(const Entscheidung&) = delete;
     Entscheidung& operator=(const Entscheidung&) = delete;
 
-    // The candidate to take of k, the default `vorgabe` unless another is clearly better; anteil is the
-    // part of the budget left that this look-ahead may use.
-    std::size_t Waehlen(int p, const Kandidaten& k, std::size_t vorgabe, Fortsetzung weiter, double anteil,
-                        std::vector<Aussicht>* aussichten = nullptr) {
-        if (k.size() < 2) return vorgabe;
+    // The games played ahead for k; anteil is the part of the budget left that they may use.
+    std::vector<Aussicht> Schauen(int p, const Kandidaten& k, Fortsetzung weiter, double anteil) {
         Gedacht = true;
         const int wuerfe = std::max(1, static_cast<int>(static_cast<double>(Rest) * anteil));
         const int64_t vorher = GespielteVorausschauWuerfe();
         std::vector<Aussicht> a = Vorausschauen(p, k, weiter, wuerfe);
         Rest = std::max<int64_t>(0, Rest - (GespielteVorausschauWuerfe() - vorher));
-        const std::size_t beste = BesteAussicht(a, vorgabe);
-        if (aussichten) *aussichten = std::move(a);
-        return beste;
+        return a;
+    }
+
+    // The candidate to take of k: the default `vorgabe` unless another is clearly better.
+    std::size_t Waehlen(int p, const Kandidaten& k, std::size_t vorgabe, Fortsetzung weiter, double anteil) {
+        if (k.size() < 2) return vorgabe;
+        return BesteAussicht(Schauen(p, k, weiter, anteil), vorgabe);
     }
 
 private:
@@ -227,8 +228,8 @@ void Handeln(int a, Entscheidung& e) {
     if (moeglich.size() < 2) return;
     Kandidaten k;
     for (const Handel& h : moeglich) k.emplace_back([a, h] { Durchspielen(a, h); });
-    std::vector<Aussicht> aus;
-    const std::size_t beste = e.Waehlen(Spiel.AmZug, k, 0, Fortsetzung::NachHandel, 0.5, &aus);
+    const std::vector<Aussicht> aus = e.Schauen(Spiel.AmZug, k, Fortsetzung::NachHandel, 0.5);
+    const std::size_t beste = BesteAussicht(aus, 0);
     const int E = Spiel.Feld[a].Besitzer;
     if (Spiel.Spieler[E].Automatisch) {
         Durchspielen(a, moeglich[beste]);
