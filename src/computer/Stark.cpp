@@ -322,11 +322,12 @@ bool StarkAbkaufAntwort() {
     const int G = Spiel.GewaehltesFeld;
     const int E = Spiel.Feld[G].Besitzer;
     const int kaeufer = Spiel.AmZug;
+    // As for the classic computer, a complete chain is never broken up for money.
+    if (KetteKomplett(G, E)) return AbkaufMelden(Abkaufantwort::Unverkaeuflich);
     Entscheidung e;
     // Refusing is the default: a sale must prove itself.
     const Kandidaten k = {[] {}, [G, kaeufer] { GeschaeftUebergeben(G, kaeufer, false); }};
     if (e.Waehlen(E, k, 0, Fortsetzung::VorWurf, 1.0) == 1) return AbkaufMelden(Abkaufantwort::Zusage);
-    if (KetteKomplett(G, E)) return AbkaufMelden(Abkaufantwort::Unverkaeuflich);
     if (KetteFastKomplett(G, kaeufer)) return AbkaufMelden(Abkaufantwort::GanzeKette);
     return AbkaufMelden(Abkaufantwort::MehrBares);
 }

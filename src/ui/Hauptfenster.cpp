@@ -74,7 +74,8 @@ Hauptfenster::Hauptfenster(QSize bildschirm)
     Knopf->setFocusPolicy(Qt::NoFocus);
     Knopf->setGeometry(Skaliert(WuerfelknopfLage.x), Skaliert(WuerfelknopfLage.y), KnopfBreite, KnopfHoehe);
     connect(Knopf, &QPushButton::clicked, this, [this] { AusDerHauptschleife(WuerfelKnopfGeklickt); });
-    WuerfelKnopfSetzen(true);
+    // The window is still being built: this class's own version is meant.
+    Hauptfenster::WuerfelKnopfSetzen(true);
     Anschliessen(static_cast<Rahmenport*>(this));
     Anschliessen(&BrettAnsicht);
 }

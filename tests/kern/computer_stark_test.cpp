@@ -462,6 +462,13 @@ TEST_F(StarkTest, AntwortetMitDenKlassischenTexten) {
         EXPECT_TRUE(
             Transkript[0].contains(verkauft ? QStringLiteral("«Zusage»") : QStringLiteral("«Absage»")));
     }
+    // A shop of a chain it owns completely is not for sale, whatever the offer.
+    Besitzer({38}, 2);
+    Transkript.clear();
+    Entscheidungen.clear();
+    EXPECT_FALSE(AbkaufAntwort());
+    EXPECT_EQ(Transkript.filter(QString::fromUtf8("unverkäuflich")).size(), 1);
+    EXPECT_TRUE(Entscheidungen.empty());
 }
 
 TEST_F(StarkTest, StaerkeGiltFuerAlleSitzeUndBleibtGespeichert) {
