@@ -500,3 +500,27 @@ TEST_F(FensterTest, ComputerstaerkeMitHaekchenUndInDerIniDatei) {
     EXPECT_EQ(gewaehlt(), std::pair(true, false));
     EXPECT_EQ(gespeichert(), QStringLiteral("Klassisch"));
 }
+
+// A strong computer's turn in the real window: its thoughts draw nothing from the game's dice and move no
+// piece on the board; only its own throw does.
+TEST_F(FensterTest, StarkerComputerZiehtMitDenWuerfelnDesSpiels) {
+    EinstellungenAblegen(
+        {QStringLiteral("Anna"), QStringLiteral("Bert"), QStringLiteral("Cleo"), QStringLiteral("Dora")},
+        {{true, false}, {true, true}, {false, false}, {false, false}});
+    Starten();
+    F().Menuepunkt(522)->trigger();
+    // The person: 1 + 2 from the start place onto "Gaier-Apotheke" (4), not bought; the computer:
+    // 2 + 3 onto "Kreiskrankenhaus" (6), which it may buy after thinking.
+    Plattform.Zahlen = {1, 2, 2, 3};
+    Beantworter b([](QWidget* w) {
+        if (!Druecken(w, 111)) Bestaetigen(w);
+    });
+    Taste(Qt::Key_Space);
+    EXPECT_TRUE(Plattform.Zahlen.empty());
+    EXPECT_EQ(Zeuge.GezeigteWuerfe, 2);
+    EXPECT_EQ(Spiel.Spieler[2].Position, 6);
+    EXPECT_EQ(Zeuge.Schritte.size(), 4u + 6u);
+    EXPECT_EQ(Spiel.AmZug, 1);
+    EXPECT_TRUE(F().WuerfelKnopf()->isEnabled());
+    F().Menuepunkt(521)->trigger();
+}
