@@ -20,6 +20,7 @@ constexpr std::array<uint8_t, AnzahlKartenbilder> AugenTabelle() {
 } // namespace
 
 const std::array<uint8_t, AnzahlKartenbilder> KartenAugen = AugenTabelle();
+Blackjacktisch Tisch;
 
 namespace {
 constexpr int Hoechstaugen = 21;
@@ -37,23 +38,6 @@ struct Ergebnistext {
 };
 constexpr Ergebnistext GesamtTexte = {u"Gesamt-Gewinn: ", u"Gesamt-Verlust: ", u"Kein Gesamt-Gewinn"};
 constexpr Ergebnistext RundenTexte = {u"Spiel-Gewinn: ", u"Spiel-Verlust: ", u"Kein Gewinn in diesem Spiel"};
-
-struct Kasinotisch {
-    Reihe<bool, AnzahlKarten> Stapel;
-    int SpielerAugen = 0;
-    int BankAugen = 0;
-    int KartenPlatz = 1;
-    bool BankAmZug = false;
-    bool RundeVorbei = false; // the result is shown: only "Beenden", "Noch ein Spiel" and the abort act
-    int Runden = 0;
-    bool Geschlossen = false;
-    int32_t Einsatz = 0;
-    int32_t SpielErgebnis = 0;
-    int32_t GesamtErgebnis = 0;
-    QString Spielername;
-};
-
-Kasinotisch Tisch;
 
 QString ErgebnisText(int32_t betrag, const Ergebnistext& t) {
     if (betrag == 0) return t.Keiner.toString();
@@ -202,11 +186,11 @@ int KasinoRunden() {
 }
 
 void KasinotischZuruecksetzen() {
-    Tisch = Kasinotisch{};
+    Tisch = Blackjacktisch{};
 }
 
 int32_t KasinoSpiel(const QString& Spielername, int32_t Einsatz) {
-    Tisch = Kasinotisch{};
+    Tisch = Blackjacktisch{};
     Tisch.Spielername = Spielername;
     Tisch.Einsatz = Einsatz;
     Dialoge().KasinoOeffnen(Text({u"Spiel für ", Spielername}, TitelLaenge));

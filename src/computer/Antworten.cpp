@@ -1,6 +1,7 @@
 // The computer's answers to a person's swap offers and purchase offers.
 #include "computer/Abfragen.h"
 #include "computer/Computer.h"
+#include "computer/Staerke.h"
 #include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Schritte.h"
@@ -19,11 +20,11 @@ constexpr int BetragLaenge = 8;
 
 // The answers to a swap that is worth less to the computer: after the person's name, too little credit;
 // and the demand around the person's name and the amount.
-constexpr QStringView UngleicherTausch = u", das wäre ein ungleicher Tausch, weil mein "
-                                         u"Geschäft wesentlich mehr Wert ist als das Ihre. "
-                                         u"Ich schlage darum vor, daß Sie nochmal nachfragen, "
-                                         u"wenn Sie ein wenig flüssiger sind und noch was "
-                                         u"drauflegen können.";
+constexpr QStringView Ungleich = u", das wäre ein ungleicher Tausch, weil mein "
+                                 u"Geschäft wesentlich mehr Wert ist als das Ihre. "
+                                 u"Ich schlage darum vor, daß Sie nochmal nachfragen, "
+                                 u"wenn Sie ein wenig flüssiger sind und noch was "
+                                 u"drauflegen können.";
 constexpr QStringView AufpreisAnfang = u"Nun denn, ";
 constexpr QStringView AufpreisMitte = u", ich bin prinzipiell an diesem Tausch interessiert. "
                                       u"Doch bringt Ihnen dieser Tausch mehr als mir. "
@@ -55,6 +56,7 @@ bool ComputerTauschAntwort(int W, int O, const QString& N) {
     // A computer's answer is final: the offer cannot be taken back and asked again.
     EndgueltigMachen();
     const int K = Spiel.Feld[W].Besitzer;
+    if (SpieltStark(K)) return StarkTauschAntwort(W, O, N);
     // Only an offer that gives the computer the last missing shop of a chain is considered.
     for (int i = 1; i <= AnzahlFelder; ++i) {
         if (i != O && Spiel.Feld[i].Kette == Spiel.Feld[O].Kette && Spiel.Feld[i].Besitzer != K) {
@@ -80,13 +82,24 @@ bool TauschBewerten(int W, int O) {
     assert(wO > 0); // every shop's levels bring takings
     int64_t D = (wW / wO + 2) * static_cast<int64_t>(wO);
     if (aH > aK) D += 2 * static_cast<int64_t>(wO);
-    const QString& h = Spiel.Spielername[H];
     if (Kredit(H) < D) {
-        Meldung(Text({h, UngleicherTausch}, MeldungLaenge), N, Symbol::Information);
+        UngleicherTausch(H, N);
         return false;
     }
-    const QString frage = Text(
-        {AufpreisAnfang, h, AufpreisMitte, Kuerzen(Zahl(D), BetragLaenge), AufpreisSchluss}, MeldungLaenge);
+    return ZuzahlungVerlangen(W, O, D);
+}
+
+void UngleicherTausch(int H, const QString& N) {
+    Meldung(Text({Spiel.Spielername[H], Ungleich}, MeldungLaenge), N, Symbol::Information);
+}
+
+bool ZuzahlungVerlangen(int W, int O, int64_t D) {
+    const int K = Spiel.Feld[W].Besitzer;
+    const int H = Spiel.Feld[O].Besitzer;
+    const QString& N = Spiel.Spielername[K];
+    const QString frage = Text({AufpreisAnfang, Spiel.Spielername[H], AufpreisMitte,
+                                Kuerzen(Zahl(D), BetragLaenge), AufpreisSchluss},
+                               MeldungLaenge);
     if (!FrageJaNein(frage, N)) return false;
     Buchen(TalerVon(H), -D);
     Buchen(TalerVon(K), D);
@@ -103,26 +116,36 @@ bool AbkaufAntwort() {
     const int G = Spiel.GewaehltesFeld;
     const Feld& feld = Spiel.Feld[G];
     const int E = feld.Besitzer;
+    if (SpieltStark(E)) return StarkAbkaufAntwort();
     const int64_t A = Spiel.Handelspreis;
     const int64_t m = ZufallAb(KleinsterPreisfaktor, GroessterPreisfaktor);
     const int64_t preis = m * feld.Preis;
+    if (KetteKomplett(G, E)) return AbkaufMelden(Abkaufantwort::Unverkaeuflich);
+    if (preis > A) return AbkaufMelden(Abkaufantwort::MehrBares);
+    if (preis + feld.Erloes > A) return AbkaufMelden(Abkaufantwort::FastZusage);
+    // A purchase that completes the buyer's chain must pay for the chain as well.
+    if (KetteFastKomplett(G, Spiel.AmZug) && preis + KettenErloese * static_cast<int64_t>(feld.Erloes) > A)
+        return AbkaufMelden(Abkaufantwort::GanzeKette);
+    return AbkaufMelden(Abkaufantwort::Zusage);
+}
+
+bool AbkaufMelden(Abkaufantwort a) {
     const QString absage = QStringLiteral("Absage");
-    if (KetteKomplett(G, E)) {
+    switch (a) {
+    case Abkaufantwort::Unverkaeuflich:
         Meldung(Unverkaeuflich.toString(), absage, Symbol::Ausruf);
         return false;
-    }
-    if (preis > A) {
+    case Abkaufantwort::MehrBares:
         Meldung(ZuWenig.toString(), absage, Symbol::Information);
         return false;
-    }
-    if (preis + feld.Erloes > A) {
+    case Abkaufantwort::FastZusage:
         Meldung(FastGenug.toString(), QStringLiteral("\"Fast Zusage\""), Symbol::Information);
         return false;
-    }
-    // A purchase that completes the buyer's chain must pay for the chain as well.
-    if (KetteFastKomplett(G, Spiel.AmZug) && preis + KettenErloese * static_cast<int64_t>(feld.Erloes) > A) {
+    case Abkaufantwort::GanzeKette:
         Meldung(KetteKostet.toString(), absage, Symbol::Ausruf);
         return false;
+    case Abkaufantwort::Zusage:
+        break;
     }
     Meldung(Fair.toString(), QStringLiteral("Zusage"), Symbol::Information);
     return true;

@@ -3,6 +3,7 @@
 
 #include "chronik/Chronik.h"
 #include "computer/Abfragen.h"
+#include "computer/Staerke.h"
 #include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
@@ -26,7 +27,15 @@ constexpr QStringView Ausbau = u" hat diese "
 } // namespace
 
 void ComputerZugBeginn() {
+    if (SpieltStark(Spiel.AmZug)) {
+        StarkZugBeginn();
+        return;
+    }
     ComputerHandel();
+    ComputerVerkauftOderBaut();
+}
+
+void ComputerVerkauftOderBaut() {
     if (HoechsteFremdeMiete() > Notfaktor * Kredit(Spiel.AmZug))
         ComputerMachtFluessig();
     else
@@ -36,12 +45,21 @@ void ComputerZugBeginn() {
 void ComputerKauft() {
     const int f = Aktiver().Position;
     if (!IstGeschaeft(f)) return;
+    if (SpieltStark(Spiel.AmZug)) {
+        StarkKauft();
+        return;
+    }
     const Feld& feld = Spiel.Feld[f];
     if (Kredit(Spiel.AmZug) < Kaufdeckung * static_cast<int64_t>(feld.Preis)) return;
     if (KetteBlockiert(f)) return;
+    ComputerKauftGeschaeft();
+}
+
+void ComputerKauftGeschaeft() {
+    const int f = Aktiver().Position;
     if (Spiel.AutodialogeZeigen)
-        Meldung(Text({KaufAnfang, AktiverName(), Kauf}, KaufLaenge), feld.Name, Symbol::Information);
-    // The credit covers twice the price, so the bank's purchase cannot refuse.
+        Meldung(Text({KaufAnfang, AktiverName(), Kauf}, KaufLaenge), Spiel.Feld[f].Name, Symbol::Information);
+    // The callers made sure that the credit covers the price, so the bank's purchase cannot refuse.
     GeschaeftKaufen();
 }
 
@@ -56,24 +74,33 @@ void ComputerBautAus() {
     for (;;) {
         const int g = SchwaechstesKettenfeld();
         if (g == 0) break;
-        const int L = HoechsteStufe(g) + 1;
-        const int32_t preis = Spiel.Feld[g].AusbauPreis[L];
+        const int32_t preis = Spiel.Feld[g].AusbauPreis[HoechsteStufe(g) + 1];
         if (s.Taler + R > preis) {
-            Buchen(TalerVon(Spiel.AmZug), -preis);
-            AusbauSetzen(g, L);
-            ChronikEintragen(Ereignis::Ausbau, g,
-                             QStringLiteral("%1 baut %2 zur Stufe %3 (%4) aus, für %5 Taler.")
-                                 .arg(AktiverName(), FeldZitat(g))
-                                 .arg(L)
-                                 .arg(QString::fromUtf8(Ausbaustufe[static_cast<std::size_t>(L)]))
-                                 .arg(preis));
-            Klang(Klangereignis::Kauf);
-            Brett().AusbauAnzeigen(L, g);
+            ComputerKauftStufe(g);
             gekauft = true;
         }
         if (!(s.Taler + R > preis)) break;
     }
-    if (!gekauft) return;
+    if (gekauft) AusbauMelden();
+}
+
+void ComputerKauftStufe(int g) {
+    const int L = HoechsteStufe(g) + 1;
+    const int32_t preis = Spiel.Feld[g].AusbauPreis[L];
+    Buchen(TalerVon(Spiel.AmZug), -preis);
+    AusbauSetzen(g, L);
+    ChronikEintragen(Ereignis::Ausbau, g,
+                     QStringLiteral("%1 baut %2 zur Stufe %3 (%4) aus, für %5 Taler.")
+                         .arg(AktiverName(), FeldZitat(g))
+                         .arg(L)
+                         .arg(QString::fromUtf8(Ausbaustufe[static_cast<std::size_t>(L)]))
+                         .arg(preis));
+    Klang(Klangereignis::Kauf);
+    Brett().AusbauAnzeigen(L, g);
+}
+
+void AusbauMelden() {
+    const int f = Aktiver().Position;
     Brett().StatusAnzeigen();
     if (Spiel.AutodialogeZeigen) {
         Spiel.GewaehltesFeld = static_cast<uint8_t>(f);

@@ -2,13 +2,22 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 
 // Before each throw of a computer seat whose piece is on the board: trade, then sell or develop.
 void ComputerZugBeginn();
+// The turn start after the trades: sells when the worst bill is beyond twice the credit, else develops.
+void ComputerVerkauftOderBaut();
 // The computer's piece stopped on a free shop: buys it or leaves it.
 void ComputerKauft();
+// Buys the free shop under the piece, with its message; the caller has checked the credit.
+void ComputerKauftGeschaeft();
 // Levels for the chain under the piece, spread evenly, while the reserve allows.
 void ComputerBautAus();
+// The next level of shop g, paid and painted; the caller has checked the credit.
+void ComputerKauftStufe(int g);
+// After levels were bought for the chain under the piece: the panel and the message.
+void AusbauMelden();
 
 // Sells from the shop under the piece until the credit covers the worst bill.
 void ComputerMachtFluessig();
@@ -21,10 +30,19 @@ bool ComputerVerkauftGeschaeft();
 void ComputerHandel();
 // Swap with the computer owner of a that completes a chain for both; true when swapped.
 bool ComputerTausch(int a);
+// The swap of the wanted a for the computer's own b with the computer owner of a, announced.
+void ComputerTauschMit(int a, int b);
+// A shop of AmZug that could go to the owner E of a for a: it gives E its last missing shop, and breaks
+// up neither a complete chain of AmZug nor a chain with levels.
+bool Tauschkandidat(int b, int a, int E);
 // Swap proposals to the person owning a, one per suitable own shop; true when one was carried out.
 bool TauschAnbieten(int a);
 // One proposal: a for the computer's b, with the extra payment; true on Yes (money already moved).
 bool TauschVorschlag(int a, int b);
+// The extra payment that the proposal of a for b asks of the owner of a.
+int64_t Zuzahlung(int a, int b);
+// The owners of a and b change places after an accepted proposal; both price rises are lost.
+void VorschlagAusfuehren(int a, int b);
 // Purchase of a for three times its price, offered (Zwang false) or forced (Zwang true).
 void ComputerKauftAb(int a, bool Zwang);
 // The purchase offer to the person owning a; true on Yes.
@@ -35,5 +53,18 @@ bool KaufVorschlag(int a);
 bool ComputerTauschAntwort(int W, int O, const QString& N);
 bool TauschBewerten(int W, int O);
 void TauschAntwortZeigen(const QString& N, bool Zusage);
+// The owner H of O lacks the credit for the demand; N is the computer's name.
+void UngleicherTausch(int H, const QString& N);
+// Asks the owner of O for D besides O, for the computer's W; on Yes the money moves and true is returned.
+bool ZuzahlungVerlangen(int W, int O, int64_t D);
 // A person offers Handelspreis for the computer's shop GewaehltesFeld; true when sold.
 bool AbkaufAntwort();
+// The computer's answers to a purchase offer, each with its message; true for the consent.
+enum class Abkaufantwort { Unverkaeuflich, MehrBares, FastZusage, GanzeKette, Zusage };
+bool AbkaufMelden(Abkaufantwort a);
+
+// The strong computer at the same points, deciding by playing the game ahead.
+void StarkZugBeginn();
+void StarkKauft();
+bool StarkTauschAntwort(int W, int O, const QString& N);
+bool StarkAbkaufAntwort();

@@ -60,14 +60,13 @@ QString KurzerSpielername(int p) {
     return Kuerzen(Spiel.Spielername[p], NamenLaenge);
 }
 
-// A shop of AmZug that could go to E for the wanted shop a: it would give E its last missing shop, and
-// neither a complete chain of AmZug nor a chain with levels is broken up.
 // The computer due gives its shop b for a of seat E.
 void TauschEintragen(int a, int b, int E) {
     ChronikEintragen(Ereignis::Tausch, b,
                      QStringLiteral("%1 tauscht %2 gegen %3 von %4.")
                          .arg(AktiverName(), FeldZitat(b), FeldZitat(a), Spiel.Spielername[E]));
 }
+} // namespace
 
 bool Tauschkandidat(int b, int a, int E) {
     const Feld& fb = Spiel.Feld[b];
@@ -75,7 +74,6 @@ bool Tauschkandidat(int b, int a, int E) {
     return fb.Besitzer == Spiel.AmZug && fb.Kette != Spiel.Feld[a].Kette && KetteFastKomplett(b, E) &&
            !KetteKomplett(b, Spiel.AmZug) && !KetteAusgebaut(b);
 }
-} // namespace
 
 void ComputerHandel() {
     const int p = Spiel.AmZug;
@@ -91,44 +89,53 @@ void ComputerHandel() {
 }
 
 bool ComputerTausch(int a) {
-    const int p = Spiel.AmZug;
     const int E = Spiel.Feld[a].Besitzer;
     for (int b = 1; b <= AnzahlFelder; ++b) {
         if (!Tauschkandidat(b, a, E)) continue;
-        MarkierungUmschalten(a);
-        MarkierungUmschalten(b);
-        Meldung(Text({TauschAnfang, KurzerSpielername(E), TauschUnd, KurzerSpielername(p), TauschGeschaefte,
-                      KurzerName(a), TauschUnd, KurzerName(b), TauschSchluss},
-                     TauschMeldungLaenge),
-                QString::fromUtf8("Geschäfts-Tausch"), Symbol::Information);
-        MarkierungUmschalten(a);
-        MarkierungUmschalten(b);
-        // Between computers the price rises stay with the shops.
-        Spiel.Feld[b].Besitzer = static_cast<uint8_t>(E);
-        Spiel.Feld[a].Besitzer = static_cast<uint8_t>(p);
-        Brett().BesitzerAnzeigen(a, false);
-        Brett().BesitzerAnzeigen(b, false);
-        TauschEintragen(a, b, E);
-        return true; // a is p's now, so no later b can qualify
+        ComputerTauschMit(a, b);
+        return true; // a is AmZug's now, so no later b can qualify
     }
     return false;
 }
 
-bool TauschAnbieten(int a) {
+void ComputerTauschMit(int a, int b) {
     const int p = Spiel.AmZug;
+    const int E = Spiel.Feld[a].Besitzer;
+    MarkierungUmschalten(a);
+    MarkierungUmschalten(b);
+    Meldung(Text({TauschAnfang, KurzerSpielername(E), TauschUnd, KurzerSpielername(p), TauschGeschaefte,
+                  KurzerName(a), TauschUnd, KurzerName(b), TauschSchluss},
+                 TauschMeldungLaenge),
+            QString::fromUtf8("Geschäfts-Tausch"), Symbol::Information);
+    MarkierungUmschalten(a);
+    MarkierungUmschalten(b);
+    // Between computers the price rises stay with the shops.
+    Spiel.Feld[b].Besitzer = static_cast<uint8_t>(E);
+    Spiel.Feld[a].Besitzer = static_cast<uint8_t>(p);
+    Brett().BesitzerAnzeigen(a, false);
+    Brett().BesitzerAnzeigen(b, false);
+    TauschEintragen(a, b, E);
+}
+
+bool TauschAnbieten(int a) {
     const int E = Spiel.Feld[a].Besitzer;
     for (int b = 1; b <= AnzahlFelder; ++b) {
         if (!Tauschkandidat(b, a, E) || !TauschVorschlag(a, b)) continue;
-        Spiel.Feld[b].Besitzer = static_cast<uint8_t>(E);
-        Spiel.Feld[a].Besitzer = static_cast<uint8_t>(p);
-        Spiel.Feld[b].Aufschlag = 0;
-        Spiel.Feld[a].Aufschlag = 0;
-        Brett().BesitzerAnzeigen(a, false);
-        Brett().BesitzerAnzeigen(b, false);
-        TauschEintragen(a, b, E);
+        VorschlagAusfuehren(a, b);
         return true;
     }
     return false;
+}
+
+void VorschlagAusfuehren(int a, int b) {
+    const int E = Spiel.Feld[a].Besitzer;
+    Spiel.Feld[b].Besitzer = static_cast<uint8_t>(E);
+    Spiel.Feld[a].Besitzer = static_cast<uint8_t>(Spiel.AmZug);
+    Spiel.Feld[b].Aufschlag = 0;
+    Spiel.Feld[a].Aufschlag = 0;
+    Brett().BesitzerAnzeigen(a, false);
+    Brett().BesitzerAnzeigen(b, false);
+    TauschEintragen(a, b, E);
 }
 
 bool TauschVorschlag(int a, int b) {
@@ -136,16 +143,7 @@ bool TauschVorschlag(int a, int b) {
     const int E = Spiel.Feld[a].Besitzer;
     MarkierungUmschalten(a);
     MarkierungUmschalten(b);
-    const int aP = KettenAnteil(a, p);
-    const int aE = KettenAnteil(b, E);
-    const int32_t wa = Ausbauwert(a);
-    const int32_t wb = Ausbauwert(b);
-    int64_t S = 0;
-    if (wa < wb && KetteFastKomplett(b, E)) S = wb;
-    if (aP < aE && KetteFastKomplett(b, E)) S += wb;
-    // Never more than the partner's credit, and never below zero: a negative credit would otherwise
-    // turn the demand into a payment from the computer to the person.
-    S = std::max<int64_t>(0, std::min(S, Kredit(E)));
+    const int64_t S = Zuzahlung(a, b);
 
     const QString& partner = Spiel.Spielername[E];
     const QString text =
@@ -169,6 +167,20 @@ bool TauschVorschlag(int a, int b) {
     MarkierungUmschalten(b);
     Brett().StatusAnzeigen();
     return ja;
+}
+
+int64_t Zuzahlung(int a, int b) {
+    const int E = Spiel.Feld[a].Besitzer;
+    const int aP = KettenAnteil(a, Spiel.AmZug);
+    const int aE = KettenAnteil(b, E);
+    const int32_t wa = Ausbauwert(a);
+    const int32_t wb = Ausbauwert(b);
+    int64_t S = 0;
+    if (wa < wb && KetteFastKomplett(b, E)) S = wb;
+    if (aP < aE && KetteFastKomplett(b, E)) S += wb;
+    // Never more than the partner's credit, and never below zero: a negative credit would otherwise
+    // turn the demand into a payment from the computer to the person.
+    return std::max<int64_t>(0, std::min(S, Kredit(E)));
 }
 
 void ComputerKauftAb(int a, bool Zwang) {

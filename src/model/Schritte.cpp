@@ -2,7 +2,6 @@
 #include "model/Schritte.h"
 
 #include <algorithm>
-#include <deque>
 
 namespace {
 // Enough for any evening between two throws; the oldest steps go first.
@@ -39,6 +38,17 @@ void EndgueltigMachen() {
 
 uint64_t EndgueltigStand() {
     return Endgueltig;
+}
+
+Schrittstand SchritteBeiseite() {
+    Schrittstand s{std::move(Stapel), Endgueltig};
+    Stapel.clear();
+    return s;
+}
+
+void SchritteZurueck(Schrittstand s) {
+    Stapel = std::move(s.Stapel);
+    Endgueltig = s.Endgueltig;
 }
 
 bool GleichesSpiel(const Spielstand& a, const Spielstand& b) {

@@ -4,6 +4,7 @@
 
 #include "model/Spielstand.h"
 
+#include <deque>
 #include <optional>
 
 // A copy of the game before a step.
@@ -21,3 +22,12 @@ uint64_t EndgueltigStand();
 // Whether two games differ in anything a step can change; the options, the chosen field of the last click
 // and the display flags do not count.
 bool GleichesSpiel(const Spielstand& a, const Spielstand& b);
+
+// Everything the steps hold, set aside while the game is played ahead in thought and put back after, so
+// that a simulated future neither takes a step nor makes anything final.
+struct Schrittstand {
+    std::deque<Spielstand> Stapel;
+    uint64_t Endgueltig = 0;
+};
+Schrittstand SchritteBeiseite();
+void SchritteZurueck(Schrittstand s);

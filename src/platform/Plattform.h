@@ -13,6 +13,8 @@ enum class Antwort { OK, Ja, Nein };
 enum class Ton { Standard, Frage, Einfach };
 // The pace of the pieces and the computer seats: 400 ms a step, 100 ms a step, no pauses.
 enum class Tempo { Gemaechlich, Zuegig, Sofort };
+// How the computer seats play: the classic rules, or by playing the game ahead.
+enum class Staerke { Klassisch, Stark };
 // What the game sounds for; the three beeps keep their own.
 enum class Klangereignis { Wuerfel, Bezahlt, Erhalten, Kauf, Karte, Ausscheiden, Spielende };
 // The window that owns a message box.
@@ -188,4 +190,5 @@ public:
     virtual ~Vorliebenport() = default;
 
     virtual void TempoMerken(Tempo /*t*/) {}
+    virtual void StaerkeMerken(Staerke /*s*/) {}
 };

@@ -118,6 +118,22 @@ void AllesTrennen() {
     AktiveVorlieben = nullptr;
 }
 
+Anschluesse AktuelleAnschluesse() {
+    return {AktiveDialoge, AktiverTakt,   AktivesBrett,  AktivesKasino,
+            AktiverRahmen, AktiveChronik, AktiveKlaenge, AktiveVorlieben};
+}
+
+void AnschluesseSetzen(const Anschluesse& a) {
+    AktiveDialoge = a.Dialoge;
+    AktiverTakt = a.Takt;
+    AktivesBrett = a.Brett;
+    AktivesKasino = a.Kasino;
+    AktiverRahmen = a.Rahmen;
+    AktiveChronik = a.Chronik;
+    AktiveKlaenge = a.Klaenge;
+    AktiveVorlieben = a.Vorlieben;
+}
+
 void Meldung(const QString& text, const QString& titel, Symbol symbol, Besitzerfenster fenster) {
     Rahmen().Statuszeile(text);
     Dialoge().Meldung(text, titel, symbol, Knoepfe::OK, fenster);

@@ -39,6 +39,22 @@ void Loesen(const Vorliebenport* v);
 // Nothing attached, as before start-up.
 void AllesTrennen();
 
+// What is attached at a moment, so that a stand-in can take over for a while and the world come back
+// exactly as it was (null where nothing was attached).
+struct Anschluesse {
+    Dialogport* Dialoge = nullptr;
+    Taktport* Takt = nullptr;
+    Brettport* Brett = nullptr;
+    Kasinoport* Kasino = nullptr;
+    Rahmenport* Rahmen = nullptr;
+    Chronikport* Chronik = nullptr;
+    Klangport* Klaenge = nullptr;
+    Vorliebenport* Vorlieben = nullptr;
+    bool operator==(const Anschluesse&) const = default;
+};
+Anschluesse AktuelleAnschluesse();
+void AnschluesseSetzen(const Anschluesse& a);
+
 // Every interface that x implements.
 template <class T> void AllesAnschliessen(T& x) {
     if constexpr (std::is_base_of_v<Dialogport, T>) Anschliessen(static_cast<Dialogport*>(&x));

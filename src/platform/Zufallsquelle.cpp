@@ -24,6 +24,14 @@ void Zufallsquelle::SaeenMit(uint64_t zeit) {
     Generator.seed(Mischen(zeit ^ Mischen(Zaehler)) ^ Generator());
 }
 
+int GleichVerteilt(std::mt19937_64& g, int n) {
+    const uint64_t spanne = static_cast<uint64_t>(n) + 1;
+    const uint64_t grenze = UINT64_MAX - UINT64_MAX % spanne; // a multiple of spanne
+    uint64_t z = g();
+    while (z >= grenze) z = g();
+    return static_cast<int>(z % spanne);
+}
+
 int Zufallsquelle::Ziehen(int n) {
     std::uniform_int_distribution<int> v(0, n);
     return v(Generator);

@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <random>
 
+// A uniform draw 0..n from g, the same on every standard library (std::uniform_int_distribution is not),
+// so that a seed replays the same game everywhere.
+int GleichVerteilt(std::mt19937_64& g, int n);
+
 class Zufallsquelle {
 public:
     // Mixes a nanosecond clock with a counter, so two reseeds never repeat.

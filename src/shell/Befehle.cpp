@@ -3,6 +3,7 @@
 
 #include "casino/Blackjack.h"
 #include "chronik/Chronik.h"
+#include "computer/Staerke.h"
 #include "fields/Aktionsfelder.h"
 #include "fields/Frage.h"
 #include "model/Schritte.h"
@@ -126,6 +127,7 @@ void ProgrammzustandZuruecksetzen(double massstab) {
     SchritteVergessen();
     SicherungVergessen();
     TempoSetzen(Tempo::Gemaechlich);
+    StaerkeSetzen(Staerke::Klassisch);
     EileBeenden();
 }
 
@@ -159,6 +161,7 @@ MenueZustand MenueSperren(bool Gesperrt) {
     z.GeldImUrlaub = Spiel.GeldImUrlaub;
     z.AutodialogeZeigen = Spiel.AutodialogeZeigen;
     z.Tempo = AktuellesTempo();
+    z.Staerke = Computerstaerke();
     return z;
 }
 
@@ -281,6 +284,12 @@ void Menuebefehl(Befehl befehl) {
         break;
     case Befehl::Sofort:
         TempoWaehlen(Tempo::Sofort);
+        break;
+    case Befehl::Klassisch:
+        StaerkeWaehlen(Staerke::Klassisch);
+        break;
+    case Befehl::Stark:
+        StaerkeWaehlen(Staerke::Stark);
         break;
     case Befehl::Handbuch:
         Dialoge().HilfeZeigen();

@@ -9,7 +9,8 @@
 struct MenueZustand {
     std::array<bool, MenueBefehle.size()> Frei{};
     bool FragenStellen = false, GeldImUrlaub = false, AutodialogeZeigen = false; // check marks
-    ::Tempo Tempo = ::Tempo::Gemaechlich; // the check mark among 511..513
+    ::Tempo Tempo = ::Tempo::Gemaechlich;     // the check mark among 511..513
+    ::Staerke Staerke = ::Staerke::Klassisch; // the check mark on 521 or 522
     bool IstFrei(Befehl befehl) const;
     void Setzen(Befehl befehl, bool frei);
     // Every menu command from von to bis.

@@ -33,6 +33,8 @@ enum class Befehl {
     Gemaechlich = 511, // the pace of the pieces
     Zuegig = 512,
     Sofort = 513,
+    Klassisch = 521, // the strength of every computer seat
+    Stark = 522,
     Handbuch = 601,
     Groesser = 701, // the view: zoom, fit, full screen
     Kleiner = 702,
@@ -64,7 +66,7 @@ constexpr Befehl StufeVerkaufen(int k) {
 }
 
 // The menu "HauptMenu" and the commands beyond it, in the order of their numbers.
-constexpr std::array<Befehl, 35> MenueBefehle = {
+constexpr std::array<Befehl, 37> MenueBefehle = {
     Befehl::SpielLaden,
     Befehl::SpielSpeichern,
     Befehl::NeuesSpiel,
@@ -93,6 +95,8 @@ constexpr std::array<Befehl, 35> MenueBefehle = {
     Befehl::Gemaechlich,
     Befehl::Zuegig,
     Befehl::Sofort,
+    Befehl::Klassisch,
+    Befehl::Stark,
     Befehl::Handbuch,
     Befehl::Groesser,
     Befehl::Kleiner,

@@ -10,6 +10,8 @@
 #include "platform/Port.h"
 #include "turn/Spielzug.h"
 
+Spielendregeln Endregeln;
+
 namespace {
 constexpr int AbschiedLaenge = 255;
 constexpr int SiegerLaenge = 240;
@@ -95,6 +97,7 @@ void Ausscheiden(Grund grund) {
         SpielBeenden(true);
         return;
     }
+    if (Endregeln.JederSitzZaehlt) return;
     int rechner = 0;
     for (const Spieler& t : Spiel.Spieler) rechner += (t.SpieltMit && t.Automatisch) ? 1 : 0;
     if (rechner >= mit) SpielBeenden(false);
@@ -114,6 +117,10 @@ void GeschaefteFreigeben() {
 }
 
 void SpielBeenden(bool MitSieger) {
+    if (Endregeln.Still) {
+        Spiel.SpielEnde = true;
+        return;
+    }
     int sieger = 0;
     for (int p = 1; p <= AnzahlSpieler; ++p)
         if (Spiel.Spieler[p].SpieltMit) sieger = p;

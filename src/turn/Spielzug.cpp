@@ -78,30 +78,39 @@ void WurfEintragen(int a, int b) {
 void SpielzugAusfuehren() {
     do {
         ZugBeginnt();
-        Spieler& s = Aktiver();
-        if (s.Automatisch && s.Position != 0) ComputerZugBeginn();
-        WuerfelKnopfSetzen(false);
-        int wurf = WuerfelWerfen(false);
-        if (s.Zaehler == PaschsBisUrlaub) UrlaubAntreten(true);
-        if (s.ImUrlaub) {
-            if (s.Zaehler > 0)
-                --s.Zaehler;
-            else
-                UrlaubBeenden();
-        } else {
-            if (s.Position == 0) ++wurf; // the start place lies one step before field 1
-            int ziel = s.Position + wurf;
-            if (ziel > AnzahlFelder) ziel -= AnzahlFelder;
-            FigurZiehen(s.Position, ziel);
-            if (IstGeschaeft(ziel))
-                GeschaeftBetreten(ziel);
-            else
-                AktionsfeldAusfuehren(ziel);
-        }
-        if (!Spiel.SpielEnde) NaechsterSpieler();
+        WurfAusfuehren();
     } while (Aktiver().Automatisch && !Spiel.SpielEnde);
     EileBeenden();
     if (Spiel.SpielEnde) NeuesSpiel();
+}
+
+void WurfAusfuehren() {
+    const Spieler& s = Aktiver();
+    if (s.Automatisch && s.Position != 0) ComputerZugBeginn();
+    WurfNachZugBeginn();
+}
+
+void WurfNachZugBeginn() {
+    Spieler& s = Aktiver();
+    WuerfelKnopfSetzen(false);
+    int wurf = WuerfelWerfen(false);
+    if (s.Zaehler == PaschsBisUrlaub) UrlaubAntreten(true);
+    if (s.ImUrlaub) {
+        if (s.Zaehler > 0)
+            --s.Zaehler;
+        else
+            UrlaubBeenden();
+    } else {
+        if (s.Position == 0) ++wurf; // the start place lies one step before field 1
+        int ziel = s.Position + wurf;
+        if (ziel > AnzahlFelder) ziel -= AnzahlFelder;
+        FigurZiehen(s.Position, ziel);
+        if (IstGeschaeft(ziel))
+            GeschaeftBetreten(ziel);
+        else
+            AktionsfeldAusfuehren(ziel);
+    }
+    if (!Spiel.SpielEnde) NaechsterSpieler();
 }
 
 int WuerfelWerfen(bool NurAnzeigen) {

@@ -2,6 +2,11 @@
 #pragma once
 
 void SpielzugAusfuehren();
+// One throw of the player AmZug with all it brings, the computer's turn start included, up to the choice of
+// the next player; the game's end is left to the caller.
+void WurfAusfuehren();
+// The same throw after the turn start: dice, vacation, move, landing, next player.
+void WurfNachZugBeginn();
 int WuerfelWerfen(bool NurAnzeigen);
 void UrlaubAntreten(bool NachDreiPaschs);
 void UrlaubBeenden();

@@ -1,6 +1,7 @@
 // Start-up and shut-down of the program.
 #include "ui/Anwendung.h"
 
+#include "computer/Vorausschau.h"
 #include "persistence/Sicherung.h"
 #include "persistence/Spielstanddatei.h"
 #include "platform/Port.h"
@@ -16,6 +17,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QUrl>
+#include <chrono>
 
 Anwendung::Anwendung(QtPlattform& plattform) : Plattform(plattform) {}
 
@@ -31,6 +33,8 @@ void Anwendung::Starten(QSize bildschirm, const QRect& fensterflaeche) {
     // One icon for every window; the main window takes the application's.
     QApplication::setWindowIcon(Programmsymbol());
     AllesAnschliessen(Plattform);
+    // The strong computer's own chance, independent of the game's dice.
+    VorausschauSaeen(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     // Scale, reset, board, letters and settings; a box of the settings has no window to belong to yet.
     ProgrammStarten(bildschirm.width());
     Haupt = std::make_unique<Hauptfenster>(bildschirm);

@@ -1,6 +1,7 @@
 // The main window's message handling.
 #include "ui/Hauptfenster.h"
 
+#include "computer/Staerke.h"
 #include "platform/Port.h"
 
 #include "model/Spielstand.h"
@@ -118,6 +119,7 @@ Hauptfenster::Hauptfenster(QSize bildschirm)
     BrettAnsicht.WuerfelRollen = [] { return AktuellesTempo() != Tempo::Sofort && !Aktiver().Automatisch; };
     const Vorliebenwerte vorlieben = VorliebenLesen();
     TempoSetzen(vorlieben.Gangart);
+    StaerkeSetzen(vorlieben.Computer);
     Klaenge.Einschalten(vorlieben.Klaenge);
 
     BrettAnsicht.SpielfeldErzeugen(bildschirm);
@@ -245,6 +247,8 @@ void Hauptfenster::MenueVorbereiten() {
     MenueHaekchen(Nummer(Befehl::Gemaechlich), z.Tempo == Tempo::Gemaechlich);
     MenueHaekchen(Nummer(Befehl::Zuegig), z.Tempo == Tempo::Zuegig);
     MenueHaekchen(Nummer(Befehl::Sofort), z.Tempo == Tempo::Sofort);
+    MenueHaekchen(Nummer(Befehl::Klassisch), z.Staerke == Staerke::Klassisch);
+    MenueHaekchen(Nummer(Befehl::Stark), z.Staerke == Staerke::Stark);
     MenueHaekchen(BefehlKlaenge, Klaenge.Eingeschaltet());
     MenueHaekchen(Nummer(Befehl::AnFensterAnpassen), !GewaehlterZoom.has_value());
     MenueHaekchen(Nummer(Befehl::Vollbild), isFullScreen());
@@ -257,6 +261,10 @@ void Hauptfenster::KlaengeUmschalten() {
 
 void Hauptfenster::TempoMerken(Tempo t) {
     TempoSpeichern(t);
+}
+
+void Hauptfenster::StaerkeMerken(Staerke s) {
+    StaerkeSpeichern(s);
 }
 
 void Hauptfenster::Eilen() {

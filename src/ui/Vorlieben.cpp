@@ -7,6 +7,7 @@
 namespace {
 const QString TempoSchluessel = QStringLiteral("Tempo");
 const QString KlaengeSchluessel = QStringLiteral("Klaenge");
+const QString StaerkeSchluessel = QStringLiteral("Computerstaerke");
 
 // Taken at every call: the file lies in the working directory, the game folder.
 QString Pfad() {
@@ -33,6 +34,7 @@ Vorliebenwerte VorliebenLesen() {
     for (Tempo t : {Tempo::Gemaechlich, Tempo::Zuegig, Tempo::Sofort})
         if (tempo == TempoName(t)) w.Gangart = t;
     w.Klaenge = d.value(KlaengeSchluessel, true).toBool();
+    if (d.value(StaerkeSchluessel).toString() == QStringLiteral("Stark")) w.Computer = Staerke::Stark;
     return w;
 }
 
@@ -44,4 +46,10 @@ void TempoSpeichern(Tempo t) {
 void KlaengeSpeichern(bool an) {
     QSettings d(Pfad(), QSettings::IniFormat);
     d.setValue(KlaengeSchluessel, an);
+}
+
+void StaerkeSpeichern(Staerke s) {
+    QSettings d(Pfad(), QSettings::IniFormat);
+    d.setValue(StaerkeSchluessel,
+               s == Staerke::Stark ? QStringLiteral("Stark") : QStringLiteral("Klassisch"));
 }

@@ -3,6 +3,8 @@
 #include "Kern.h"
 #include "chronik_pruefung.h"
 
+#include "computer/Staerke.h"
+#include "computer/Vorausschau.h"
 #include "model/Hilfen.h"
 #include "shell/Befehle.h"
 #include "shops/Editor.h"
@@ -30,9 +32,12 @@ struct Ergebnis {
     QStringList Verlauf; // the last transcript lines before it
 };
 
+// The strong computer thinks briefly here: the soak checks that it keeps the rules, not how well it plays.
+constexpr Vorausschaumass KurzesNachdenken{60, 12};
+
 class Dauerlauf {
 public:
-    explicit Dauerlauf(uint64_t seed) : Rng(seed) {
+    Dauerlauf(uint64_t seed, bool stark) : Rng(seed), Stark(stark) {
         Plattform.Zufallsantworten = &Rng;
         Plattform.Ausgabe = [this](const QString& z) {
             Verlauf.push_back(z);
@@ -43,7 +48,11 @@ public:
         AllesAnschliessen(Plattform);
         Anschliessen(&Buchhaltung);
     }
-    ~Dauerlauf() { AllesTrennen(); }
+    ~Dauerlauf() {
+        AllesTrennen();
+        VorausschauMass() = Vorher;
+        StaerkeSetzen(Staerke::Klassisch);
+    }
 
     Ergebnis Spielen(int partien) {
         Starten();
@@ -82,6 +91,8 @@ public:
 
 private:
     std::mt19937_64 Rng;
+    bool Stark;
+    Vorausschaumass Vorher = VorausschauMass();
     SkriptPlattform Plattform;
     std::deque<QString> Verlauf;
     Ergebnis Erg;
@@ -95,6 +106,10 @@ private:
         ProgrammStarten(Zahl(1) == 0 ? 640 : 800);
         Sitzordnung();
         HauptfensterErzeugt();
+        if (Stark) {
+            VorausschauMass() = KurzesNachdenken;
+            MenueBefehl(Befehl::Stark);
+        }
         Merken();
     }
 
@@ -168,7 +183,8 @@ private:
         const MenueZustand z = MenueOeffnen();
         std::vector<Befehl> frei;
         for (Befehl b : MenueBefehle)
-            if (zugelassen(b) && z.IstFrei(b)) frei.push_back(b);
+            if (zugelassen(b) && z.IstFrei(b) && b != Befehl::Klassisch && b != Befehl::Stark)
+                frei.push_back(b);
         if (frei.empty()) return;
         const Befehl befehl = Eines(frei);
         // A loaded game brings its own cash: that is no payment.
@@ -278,20 +294,25 @@ TEST(Dauerlauf, VielePartienHaltenDieRegeln) {
     } aufraeumen;
     const uint64_t basis = Umgebungszahl("KAUFRADO_DAUERLAUF_SEED", 20261220);
     const int laeufe = static_cast<int>(Umgebungszahl("KAUFRADO_DAUERLAUF_LAEUFE", 100));
+    // Every n-th run seats strong computers (0: none); the other runs play as they always did.
+    const uint64_t starkJede = Umgebungszahl("KAUFRADO_DAUERLAUF_STARK", 10);
     const int partienProLauf = 10;
-    int beendet = 0, amLimit = 0;
+    int beendet = 0, amLimit = 0, stark = 0;
     for (int i = 0; i < laeufe; ++i) {
         const uint64_t seed = basis + static_cast<uint64_t>(i);
-        const Ergebnis e = Dauerlauf(seed).Spielen(partienProLauf);
+        const bool mitStark = starkJede != 0 && seed % starkJede == 0;
+        const Ergebnis e = Dauerlauf(seed, mitStark).Spielen(partienProLauf);
         ASSERT_TRUE(e.Fehler.isEmpty())
             << "Seed " << seed << " (KAUFRADO_DAUERLAUF_SEED=" << seed
             << " KAUFRADO_DAUERLAUF_LAEUFE=1 wiederholt ihn): " << e.Fehler.toStdString() << "\nZuletzt:\n"
             << e.Verlauf.join(QLatin1Char('\n')).toStdString();
         beendet += e.Beendet;
         amLimit += e.AmLimit;
+        stark += mitStark ? e.Beendet + e.AmLimit : 0;
     }
     EXPECT_GE(beendet + amLimit, laeufe * partienProLauf);
     RecordProperty("beendet", beendet);
     RecordProperty("am_limit", amLimit);
-    std::printf("Dauerlauf: %d Partien beendet, %d am Wurflimit von %d\n", beendet, amLimit, WuerfeProPartie);
+    std::printf("Dauerlauf: %d Partien beendet, %d am Wurflimit von %d, %d davon mit starken Computern\n",
+                beendet, amLimit, WuerfeProPartie, stark);
 }

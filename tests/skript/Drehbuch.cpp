@@ -2,6 +2,7 @@
 #include "skript/Drehbuch.h"
 
 #include "chronik/Chronik.h"
+#include "computer/Vorausschau.h"
 #include "model/Spielstand.h"
 #include "persistence/Textdatei.h"
 #include "shell/Befehle.h"
@@ -19,6 +20,7 @@ int Ganzzahl(const QString& wort, int von, int bis) {
 }
 
 constexpr int MinTaler = -2147483647 - 1;
+constexpr uint64_t StarkeSaat = 20261220;
 constexpr int MaxTaler = 2147483647;
 
 bool Flagge01(const QString& wort) {
@@ -30,6 +32,8 @@ public:
     explicit Skriptlauf(const std::function<void(const QString&)>& ausgabe) {
         Plattform.Ausgabe = ausgabe;
         AllesAnschliessen(Plattform);
+        // The strong computer thinks on its own dice, the same in every run of a script.
+        VorausschauSaeen(StarkeSaat);
     }
     ~Skriptlauf() { AllesTrennen(); }
 

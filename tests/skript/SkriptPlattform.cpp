@@ -2,6 +2,7 @@
 #include "skript/SkriptPlattform.h"
 
 #include "platform/Steuerelemente.h"
+#include "platform/Zufallsquelle.h"
 #include <cstdint>
 
 namespace {
@@ -87,14 +88,8 @@ void SkriptPlattform::Piepen(Ton ton) {
     }
 }
 
-// Not std::uniform_int_distribution: its algorithm differs between standard libraries and their versions,
-// and a seed must replay the same game everywhere.
 int SkriptPlattform::Wuerfeln(int n) {
-    const uint64_t spanne = static_cast<uint64_t>(n) + 1;
-    const uint64_t grenze = UINT64_MAX - UINT64_MAX % spanne; // a multiple of spanne
-    uint64_t z = (*Zufallsantworten)();
-    while (z >= grenze) z = (*Zufallsantworten)();
-    return static_cast<int>(z % spanne);
+    return GleichVerteilt(*Zufallsantworten, n);
 }
 
 int SkriptPlattform::Zufall(int n) {

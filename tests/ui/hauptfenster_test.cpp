@@ -1,6 +1,7 @@
 // The main window driven as a person drives it: start-up, menu, keys, the turn with its pauses, closing.
 #include "Fenstertest.h"
 
+#include "computer/Staerke.h"
 #include "shell/Befehle.h"
 #include "shell/Geometrie.h"
 #include "ui/Bilder.h"
@@ -8,11 +9,12 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSettings>
 #include <QSignalSpy>
 #include <set>
 
 namespace {
-// The menu "HauptMenu" as the game defines it; 0 is a separator.
+// The menu "HauptMenu" as the game defines it; 0 is a separator, Untermenue the submenu below.
 struct Erwartet {
     const char* Titel;
     std::vector<std::pair<int, const char*>> Punkte;
@@ -53,6 +55,7 @@ const std::vector<Erwartet> HauptMenuSoll = {
       {502, "&Fragen stellen"},
       {503, "&Geld im Urlaub verdienen"},
       {504, "&Autodialoge zeigen"},
+      {-1, "&Computerstärke"},
       {0, ""},
       {-1, "&Tempo"},
       {531, "&Klänge"},
@@ -119,22 +122,29 @@ TEST_F(FensterTest, StartZeigtTitelFesteGroesseUndDasGanzeMenue) {
                 << befehl;
         }
     }
-    // The pace as a submenu with its three choices; the keys of the items beyond the original.
-    QMenu* tempo =
-        F().Menuepunkt(Befehl::Gemaechlich)->associatedObjects().isEmpty()
-            ? nullptr
-            : qobject_cast<QMenu*>(F().Menuepunkt(Befehl::Gemaechlich)->associatedObjects().front());
-    ASSERT_NE(tempo, nullptr);
-    EXPECT_EQ(tempo->title(), QStringLiteral("&Tempo"));
-    const std::vector<std::pair<int, const char*>> tempi = {
-        {511, "&Gemächlich"}, {512, "&Zügig"}, {513, "&Sofort"}};
-    ASSERT_EQ(tempo->actions().size(), 3);
-    for (std::size_t k = 0; k < tempi.size(); ++k) {
-        QAction* a = tempo->actions()[static_cast<qsizetype>(k)];
-        EXPECT_EQ(a->data().toInt(), tempi[k].first);
-        EXPECT_EQ(a->text(), QString::fromUtf8(tempi[k].second));
-        EXPECT_TRUE(a->isCheckable());
-        EXPECT_EQ(a->isChecked(), k == 0) << "Gemächlich is the pace without a Kaufrado.ini";
+    // The pace and the computers' strength as submenus of choices, the first chosen without a
+    // Kaufrado.ini; the keys of the items beyond the original.
+    struct Wahl {
+        const char* Titel;
+        std::vector<std::pair<int, const char*>> Punkte;
+    };
+    for (const Wahl& w : {Wahl{"&Tempo", {{511, "&Gemächlich"}, {512, "&Zügig"}, {513, "&Sofort"}}},
+                          Wahl{"&Computerstärke", {{521, "&Klassisch"}, {522, "&Stark"}}}}) {
+        QAction* erster = F().Menuepunkt(w.Punkte.front().first);
+        ASSERT_NE(erster, nullptr) << w.Titel;
+        QMenu* unter = erster->associatedObjects().isEmpty()
+                           ? nullptr
+                           : qobject_cast<QMenu*>(erster->associatedObjects().front());
+        ASSERT_NE(unter, nullptr) << w.Titel;
+        EXPECT_EQ(unter->title(), QString::fromUtf8(w.Titel));
+        ASSERT_EQ(unter->actions().size(), static_cast<qsizetype>(w.Punkte.size()));
+        for (std::size_t k = 0; k < w.Punkte.size(); ++k) {
+            QAction* a = unter->actions()[static_cast<qsizetype>(k)];
+            EXPECT_EQ(a->data().toInt(), w.Punkte[k].first);
+            EXPECT_EQ(a->text(), QString::fromUtf8(w.Punkte[k].second));
+            EXPECT_TRUE(a->isCheckable());
+            EXPECT_EQ(a->isChecked(), k == 0) << w.Punkte[k].second;
+        }
     }
     EXPECT_EQ(F().Menuepunkt(Befehl::Rueckgaengig)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
     EXPECT_EQ(F().Menuepunkt(BefehlKlaenge)->shortcut(), QKeySequence(Qt::Key_M));
@@ -484,4 +494,55 @@ TEST_F(FensterTest, OptionenSchaltenIhrHaekchen) {
     F().Menuepunkt(Befehl::FragenStellen)->trigger();
     EXPECT_TRUE(Spiel.FragenStellen);
     EXPECT_TRUE(F().Menuepunkt(Befehl::FragenStellen)->isChecked());
+}
+
+// The strength is chosen in the menu, checked there, kept in Kaufrado.ini and read again at the next start.
+TEST_F(FensterTest, ComputerstaerkeMitHaekchenUndInDerIniDatei) {
+    Starten();
+    auto gewaehlt = [this] {
+        return std::pair(F().Menuepunkt(Befehl::Klassisch)->isChecked(),
+                         F().Menuepunkt(Befehl::Stark)->isChecked());
+    };
+    auto gespeichert = [] {
+        return QSettings(QStringLiteral("Kaufrado.ini"), QSettings::IniFormat)
+            .value(QStringLiteral("Computerstaerke"))
+            .toString();
+    };
+    EXPECT_EQ(gewaehlt(), std::pair(true, false));
+    F().Menuepunkt(Befehl::Stark)->trigger();
+    EXPECT_EQ(gewaehlt(), std::pair(false, true));
+    EXPECT_EQ(Computerstaerke(), Staerke::Stark);
+    EXPECT_EQ(gespeichert(), QStringLiteral("Stark"));
+    Programm.reset();
+    StaerkeSetzen(Staerke::Klassisch); // a new process would know nothing of the last one
+    Starten();
+    EXPECT_EQ(Computerstaerke(), Staerke::Stark);
+    EXPECT_EQ(gewaehlt(), std::pair(false, true));
+    F().Menuepunkt(Befehl::Klassisch)->trigger();
+    EXPECT_EQ(gewaehlt(), std::pair(true, false));
+    EXPECT_EQ(gespeichert(), QStringLiteral("Klassisch"));
+}
+
+// A strong computer's turn in the real window: its thoughts draw nothing from the game's dice and move no
+// piece on the board; only its own throw does.
+TEST_F(FensterTest, StarkerComputerZiehtMitDenWuerfelnDesSpiels) {
+    EinstellungenAblegen(
+        {QStringLiteral("Anna"), QStringLiteral("Bert"), QStringLiteral("Cleo"), QStringLiteral("Dora")},
+        {{true, false}, {true, true}, {false, false}, {false, false}});
+    Starten();
+    F().Menuepunkt(Befehl::Stark)->trigger();
+    // The person: 1 + 2 from the start place onto "Gaier-Apotheke" (4), not bought; the computer:
+    // 2 + 3 onto "Kreiskrankenhaus" (6), which it may buy after thinking.
+    Plattform.Zahlen = {1, 2, 2, 3};
+    Beantworter b([](QWidget* w) {
+        if (!Druecken(w, 111)) Bestaetigen(w);
+    });
+    Taste(Qt::Key_Space);
+    EXPECT_TRUE(Plattform.Zahlen.empty());
+    EXPECT_EQ(Zeuge.GezeigteWuerfe, 2);
+    EXPECT_EQ(Spiel.Spieler[2].Position, 6);
+    EXPECT_EQ(Zeuge.Schritte.size(), 4u + 6u);
+    EXPECT_EQ(Spiel.AmZug, 1);
+    EXPECT_TRUE(F().WuerfelKnopf()->isEnabled());
+    F().Menuepunkt(Befehl::Klassisch)->trigger();
 }
