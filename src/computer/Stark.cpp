@@ -225,7 +225,7 @@ std::vector<Handel> HandelFuer(int a) {
     std::vector<Handel> h;
     for (int b = 1; b <= AnzahlFelder; ++b)
         if (Tauschkandidat(b, a, E)) h.push_back({person ? Handelsart::Vorschlag : Handelsart::Tausch, b});
-    const bool kredit = Kredit(p) > AbkaufDeckung * AbkaufFaktor * static_cast<int64_t>(Spiel.Feld[a].Preis);
+    const bool kredit = Kredit(p) > int64_t{AbkaufDeckung} * AbkaufFaktor * Spiel.Feld[a].Preis;
     if (person && kredit) h.push_back({Handelsart::Kaufangebot});
     // Between computers a sale is forced only where no swap would do, as the classic rules force it.
     if (!person && h.empty() && kredit && FreieGeschaefte() < ZwangFreieGeschaefte)
