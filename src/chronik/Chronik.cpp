@@ -5,9 +5,13 @@
 #include "persistence/Rangliste.h"
 #include "platform/Port.h"
 
+#include <utility>
+
 Chronikstand Chronik;
 
 namespace {
+bool Schreibt = true;
+
 constexpr std::array<const char*, 25> Namen = {
     "Wurf",        "Praemie", "Kauf",       "Miete",       "Ausbau",         "Rueckbau",  "Verkauf",
     "Frage",       "Steuer",  "Brief",      "Jackpot",     "Wertsteigerung", "Kasino",    "Urlaub",
@@ -61,7 +65,16 @@ void ChronikLeeren() {
     Chronikansicht().ChronikGeaendert();
 }
 
+bool ChronikSchreibt() {
+    return Schreibt;
+}
+
+bool ChronikSchreiben(bool an) {
+    return std::exchange(Schreibt, an);
+}
+
 void ChronikBeginnen(Ereignis art, const QString& text) {
+    if (!Schreibt) return;
     Neubeginn();
     Chronik.Eintraege.push_back({1, 0, art, 0, {}, text});
     Chronikansicht().ChronikGeaendert();
@@ -72,6 +85,7 @@ void ChronikEintragen(Ereignis art, int feld, const QString& text) {
 }
 
 void ChronikEintragen(Ereignis art, int sitz, int feld, const QString& text) {
+    if (!Schreibt) return;
     // The turn passing on to a lower seat than before begins a new round.
     if (sitz != 0) {
         if (Chronik.LetzterSitz != 0 && sitz < Chronik.LetzterSitz) {

@@ -76,6 +76,12 @@ void ChronikLeeren();
 void ChronikEintragen(Ereignis art, int feld, const QString& text);
 void ChronikEintragen(Ereignis art, int sitz, int feld, const QString& text);
 
+// False while the strong computer plays the game ahead in thought: nothing is entered then, so a frequent
+// caller may skip building its text.
+bool ChronikSchreibt();
+// Pauses (false) or resumes the chronicle; returns whether it was writing.
+bool ChronikSchreiben(bool an);
+
 // A field's name in quotes, as the entries name fields.
 QString FeldZitat(int f);
 

@@ -51,7 +51,7 @@ bool KetteFastKomplett(int i, int p) {
     const int kette = Spiel.Feld[i].Kette;
     int andere = 0;
     for (const Feld& f : Spiel.Feld)
-        if (f.Kette == kette && f.Besitzer != p) ++andere;
+        if (f.Kette == kette && f.Besitzer != p && ++andere > 1) return false;
     return andere == 1;
 }
 

@@ -30,13 +30,13 @@ Vorausschaumass Mass;
 
 // Every global the rules may touch, kept while the game is played ahead and put back at the end; the
 // silent world is attached meanwhile. Every seat plays by the classic rules in here, persons included.
-// The chronicle and the steps are moved aside rather than copied: they may be long, and a game ahead
-// starts them empty.
+// The chronicle is paused, so a game ahead enters nothing and builds few texts; the steps are moved aside
+// rather than copied.
 class Gedankenspiel {
 public:
     explicit Gedankenspiel(std::mt19937_64& quelle)
         : Stand(Spiel), Fragestand(Frage), Tischstand(Tisch), Listenstand(Rangliste), Dateistand(Dateiname),
-          Regelstand(Endregeln), Buchungsstand(OffeneBuchung()), Chronikvorher(std::move(Chronik)),
+          Regelstand(Endregeln), Buchungsstand(OffeneBuchung()), Schrieb(ChronikSchreiben(false)),
           Schrittevorher(SchritteBeiseite()), Welt(AktuelleAnschluesse()), Stille(quelle) {
         ++Tiefe;
         AnschluesseSetzen({&Stille, &Stille, &Stille, &Stille, &Stille, &Stille, &Stille, &Stille});
@@ -50,7 +50,7 @@ public:
         Dateiname = Dateistand;
         Endregeln = Regelstand;
         OffeneBuchung() = Buchungsstand;
-        Chronik = std::move(Chronikvorher);
+        ChronikSchreiben(Schrieb);
         SchritteZurueck(std::move(Schrittevorher));
         AnschluesseSetzen(Welt);
         --Tiefe;
@@ -61,8 +61,6 @@ public:
     // The state of the moment of thinking, as the start of one game ahead.
     void Anfangen() const {
         Spiel = Stand;
-        Chronik.Eintraege.clear();
-        Chronik.Verlauf.clear();
         for (Spieler& s : Spiel.Spieler)
             if (s.SpieltMit) s.Automatisch = true;
         // The computer acts the same either way; untold messages cost nothing.
@@ -77,7 +75,7 @@ private:
     const QString Dateistand;
     const Spielendregeln Regelstand;
     const Geldaenderung Buchungsstand;
-    Chronikstand Chronikvorher;
+    const bool Schrieb;
     Schrittstand Schrittevorher;
     const Anschluesse Welt;
     StillePlattform Stille;

@@ -90,10 +90,12 @@ bool IstGeschaeft(int i) {
 }
 
 bool KetteKomplett(int i, int p) {
-    bool komplett = true;
+    // i belongs to its own chain, so its owner decides at once in most cases; asked often by the computers.
+    if (p == 0 || Spiel.Feld[i].Besitzer != p) return false;
+    const int kette = Spiel.Feld[i].Kette;
     for (const Feld& f : Spiel.Feld)
-        if (f.Kette == Spiel.Feld[i].Kette && f.Besitzer != p) komplett = false;
-    return komplett && Spiel.Feld[i].Besitzer != 0;
+        if (f.Kette == kette && f.Besitzer != p) return false;
+    return true;
 }
 
 bool KetteAusgebaut(int i) {

@@ -61,11 +61,12 @@ void MieteZahlen() {
     }
     Buchen(TalerVon(Spiel.AmZug), -m);
     Buchen(TalerVon(o), m);
-    ChronikEintragen(Ereignis::Miete, f,
-                     QStringLiteral("%1 zahlt %2 %3 Taler Miete für %4.")
-                         .arg(AktiverName(), Spiel.Spielername[o])
-                         .arg(m)
-                         .arg(FeldZitat(f)));
+    if (ChronikSchreibt())
+        ChronikEintragen(Ereignis::Miete, f,
+                         QStringLiteral("%1 zahlt %2 %3 Taler Miete für %4.")
+                             .arg(AktiverName(), Spiel.Spielername[o])
+                             .arg(m)
+                             .arg(FeldZitat(f)));
     Klang(Klangereignis::Bezahlt);
     Brett().StatusAnzeigen();
     if (v.Automatisch && (!besitzer.Automatisch || Spiel.AutodialogeZeigen)) {

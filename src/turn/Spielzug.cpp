@@ -53,6 +53,7 @@ int NaechstesFeld(int f) {
 
 // The throw's entry comes first, before what it causes; its field is where the piece will stand.
 void WurfEintragen(int a, int b) {
+    if (!ChronikSchreibt()) return;
     const Spieler& s = Aktiver();
     const bool pasch = a == b;
     const bool bleibt = (s.ImUrlaub && !pasch) || (!s.ImUrlaub && pasch && s.Zaehler + 1 == PaschsBisUrlaub);
@@ -195,8 +196,9 @@ void StartPraemie(bool GenauAufStart) {
     Buchen(TalerVon(Spiel.AmZug), a);
     Klang(Klangereignis::Erhalten);
     const QString& n = AktiverName();
-    ChronikEintragen(Ereignis::Praemie, 0,
-                     QStringLiteral("Die Stadtbank zahlt %1 %2 Taler Prämie.").arg(n).arg(a));
+    if (ChronikSchreibt())
+        ChronikEintragen(Ereignis::Praemie, 0,
+                         QStringLiteral("Die Stadtbank zahlt %1 %2 Taler Prämie.").arg(n).arg(a));
     if (s.Automatisch) {
         if (Spiel.AutodialogeZeigen)
             Meldung(Text({RechnerPraemie, n, RechnerPraemieMitte, Zahl(a), RechnerPraemieSchluss}),
