@@ -12,6 +12,7 @@
 #include "persistence/Spielstanddatei.h"
 #include "platform/Port.h"
 #include "platform/StillePlattform.h"
+#include "platform/Zufallsquelle.h"
 #include "shops/Miete.h"
 #include "turn/Spielende.h"
 #include "turn/Spielzug.h"
@@ -142,13 +143,6 @@ int Unterschied(const std::vector<double>& x, const std::vector<double>& y) {
     const double fehler = std::sqrt(varianz / static_cast<double>(n));
     if (std::abs(mittel) <= Deutlich * fehler || mittel == 0) return 0;
     return mittel > 0 ? 1 : -1;
-}
-
-uint64_t Mischen(uint64_t x) {
-    x += 0x9e3779b97f4a7c15ull;
-    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
-    x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
-    return x ^ (x >> 31);
 }
 } // namespace
 

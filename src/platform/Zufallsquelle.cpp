@@ -3,15 +3,12 @@
 
 #include <chrono>
 
-namespace {
-// SplitMix64's finaliser: nearby inputs give unrelated seeds.
 uint64_t Mischen(uint64_t x) {
     x += 0x9e3779b97f4a7c15ull;
     x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
     x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
     return x ^ (x >> 31);
 }
-} // namespace
 
 void Zufallsquelle::Saeen() {
     const auto ns = std::chrono::steady_clock::now().time_since_epoch().count();

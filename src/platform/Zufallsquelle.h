@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <random>
 
+// SplitMix64's finaliser: nearby inputs give unrelated seeds.
+uint64_t Mischen(uint64_t x);
+
 // A uniform draw 0..n from g, the same on every standard library (std::uniform_int_distribution is not),
 // so that a seed replays the same game everywhere.
 int GleichVerteilt(std::mt19937_64& g, int n);

@@ -4,6 +4,7 @@
 #include "computer/Vorausschau.h"
 #include "model/Spielstand.h"
 #include "persistence/Rangliste.h"
+#include "platform/Zufallsquelle.h"
 #include "shell/Befehle.h"
 #include "skript/SkriptPlattform.h"
 #include "turn/Spielende.h"
@@ -37,13 +38,6 @@ struct Auftrag {
 
 // A game that reaches it goes to the highest fortune.
 constexpr int Wurfgrenze = 600;
-
-uint64_t Mischen(uint64_t x) {
-    x += 0x9e3779b97f4a7c15ull;
-    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
-    x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
-    return x ^ (x >> 31);
-}
 
 [[noreturn]] void Aufruf(const char* warum) {
     std::fprintf(stderr,
