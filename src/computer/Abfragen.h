@@ -3,6 +3,13 @@
 
 #include <cstdint>
 
+// The classic computer's figures; the strong computer weighs its alternatives against the same ones.
+constexpr int Notfaktor = 2;            // it sells when the worst bill exceeds this many times its credit
+constexpr int Kaufdeckung = 2;          // and buys while its credit covers this many times the price
+constexpr int AbkaufFaktor = 3;         // a buy-out pays this many times the shop's price
+constexpr int AbkaufDeckung = 3;        // and needs a credit above this many times that payment
+constexpr int ZwangFreieGeschaefte = 5; // a forced sale only while fewer shops are free
+
 // The largest takings of any field that is not AmZug's; 0 if none is larger.
 int32_t HoechsteFremdeMiete();
 // The field of the chain under AmZug's piece with the fewest levels below 5 (lowest number on ties);

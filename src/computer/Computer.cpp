@@ -11,9 +11,6 @@
 #include "shops/Kauf.h"
 
 namespace {
-constexpr int Notfaktor = 2;   // the computer sells when the worst bill exceeds this many times its credit
-constexpr int Kaufdeckung = 2; // and buys while its credit covers this many times the price
-
 constexpr int KaufLaenge = 90;
 constexpr int AusbauLaenge = 120;
 

@@ -13,10 +13,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int AbkaufFaktor = 3;         // a buy-out pays this many times the shop's price
-constexpr int AbkaufDeckung = 3;        // and needs a credit above this many times that payment
-constexpr int ZwangFreieGeschaefte = 5; // a forced sale only while fewer shops are free
-
 constexpr int NamenLaenge = 30; // each name in a trade message
 constexpr int BetragLaenge = 8;
 constexpr int TauschMeldungLaenge = 150;

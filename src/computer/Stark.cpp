@@ -8,6 +8,7 @@
 #include "model/Spielstand.h"
 #include "platform/Port.h"
 #include "shops/Kauf.h"
+#include "shops/Verkauf.h"
 #include "trading/Abkauf.h"
 
 #include <algorithm>
@@ -19,14 +20,7 @@ std::function<void(double)> NachEntscheidung;
 namespace {
 using Kandidaten = std::vector<std::function<void()>>;
 
-// The classic rules' figures that the strong computer weighs its alternatives against.
-constexpr int Notfaktor = 2;            // it sells when the worst bill exceeds this many times its credit
-constexpr int Kaufdeckung = 2;          // and buys by default while its credit covers this many prices
-constexpr int AbkaufFaktor = 3;         // a buy-out pays this many times the shop's price
-constexpr int AbkaufDeckung = 3;        // and needs a credit above this many times that payment
-constexpr int ZwangFreieGeschaefte = 5; // a forced sale only while fewer shops are free
-constexpr double Verkaufsanteil = 0.8;  // a level sells for this part of its price
-constexpr int Forderungsstufe = 100;    // an extra payment asked is a multiple of this
+constexpr int Forderungsstufe = 100; // an extra payment asked is a multiple of this
 
 double Prozessorzeit() {
     timespec t{};
@@ -138,7 +132,7 @@ int KlassischeVerkaeufe() {
     int j = 0;
     for (;;) {
         if (stufe > 0) {
-            kredit += Runden(Spiel.Feld[f].AusbauPreis[stufe] * Verkaufsanteil);
+            kredit += StufenErloes(f, stufe);
             --stufe;
         } else {
             if (KetteKomplett(f, p)) break;
