@@ -20,7 +20,6 @@ constexpr std::array<uint8_t, AnzahlKartenbilder> AugenTabelle() {
 } // namespace
 
 const std::array<uint8_t, AnzahlKartenbilder> KartenAugen = AugenTabelle();
-Blackjacktisch Tisch;
 
 namespace {
 constexpr int Hoechstaugen = 21;

@@ -2,32 +2,18 @@
 #pragma once
 
 #include "casino/Karten.h"
-#include "model/Reihe.h"
+#include "model/Kasinotisch.h"
+#include "model/Partie.h"
 
 #include <QString>
 #include <array>
 #include <cstdint>
 
-constexpr int AnzahlKarten = AnzahlKartenbilder - 1; // without the back
 // The value of each card, by its index in the deck; 0 for the back.
 extern const std::array<uint8_t, AnzahlKartenbilder> KartenAugen;
 
 // The table of the visit that runs or ran last.
-struct Blackjacktisch {
-    Reihe<bool, AnzahlKarten> Stapel;
-    int SpielerAugen = 0;
-    int BankAugen = 0;
-    int KartenPlatz = 1;
-    bool BankAmZug = false;
-    bool RundeVorbei = false; // the result is shown: only "Beenden", "Noch ein Spiel" and the abort act
-    int Runden = 0;
-    bool Geschlossen = false;
-    int32_t Einsatz = 0;
-    int32_t SpielErgebnis = 0;
-    int32_t GesamtErgebnis = 0;
-    QString Spielername;
-};
-extern Blackjacktisch Tisch;
+inline constexpr Blackjacktisch& Tisch = LaufendePartie.Tisch;
 
 // Opens the casino window and plays rounds for the stake until the player leaves or aborts; returns the
 // visit's sum (positive: the player has won).

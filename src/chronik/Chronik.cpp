@@ -7,10 +7,8 @@
 
 #include <utility>
 
-Chronikstand Chronik;
-
 namespace {
-bool Schreibt = true;
+constexpr bool& Schreibt = LaufendePartie.ChronikSchreibt;
 
 constexpr std::array<const char*, 25> Namen = {
     "Wurf",        "Praemie", "Kauf",       "Miete",       "Ausbau",         "Rueckbau",  "Verkauf",

@@ -1,70 +1,18 @@
 // The chronicle of the game: every event as one entry with its round, seat, field, money changes and text.
 #pragma once
 
-#include "model/Geld.h"
+#include "model/Chronikstand.h"
+#include "model/Partie.h"
 
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <vector>
 
-// The kinds of events; their names are the runner's ART words.
-enum class Ereignis {
-    Wurf,
-    Praemie,
-    Kauf,
-    Miete,
-    Ausbau,
-    Rueckbau,
-    Verkauf,
-    Frage,
-    Steuer,
-    Brief,
-    Jackpot,
-    Wertsteigerung,
-    Kasino,
-    Urlaub,
-    Urlaubsende,
-    Tausch,
-    Abkauf,
-    Angebot,
-    Ausscheiden,
-    Spielende,
-    Editor,
-    Geld,
-    Laden,
-    NeuesSpiel,
-    Rueckgaengig,
-};
 QString EreignisName(Ereignis e);
 
-struct Chronikeintrag {
-    int Runde = 1;
-    int Sitz = 0; // 0: nobody (the bank, a load, a new game, the end)
-    Ereignis Art = Ereignis::Wurf;
-    int Feld = 0; // 0: about no single field
-    Geldaenderung Geld;
-    QString Text;
-};
-
-// Every seat's fortune (as the ranking list counts it) after a round; index 1..4, 0 unused.
-struct Rundenstand {
-    int Runde = 0;
-    std::array<int64_t, 5> Vermoegen{};
-    std::array<bool, 5> ImSpiel{}; // took part at that round's end
-};
-
-struct Chronikstand {
-    int Fassung = 0;        // counts the program's starts, so that a reader notices a chronicle begun anew
-    std::size_t Beginn = 0; // the first entry of the game under way (a new game's or a load's)
-    Geldaenderung Anfang;   // the balances when it began: its entries' money adds up to the change since
-    std::vector<Chronikeintrag> Eintraege;
-    std::vector<Rundenstand> Verlauf;
-    int Runde = 1;
-    int LetzterSitz = 0; // the seat of the last throw, for the start of a new round
-};
-
-extern Chronikstand Chronik;
+// The chronicle of the running game.
+inline constexpr Chronikstand& Chronik = LaufendePartie.Chronik;
 
 // A new game or a loaded one begins (its first entry, without money): rounds, balances and the fortunes
 // start again; the entries of the games before stay in the chronicle.

@@ -54,7 +54,7 @@ void ComputerKauft() {
 
 void ComputerKauftGeschaeft() {
     const int f = Aktiver().Position;
-    if (Spiel.AutodialogeZeigen)
+    if (Optionen.AutodialogeZeigen)
         Meldung(Text({KaufAnfang, AktiverName(), Kauf}, KaufLaenge), Spiel.Feld[f].Name, Symbol::Information);
     // The callers made sure that the credit covers the price, so the bank's purchase cannot refuse.
     GeschaeftKaufen();
@@ -99,7 +99,7 @@ void ComputerKauftStufe(int g) {
 void AusbauMelden() {
     const int f = Aktiver().Position;
     Brett().StatusAnzeigen();
-    if (Spiel.AutodialogeZeigen) {
+    if (Optionen.AutodialogeZeigen) {
         Spiel.GewaehltesFeld = static_cast<uint8_t>(f);
         Meldung(Text({AusbauAnfang, AktiverName(), Ausbau}, AusbauLaenge), ArtName(f), Symbol::Information);
     }

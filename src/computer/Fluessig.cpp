@@ -52,7 +52,7 @@ void ComputerMachtFluessig() {
 void ComputerVerkauftStufe(int L) {
     assert(L >= 1 && L <= AnzahlStufen);
     const int f = Aktiver().Position;
-    if (Spiel.AutodialogeZeigen) {
+    if (Optionen.AutodialogeZeigen) {
         const Stufentext& t = Stufentexte[static_cast<std::size_t>(L)];
         Meldung(Text({AktiverName(), t.Erstes, t.Zweites}, StufeLaenge), Spiel.Feld[f].Name,
                 Symbol::Information);
@@ -63,7 +63,7 @@ void ComputerVerkauftStufe(int L) {
 bool ComputerVerkauftGeschaeft() {
     const int f = Aktiver().Position;
     if (KetteKomplett(f, Spiel.AmZug)) return false;
-    if (Spiel.AutodialogeZeigen)
+    if (Optionen.AutodialogeZeigen)
         Meldung(Text({AktiverName(), Geschaeft, Kuerzen(Zahl(GeschaeftsErloes(f)), BetragLaenge),
                       GeschaeftSchluss},
                      GeschaeftLaenge),

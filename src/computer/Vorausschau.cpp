@@ -1,20 +1,16 @@
 // Playing ahead in thought: the saved world, the silent stand-in, the games and their outcomes.
 #include "computer/Vorausschau.h"
 
-#include "casino/Blackjack.h"
 #include "chronik/Chronik.h"
 #include "computer/Computer.h"
-#include "fields/Frage.h"
 #include "model/Geld.h"
-#include "model/Schritte.h"
+#include "model/Partie.h"
 #include "model/Spielstand.h"
+#include "model/Zufallsquelle.h"
 #include "persistence/Rangliste.h"
-#include "persistence/Spielstanddatei.h"
 #include "platform/Port.h"
 #include "platform/StillePlattform.h"
-#include "platform/Zufallsquelle.h"
 #include "shops/Miete.h"
-#include "turn/Spielende.h"
 #include "turn/Spielzug.h"
 
 #include <algorithm>
@@ -29,30 +25,27 @@ int Tiefe = 0;
 int64_t Gespielt = 0;
 Vorausschaumass Mass;
 
-// Every global the rules may touch, kept while the game is played ahead and put back at the end; the
-// silent world is attached meanwhile. Every seat plays by the classic rules in here, persons included.
-// The chronicle is paused, so a game ahead enters nothing and builds few texts; the steps are moved aside
-// rather than copied.
+// The game is played ahead on the running game itself, in the silent world, and put back whole at the end.
+// Every seat plays by the classic rules in here, persons included; the end is only marked, the chronicle
+// is paused, so a game ahead enters nothing and builds few texts.
 class Gedankenspiel {
 public:
     explicit Gedankenspiel(std::mt19937_64& quelle)
-        : Stand(Spiel), Fragestand(Frage), Tischstand(Tisch), Listenstand(Rangliste), Dateistand(Dateiname),
-          Regelstand(Endregeln), Buchungsstand(OffeneBuchung()), Schrieb(ChronikSchreiben(false)),
-          Schrittevorher(SchritteBeiseite()), Welt(AktuelleAnschluesse()), Stille(quelle) {
+        : Gerettet(LaufendePartie), Anfang(LaufendePartie), Welt(AktuelleAnschluesse()), Stille(quelle) {
         ++Tiefe;
+        // A game ahead never reads the chronicle's entries or the steps: it starts without them, cheaply.
+        Anfang.Chronik = Chronikstand{};
+        Anfang.Schritte = Schrittstand{};
+        Anfang.ChronikSchreibt = false;
+        Anfang.Endregeln = {true, true};
+        for (Spieler& s : Anfang.Spiel.Spieler)
+            if (s.SpieltMit) s.Automatisch = true;
+        // The computer acts the same either way; untold messages cost nothing.
+        Anfang.Optionen.AutodialogeZeigen = false;
         AnschluesseSetzen({&Stille, &Stille, &Stille, &Stille, &Stille, &Stille, &Stille, &Stille});
-        Endregeln = {true, true};
     }
     ~Gedankenspiel() {
-        Spiel = Stand;
-        Frage = Fragestand;
-        Tisch = Tischstand;
-        Rangliste = Listenstand;
-        Dateiname = Dateistand;
-        Endregeln = Regelstand;
-        OffeneBuchung() = Buchungsstand;
-        ChronikSchreiben(Schrieb);
-        SchritteZurueck(std::move(Schrittevorher));
+        LaufendePartie = std::move(Gerettet);
         AnschluesseSetzen(Welt);
         --Tiefe;
     }
@@ -60,24 +53,11 @@ public:
     Gedankenspiel& operator=(const Gedankenspiel&) = delete;
 
     // The state of the moment of thinking, as the start of one game ahead.
-    void Anfangen() const {
-        Spiel = Stand;
-        for (Spieler& s : Spiel.Spieler)
-            if (s.SpieltMit) s.Automatisch = true;
-        // The computer acts the same either way; untold messages cost nothing.
-        Spiel.AutodialogeZeigen = false;
-    }
+    void Anfangen() const { LaufendePartie = Anfang; }
 
 private:
-    const Spielstand Stand;
-    const Katalogfrage Fragestand;
-    const Blackjacktisch Tischstand;
-    const Reihe<RangEintrag, RangPlaetze> Listenstand;
-    const QString Dateistand;
-    const Spielendregeln Regelstand;
-    const Geldaenderung Buchungsstand;
-    const bool Schrieb;
-    Schrittstand Schrittevorher;
+    Partie Gerettet;
+    Partie Anfang;
     const Anschluesse Welt;
     StillePlattform Stille;
 };

@@ -5,8 +5,6 @@
 
 #include <array>
 
-Reihe<Brief, AnzahlBriefe> Briefe;
-
 namespace {
 struct Briefvorlage {
     int16_t Betrag;

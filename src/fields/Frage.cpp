@@ -61,7 +61,7 @@ void FrageFeld() {
         if (ComputerFrageFeld()) Ausscheiden(Grund::Frage);
         return;
     }
-    if (!Spiel.FragenStellen) {
+    if (!Optionen.FragenStellen) {
         FrageFalsch();
         return;
     }
@@ -94,7 +94,7 @@ void FrageRichtig() {
 
 void FrageFalsch() {
     const QString& n = AktiverName();
-    if (!Spiel.FragenStellen) {
+    if (!Optionen.FragenStellen) {
         Meldung(QString::fromUtf8(
                     "Was müssen Sie denn unbedingt auf dieses Feld ziehen, wo es doch noch so viele "
                     "andere gibt ?! Aber, Sie wollten es ja so: 3000 Taler sind dem Finanzamt "
@@ -112,13 +112,13 @@ void FrageFalsch() {
             n, Symbol::Ausruf);
         Meldung(Frage.Loesung, QString::fromUtf8("Etwas für die Bildung"), Symbol::Information);
     }
-    if (!Bezahlen(Spiel.FragenStellen ? Beantwortet(false) : QString())) Ausscheiden(Grund::Frage);
+    if (!Bezahlen(Optionen.FragenStellen ? Beantwortet(false) : QString())) Ausscheiden(Grund::Frage);
 }
 
 bool ComputerFrageFeld() {
     QString text;
     bool gewonnen = false;
-    if (!Spiel.FragenStellen) {
+    if (!Optionen.FragenStellen) {
         text =
             QString::fromUtf8("Eigentlich nicht einzusehen, daß wir Elektronenköpfe Steuern zahlen müssen, "
                               "aber damit Sie nicht meckern und Kaufrado wegwerfen zahlen eben auch wir 3000 "
@@ -134,10 +134,10 @@ bool ComputerFrageFeld() {
             QString::fromUtf8("Ein Feld zum Testen der Allgemeinbildung ? Haben Sie schon mal einen Computer "
                               "mit Allgemeinbildung gesehen ? Ich bezahle also mal wieder 3000 Taler ...");
     }
-    if (Spiel.AutodialogeZeigen) Meldung(text, AktiverName(), Symbol::Information);
+    if (Optionen.AutodialogeZeigen) Meldung(text, AktiverName(), Symbol::Information);
     if (gewonnen) {
         Gewinnen(QStringLiteral(" rät bei der Frage richtig"));
         return false;
     }
-    return !Bezahlen(Spiel.FragenStellen ? QStringLiteral(" rät bei der Frage falsch") : QString());
+    return !Bezahlen(Optionen.FragenStellen ? QStringLiteral(" rät bei der Frage falsch") : QString());
 }

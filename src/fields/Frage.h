@@ -1,6 +1,9 @@
 // The quiz fields: the question catalogue "Kaufrado.fra", the drawn question and the settlement of a visit.
 #pragma once
 
+#include "model/Katalogfrage.h"
+#include "model/Partie.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -8,14 +11,8 @@ class QIODevice;
 #include <optional>
 #include <vector>
 
-struct Katalogfrage {
-    QString FrageText;
-    bool AntwortJa = false;
-    QString Loesung;
-};
-
 // The question drawn for the current visit.
-extern Katalogfrage Frage;
+inline constexpr Katalogfrage& Frage = LaufendePartie.Frage;
 
 constexpr int FragePreis = 3000;
 constexpr int KatalogTextLaenge = 255;

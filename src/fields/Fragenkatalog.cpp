@@ -7,8 +7,6 @@
 
 #include <QFile>
 
-Katalogfrage Frage;
-
 namespace {
 constexpr int ZeilenJeFrage = 3;
 

@@ -2,6 +2,7 @@
 #include "fields/Kasinofeld.h"
 
 #include "chronik/Chronik.h"
+#include "platform/Ansicht.h"
 
 #include "casino/Blackjack.h"
 #include "fields/Aktionsfelder.h"
@@ -61,8 +62,8 @@ int32_t ComputerKasino() {
 
 // KasinoOffen guards the main window for exactly as long as the casino window is open.
 struct OffenesKasino {
-    OffenesKasino() { Spiel.KasinoOffen = true; }
-    ~OffenesKasino() { Spiel.KasinoOffen = false; }
+    OffenesKasino() { Ansicht().KasinoOffen = true; }
+    ~OffenesKasino() { Ansicht().KasinoOffen = false; }
     OffenesKasino(const OffenesKasino&) = delete;
     OffenesKasino& operator=(const OffenesKasino&) = delete;
 };

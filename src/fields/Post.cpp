@@ -31,7 +31,7 @@ bool PostFeld() {
     const QString absolut = Zahl(std::abs(betrag));
     if (!s.Automatisch)
         Meldung(brief.Text, titel, Symbol::Information);
-    else if (Spiel.AutodialogeZeigen)
+    else if (Optionen.AutodialogeZeigen)
         Meldung(betrag > 0 ? Text({Scheck, absolut, ScheckSchluss})
                            : Text({Rechnung, absolut, RechnungSchluss}),
                 titel, Symbol::Frage);

@@ -7,8 +7,6 @@
 #include <limits>
 
 namespace {
-Geldaenderung Offen;
-
 int32_t& Stand(Konto k) {
     switch (k.Art) {
     case Kontoart::Taler:
@@ -33,19 +31,19 @@ void Buchen(Konto konto, int64_t Betrag) {
     stand = neu;
     switch (konto.Art) {
     case Kontoart::Taler:
-        Offen.Taler[static_cast<std::size_t>(konto.Spieler)] += bewegt;
+        LaufendePartie.OffeneBuchung.Taler[static_cast<std::size_t>(konto.Spieler)] += bewegt;
         break;
     case Kontoart::Limit:
-        Offen.Limit[static_cast<std::size_t>(konto.Spieler)] += bewegt;
+        LaufendePartie.OffeneBuchung.Limit[static_cast<std::size_t>(konto.Spieler)] += bewegt;
         break;
     case Kontoart::Jackpot:
-        Offen.Jackpot += bewegt;
+        LaufendePartie.OffeneBuchung.Jackpot += bewegt;
         break;
     }
 }
 
 Geldaenderung& OffeneBuchung() {
-    return Offen;
+    return LaufendePartie.OffeneBuchung;
 }
 
 bool Geldaenderung::Leer() const {

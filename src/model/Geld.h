@@ -29,6 +29,7 @@ struct Geldaenderung {
     int64_t Jackpot = 0;
     bool Leer() const;
     Geldaenderung& operator+=(const Geldaenderung& g);
+    bool operator==(const Geldaenderung&) const = default;
 };
 
 // What the bookings moved since the chronicle last took them into an entry.

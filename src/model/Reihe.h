@@ -21,4 +21,5 @@ template <class T, int N> struct Reihe {
     constexpr const T* begin() const { return Werte.data() + 1; }
     constexpr const T* end() const { return Werte.data() + N + 1; }
     static constexpr int Anzahl = N;
+    bool operator==(const Reihe&) const = default;
 };

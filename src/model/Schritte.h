@@ -19,15 +19,5 @@ void EndgueltigMachen();
 // Grows with every EndgueltigMachen, so that a command can tell whether one happened meanwhile.
 uint64_t EndgueltigStand();
 
-// Whether two games differ in anything a step can change; the options, the chosen field of the last click
-// and the display flags do not count.
+// Whether two games differ in anything a step can change; the field a command acts on does not count.
 bool GleichesSpiel(const Spielstand& a, const Spielstand& b);
-
-// Everything the steps hold, set aside while the game is played ahead in thought and put back after, so
-// that a simulated future neither takes a step nor makes anything final.
-struct Schrittstand {
-    std::deque<Spielstand> Stapel;
-    uint64_t Endgueltig = 0;
-};
-Schrittstand SchritteBeiseite();
-void SchritteZurueck(Schrittstand s);

@@ -6,9 +6,6 @@
 
 #include <algorithm>
 
-Spielstand Spiel;
-double Massstab = 1.0;
-
 namespace {
 constexpr std::array<const char*, AktionsfeldArt + 1> ArtNamen = {
     "Apotheke",   "Sportartikel",  "Krankenhaus", "Werkzeugladen",     "Tierhandlung", "Reisebüro",
@@ -40,12 +37,8 @@ void SpielZuruecksetzen(bool Vollstaendig, Spielstand& st) {
         st.Spielername[2] = QStringLiteral("Kunigunde");
         st.Spielername[3] = QStringLiteral("Sam");
         st.Spielername[4] = QStringLiteral("Emma");
-        st.GeldImUrlaub = false;
-        st.FragenStellen = true;
-        st.AutodialogeZeigen = true;
+        if (&st == &Spiel) Optionen = Spieloptionen{};
     }
-    st.LeereWuerfelZeigen = true;
-    st.FigurUnterwegs = false;
     st.SpielEnde = false;
     st.Jackpot = 0;
     for (Spieler& s : st.Spieler) {
@@ -65,12 +58,6 @@ void SpielZuruecksetzen(bool Vollstaendig, Spielstand& st) {
     }
     st.AmZug = 1;
     st.GewaehltesFeld = 0;
-    st.KasinoOffen = false;
-    for (int p = 1; p <= AnzahlSpieler; ++p) {
-        const Punkt& b = StartplatzBasis[static_cast<std::size_t>(p)];
-        st.Startplatz[p] = {static_cast<int16_t>(Runden(b.x * Massstab)),
-                            static_cast<int16_t>(Runden(b.y * Massstab))};
-    }
     for (Feld& f : st.Feld) {
         for (bool& a : f.Ausbau) a = false;
         f.Markiert = false;

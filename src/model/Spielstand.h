@@ -1,70 +1,10 @@
-// The one game state: board, players, options and display flags, with reset and chain queries.
+// The rules' queries of the running game: reset, chain queries, the credit rule and the invariants.
 #pragma once
 
-#include "model/Reihe.h"
-#include "model/Spielbrett.h"
+#include "model/Partie.h"
 
 #include <QString>
-#include <array>
 #include <cstdint>
-
-struct Feld {
-    QString Name;
-    uint8_t Art = AktionsfeldArt;
-    int32_t Preis = 0;
-    int32_t Erloes = 0;
-    uint8_t Besitzer = 0;
-    uint8_t Kette = 0;
-    uint8_t Aufschlag = 0;
-    Reihe<int32_t, AnzahlStufen> AusbauPreis;
-    Reihe<int32_t, AnzahlStufen> AusbauErloes;
-    Reihe<bool, AnzahlStufen> Ausbau;
-    bool Markiert = false;
-    bool AnfrageErlaubt = true;
-};
-
-struct Spieler {
-    int32_t Taler = 0;
-    int32_t Limit = 0;
-    uint8_t Position = 0;
-    uint8_t Zaehler = 0;
-    bool SpieltMit = true;
-    bool Verloren = false;
-    bool Automatisch = false;
-    bool ImUrlaub = false;
-};
-
-struct Punkt {
-    int16_t x = 0;
-    int16_t y = 0;
-};
-
-// Where each player's piece waits before its first move, on the 420 × 420 board (slot 0 unused).
-inline constexpr std::array<Punkt, AnzahlSpieler + 1> StartplatzBasis = {
-    {{0, 0}, {171, 151}, {318, 151}, {172, 313}, {318, 312}}};
-
-struct Spielstand {
-    Reihe<::Feld, AnzahlFelder> Feld;
-    Reihe<::Spieler, AnzahlSpieler> Spieler;
-    Reihe<QString, AnzahlSpieler> Spielername;
-    uint8_t AmZug = 1;
-    int32_t Jackpot = 0;
-    bool FragenStellen = true;
-    bool GeldImUrlaub = false;
-    bool AutodialogeZeigen = true;
-    bool SpielEnde = false;
-    uint8_t GewaehltesFeld = 0;
-    bool LeereWuerfelZeigen = true;
-    bool FigurUnterwegs = false;
-    bool KasinoOffen = false;
-    Reihe<Punkt, AnzahlSpieler> Startplatz;
-    int32_t Handelspreis = 0;
-};
-
-extern Spielstand Spiel;
-
-// 1.0 or 1.2, from the screen width at start-up.
-extern double Massstab;
 
 constexpr int MaxNamenLaenge = 9;
 constexpr int32_t Startkapital = 30000;

@@ -95,9 +95,9 @@ bool EinstellungenLesen() {
         Spiel.Spieler[p].SpieltMit = werte->SpieltMit[p];
         Spiel.Spieler[p].Automatisch = werte->Automatisch[p];
     }
-    Spiel.GeldImUrlaub = werte->GeldImUrlaub;
-    Spiel.FragenStellen = werte->FragenStellen;
-    Spiel.AutodialogeZeigen = werte->AutodialogeZeigen;
+    Optionen.GeldImUrlaub = werte->GeldImUrlaub;
+    Optionen.FragenStellen = werte->FragenStellen;
+    Optionen.AutodialogeZeigen = werte->AutodialogeZeigen;
     return true;
 }
 
@@ -108,8 +108,8 @@ bool EinstellungenSchreiben() {
         z << Spiel.Spielername[p] << FlaggeText(p == 1 || Sitzt(p))
           << FlaggeText(p != 1 && Spiel.Spieler[p].Automatisch);
     }
-    z << FlaggeText(Spiel.GeldImUrlaub) << FlaggeText(Spiel.FragenStellen)
-      << FlaggeText(Spiel.AutodialogeZeigen);
+    z << FlaggeText(Optionen.GeldImUrlaub) << FlaggeText(Optionen.FragenStellen)
+      << FlaggeText(Optionen.AutodialogeZeigen);
     const Aufbewahrung alt = BeschaedigteAufbewahren(Dateiname, [] {
         const auto zeilen = TextdateiLesen(Dateiname);
         return zeilen && Auswerten(*zeilen);

@@ -12,6 +12,7 @@ struct RangEintrag {
     QString Uhrzeit; // "HH:MM"
     uint8_t Besitz = 0;
     int32_t Vermoegen = 0;
+    bool operator==(const RangEintrag&) const = default;
 };
 
 constexpr int RangPlaetze = 10;

@@ -14,8 +14,6 @@
 #include <cassert>
 #include <limits>
 
-QString Dateiname;
-
 namespace {
 constexpr int ZeilenJeSpieler = 9;
 constexpr int ZeilenJeFeld = 2 + AnzahlStufen;

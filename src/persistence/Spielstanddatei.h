@@ -1,11 +1,13 @@
 // Saved games (".ksp"): the file dialogs, the 304 lines, loading with its checks and the redraw after it.
 #pragma once
 
+#include "model/Partie.h"
+
 #include <QString>
 #include <QStringList>
 
 // The path last chosen in a file dialog, offered by the next one; empty until the first choice.
-extern QString Dateiname;
+inline constexpr QString& Dateiname = LaufendePartie.Dateiname;
 
 // True when the user chose a file, whose path is then in Dateiname; a failing dialog is reported here.
 bool DateiDialog(bool Laden);

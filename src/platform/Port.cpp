@@ -1,6 +1,8 @@
 // The attached interfaces and the calls worded as the rules are.
 #include "platform/Port.h"
 
+#include "platform/Ansicht.h"
+
 #include "model/Schritte.h"
 #include "model/Spielstand.h"
 
@@ -30,6 +32,11 @@ template <class T> void Trennen(T*& ziel, const T* alt) {
     if (ziel == alt) ziel = nullptr;
 }
 } // namespace
+
+Ansichtszustand& Ansicht() {
+    static Ansichtszustand ansicht;
+    return ansicht;
+}
 
 Dialogport& Dialoge() {
     assert(AktiveDialoge && "no dialog port attached");

@@ -2,8 +2,8 @@
 // in thought. It shows nothing, never waits, writes no file and draws chance from a generator of its own.
 #pragma once
 
+#include "model/Zufallsquelle.h"
 #include "platform/Plattform.h"
-#include "platform/Zufallsquelle.h"
 
 #include <random>
 

@@ -14,7 +14,9 @@
 #include "persistence/Rangliste.h"
 #include "persistence/Sicherung.h"
 #include "persistence/Spielstanddatei.h"
+#include "platform/Ansicht.h"
 #include "platform/Port.h"
+#include "shell/Geometrie.h"
 #include "shell/Rueckgaengig.h"
 #include "shops/Ausbau.h"
 #include "shops/Editor.h"
@@ -114,17 +116,18 @@ double MassstabFuer(int bildschirmBreite) {
 }
 
 void ProgrammzustandZuruecksetzen(double massstab) {
-    Spiel = Spielstand{};
+    // The chronicle's version counts the program's starts, not the games, so that a view notices a
+    // chronicle begun anew.
+    const int fassung = Chronik.Fassung;
+    LaufendePartie = Partie{};
+    Chronik.Fassung = fassung;
+    Ansicht() = Ansichtszustand{};
     Massstab = massstab;
     SpielZuruecksetzen(true);
     SpielfeldAufbauen();
     BriefeFuellen();
-    Frage = Katalogfrage{};
-    KasinotischZuruecksetzen();
-    Rangliste = {};
-    Dateiname.clear();
     ChronikLeeren();
-    SchritteVergessen();
+    Rangliste = {};
     SicherungVergessen();
     TempoSetzen(Tempo::Gemaechlich);
     StaerkeSetzen(Staerke::Klassisch);
@@ -148,18 +151,18 @@ void AllesVergessen() {
 }
 
 void FensterGemalt() {
-    if (Spiel.LeereWuerfelZeigen) {
+    if (Ansicht().LeereWuerfelZeigen) {
         WuerfelWerfen(true);
-        Spiel.LeereWuerfelZeigen = false;
+        Ansicht().LeereWuerfelZeigen = false;
     }
 }
 
 MenueZustand MenueSperren(bool Gesperrt) {
     MenueZustand z;
     z.Frei.fill(!Gesperrt);
-    z.FragenStellen = Spiel.FragenStellen;
-    z.GeldImUrlaub = Spiel.GeldImUrlaub;
-    z.AutodialogeZeigen = Spiel.AutodialogeZeigen;
+    z.FragenStellen = Optionen.FragenStellen;
+    z.GeldImUrlaub = Optionen.GeldImUrlaub;
+    z.AutodialogeZeigen = Optionen.AutodialogeZeigen;
     z.Tempo = AktuellesTempo();
     z.Staerke = Computerstaerke();
     return z;
@@ -204,7 +207,7 @@ MenueZustand MenueOeffnen() {
 }
 
 bool SpielBeschaeftigt() {
-    return Spiel.FigurUnterwegs || Spiel.KasinoOffen;
+    return Ansicht().FigurUnterwegs || Ansicht().KasinoOffen;
 }
 
 void MenueBefehl(Befehl befehl) {
@@ -265,13 +268,13 @@ void Menuebefehl(Befehl befehl) {
         MitspielerFestlegen();
         break;
     case Befehl::FragenStellen:
-        OptionUmschalten(Spiel.FragenStellen, befehl);
+        OptionUmschalten(Optionen.FragenStellen, befehl);
         break;
     case Befehl::GeldImUrlaub:
-        OptionUmschalten(Spiel.GeldImUrlaub, befehl);
+        OptionUmschalten(Optionen.GeldImUrlaub, befehl);
         break;
     case Befehl::AutodialogeZeigen:
-        OptionUmschalten(Spiel.AutodialogeZeigen, befehl);
+        OptionUmschalten(Optionen.AutodialogeZeigen, befehl);
         break;
     case Befehl::Rangliste:
         RanglisteZeigen(false);

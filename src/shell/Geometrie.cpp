@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cassert>
 
+double Massstab = 1.0;
+
 namespace {
 constexpr Spanne Unten = {360, 397};
 constexpr Spanne Links = {2, 35};
@@ -102,6 +104,10 @@ int Skaliert(int v, double m) {
 
 Punkt Skaliert(Punkt p, double m) {
     return {static_cast<int16_t>(Skaliert(p.x, m)), static_cast<int16_t>(Skaliert(p.y, m))};
+}
+
+Punkt Startplatz(int p, double m) {
+    return Skaliert(StartplatzBasis[static_cast<std::size_t>(p)], m);
 }
 
 Punkt FigurPlatz(int p, int f, double m) {

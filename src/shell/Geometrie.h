@@ -2,9 +2,21 @@
 #pragma once
 
 #include "model/Spielbrett.h"
-#include "model/Spielstand.h"
 
 #include <array>
+#include <cstdint>
+
+// The board's scale on the screen of the window: 1.0 or 1.2, from the screen width at start-up.
+extern double Massstab;
+
+struct Punkt {
+    int16_t x = 0;
+    int16_t y = 0;
+};
+
+// Where each player's piece waits before its first move, on the 420 × 420 board (slot 0 unused).
+inline constexpr std::array<Punkt, AnzahlSpieler + 1> StartplatzBasis = {
+    {{0, 0}, {171, 151}, {318, 151}, {172, 313}, {318, 312}}};
 
 // An inclusive range.
 struct Spanne {
@@ -123,6 +135,8 @@ Punkt AusbauPunkt(int f, double m = Massstab);
 // Scaled inclusive corners of the mark; all 0 for action fields, which have none.
 Rechteck MarkierungsRechteck(int f, double m = Massstab);
 Punkt Skaliert(Punkt p, double m = Massstab);
+// Player p's piece before its first move, scaled.
+Punkt Startplatz(int p, double m = Massstab);
 
 // What lies left of and above the hit test's coordinates, in base coordinates.
 constexpr int TrefferRand = 20;

@@ -12,14 +12,6 @@
 void Rueckgaengig() {
     std::optional<Spielstand> vorher = SchrittZuruecknehmen();
     if (!vorher) return;
-    // The options, the display flags and the start places belong to the program, not to the step.
-    vorher->FragenStellen = Spiel.FragenStellen;
-    vorher->GeldImUrlaub = Spiel.GeldImUrlaub;
-    vorher->AutodialogeZeigen = Spiel.AutodialogeZeigen;
-    vorher->LeereWuerfelZeigen = Spiel.LeereWuerfelZeigen;
-    vorher->FigurUnterwegs = Spiel.FigurUnterwegs;
-    vorher->KasinoOffen = Spiel.KasinoOffen;
-    vorher->Startplatz = Spiel.Startplatz;
     // The chronicle keeps what happened and books the way back as one entry.
     Geldaenderung& zurueck = OffeneBuchung();
     for (int p = 1; p <= AnzahlSpieler; ++p) {

@@ -42,7 +42,7 @@ void GeschaeftBetreten(int f) {
     } else if (feld.Besitzer != Spiel.AmZug) {
         if (s.Automatisch)
             MieteZahlen();
-        else if (!Spiel.Spieler[feld.Besitzer].ImUrlaub || Spiel.GeldImUrlaub)
+        else if (!Spiel.Spieler[feld.Besitzer].ImUrlaub || Optionen.GeldImUrlaub)
             MietDialogZeigen();
         else
             MieteErlassen();

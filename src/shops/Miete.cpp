@@ -45,7 +45,7 @@ void MieteZahlen() {
     const int f = v.Position;
     const int o = Spiel.Feld[f].Besitzer;
     Spieler& besitzer = Spiel.Spieler[o];
-    if (besitzer.ImUrlaub && !Spiel.GeldImUrlaub) {
+    if (besitzer.ImUrlaub && !Optionen.GeldImUrlaub) {
         MieteErlassen();
         return;
     }
@@ -69,7 +69,7 @@ void MieteZahlen() {
                              .arg(FeldZitat(f)));
     Klang(Klangereignis::Bezahlt);
     Brett().StatusAnzeigen();
-    if (v.Automatisch && (!besitzer.Automatisch || Spiel.AutodialogeZeigen)) {
+    if (v.Automatisch && (!besitzer.Automatisch || Optionen.AutodialogeZeigen)) {
         Meldung(Text({BesuchAnfang, Spiel.Spielername[o], BesuchNachBesitzer, Spiel.Feld[f].Name,
                       BesuchNachGeschaeft, Zahl(m), BesuchSchluss},
                      BesuchLaenge),

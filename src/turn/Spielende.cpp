@@ -2,6 +2,7 @@
 #include "turn/Spielende.h"
 
 #include "chronik/Chronik.h"
+#include "platform/Ansicht.h"
 
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
@@ -9,8 +10,6 @@
 #include "persistence/Rangliste.h"
 #include "platform/Port.h"
 #include "turn/Spielzug.h"
-
-Spielendregeln Endregeln;
 
 namespace {
 constexpr int AbschiedLaenge = 255;
@@ -65,7 +64,7 @@ QString AusscheidenText(Grund grund, const QString& n) {
     case Grund::Post:
         return Text({n, PostAbschied}, AbschiedLaenge);
     case Grund::Frage:
-        if (Spiel.FragenStellen) return Text({n, FrageAbschied, n, FrageAbschiedSchluss}, AbschiedLaenge);
+        if (Optionen.FragenStellen) return Text({n, FrageAbschied, n, FrageAbschiedSchluss}, AbschiedLaenge);
         return Text({n, SteuerAbschied}, AbschiedLaenge);
     case Grund::Kasino:
         return Text({n, KasinoAbschied, n, KasinoAbschiedSchluss}, AbschiedLaenge);
@@ -151,7 +150,7 @@ void NeuesSpiel() {
     SpielZuruecksetzen(false);
     EinstellungenLesen();
     ChronikBeginnen(Ereignis::NeuesSpiel, QStringLiteral("Ein neues Spiel beginnt."));
-    Spiel.LeereWuerfelZeigen = false;
+    Ansicht().LeereWuerfelZeigen = false;
     SpielfeldNeuZeichnen();
 }
 

@@ -1,6 +1,9 @@
 // Elimination, the end of a game and the new game.
 #pragma once
 
+#include "model/Partie.h"
+#include "model/Spielendregeln.h"
+
 // Why a player leaves the game: the bill it could not pay.
 enum class Grund {
     Miete = 1,  // the takings of a shop
@@ -16,10 +19,5 @@ void NeuesSpiel();
 // The board as a new or loaded game starts: clean picture, pieces, panel, button, blank dice.
 void SpielfeldNeuZeichnen();
 
-// Variants of the end for games that no person watches: the tournament tool and the strong computer's
-// look-ahead. Both off in the game itself.
-struct Spielendregeln {
-    bool JederSitzZaehlt = false; // every seat counts as a person: the game goes on until one is left
-    bool Still = false;           // the end is only marked: no message, no ranking list, no file
-};
-extern Spielendregeln Endregeln;
+// The variants of the running game's end; both off in the game itself.
+inline constexpr Spielendregeln& Endregeln = LaufendePartie.Endregeln;

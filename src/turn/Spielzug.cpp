@@ -2,6 +2,7 @@
 #include "turn/Spielzug.h"
 
 #include "chronik/Chronik.h"
+#include "platform/Ansicht.h"
 
 #include "computer/Computer.h"
 #include "fields/Aktionsfelder.h"
@@ -166,7 +167,7 @@ void UrlaubBeenden() {
 }
 
 void FigurZiehen(int Von, int Nach) {
-    Spiel.FigurUnterwegs = true;
+    Ansicht().FigurUnterwegs = true;
     Spieler& s = Aktiver();
     int schritt = Von;
     do {
@@ -179,7 +180,7 @@ void FigurZiehen(int Von, int Nach) {
         schritt = naechstes;
         s.Position = static_cast<uint8_t>(schritt);
     } while (schritt != Nach);
-    Spiel.FigurUnterwegs = false;
+    Ansicht().FigurUnterwegs = false;
 }
 
 void StartPraemie(bool GenauAufStart) {
@@ -200,7 +201,7 @@ void StartPraemie(bool GenauAufStart) {
         ChronikEintragen(Ereignis::Praemie, 0,
                          QStringLiteral("Die Stadtbank zahlt %1 %2 Taler Prämie.").arg(n).arg(a));
     if (s.Automatisch) {
-        if (Spiel.AutodialogeZeigen)
+        if (Optionen.AutodialogeZeigen)
             Meldung(Text({RechnerPraemie, n, RechnerPraemieMitte, Zahl(a), RechnerPraemieSchluss}),
                     QStringLiteral("Stadtbank"), Symbol::Information);
     } else {

@@ -4,6 +4,7 @@
 #include "computer/Vorausschau.h"
 #include "persistence/Sicherung.h"
 #include "persistence/Spielstanddatei.h"
+#include "platform/Ansicht.h"
 #include "platform/Port.h"
 #include "shell/Befehle.h"
 #include "ui/Bilder.h"

@@ -2,6 +2,7 @@
 #include "ui/Brettansicht.h"
 
 #include "model/Spielstand.h"
+#include "platform/Ansicht.h"
 #include "shell/Geometrie.h"
 #include "ui/Bilder.h"
 #include "ui/Fuellen.h"
@@ -364,7 +365,7 @@ void Brettansicht::Bereitstellen(int p, QPoint ort) {
 
 void Brettansicht::FigurVersetzen(int p, int von, int nach) {
     if (!Erzeugt()) return;
-    const QPoint a = von == 0 ? Q(Spiel.Startplatz[p]) : Q(FigurPlatz(p, von));
+    const QPoint a = von == 0 ? Q(Startplatz(p)) : Q(FigurPlatz(p, von));
     const QPoint b = Q(FigurPlatz(p, nach));
     Zeichnen(BrettFlaeche, a, Spielerbild[p].Unterlage);
     Zustand.Figur[p].reset();
@@ -377,7 +378,7 @@ void Brettansicht::FigurVersetzen(int p, int von, int nach) {
 void Brettansicht::StartfigurenZeigen() {
     if (!Erzeugt()) return;
     for (int p = 1; p <= AnzahlSpieler; ++p)
-        if (Spiel.Spieler[p].Position == 0) Bereitstellen(p, Q(Spiel.Startplatz[p]));
+        if (Spiel.Spieler[p].Position == 0) Bereitstellen(p, Q(Startplatz(p)));
 }
 
 void Brettansicht::MarkierungZeichnen(int f) {
@@ -487,9 +488,9 @@ void Brettansicht::WuerfelZeigen(int a, int b) {
 void Brettansicht::Rollen() {
     // Rolling dice are moving like a piece: meanwhile the menu grays and a close request is ignored.
     struct Unterwegs {
-        bool Vorher = Spiel.FigurUnterwegs;
-        Unterwegs() { Spiel.FigurUnterwegs = true; }
-        ~Unterwegs() { Spiel.FigurUnterwegs = Vorher; }
+        bool Vorher = Ansicht().FigurUnterwegs;
+        Unterwegs() { Ansicht().FigurUnterwegs = true; }
+        ~Unterwegs() { Ansicht().FigurUnterwegs = Vorher; }
         Unterwegs(const Unterwegs&) = delete;
         Unterwegs& operator=(const Unterwegs&) = delete;
     } unterwegs;
@@ -541,7 +542,7 @@ void Brettansicht::UrlaubsbildEntfernen(int p) {
 void Brettansicht::VerliererZeigen(int p) {
     if (!Erzeugt()) return;
     const int f = Spiel.Spieler[p].Position;
-    const QPoint platz = f == 0 ? Q(Spiel.Startplatz[p]) : Q(FigurPlatz(p, f));
+    const QPoint platz = f == 0 ? Q(Startplatz(p)) : Q(FigurPlatz(p, f));
     Zeichnen(BrettFlaeche, platz, Spielerbild[p].Unterlage);
     Zustand.Figur[p].reset();
     Geaendert(QRect(platz, QSize(FigurGroesse, FigurGroesse)));
@@ -574,7 +575,7 @@ void Brettansicht::SpielfeldNeuZeichnen() {
             Zeichnen(BrettFlaeche, S(SpielerbereichLage(p).Bildplatz), Verliererbild(p));
             Zustand.Verlierer[p] = true;
         } else {
-            Bereitstellen(p, Q(Spiel.Startplatz[p]));
+            Bereitstellen(p, Q(Startplatz(p)));
         }
     }
     NamenAnzeigen();

@@ -1,6 +1,8 @@
 // The Qt side of the port.
 #include "ui/QtPlattform.h"
 
+#include "model/Partie.h"
+
 #include "platform/Steuerelemente.h"
 #include "ui/Dialogbauer.h"
 #include "ui/Dialoglage.h"
@@ -87,11 +89,12 @@ void QtPlattform::Piepen(Ton) {
 void QtPlattform::Warten(int ms) {
     WartenImEreignisloop(ms);
 }
+// The game's chance is part of the game, so a copy of it carries its source along.
 void QtPlattform::ZufallSaeen() {
-    Quelle.Saeen();
+    LaufendePartie.Zufall.Saeen();
 }
 int QtPlattform::Zufall(int n) {
-    return Quelle.Ziehen(n);
+    return LaufendePartie.Zufall.Ziehen(n);
 }
 
 Zeitpunkt QtPlattform::Jetzt() {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "platform/Port.h"
-#include "platform/Zufallsquelle.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -60,7 +59,6 @@ private:
     };
     std::vector<WartendeMeldung> Aufgeschoben;
     Hauptfenster* Fenster = nullptr;
-    Zufallsquelle Quelle;
     std::vector<QDialog*> OffeneDialoge;
     QPointer<QWidget> Hilfe;
 };

@@ -19,9 +19,9 @@ QStringList Werte() {
                      .arg(int(Spiel.Spieler[p].Automatisch)) +
                  Spiel.Spielername[p];
     z << QStringLiteral("%1 %2 %3")
-             .arg(int(Spiel.GeldImUrlaub))
-             .arg(int(Spiel.FragenStellen))
-             .arg(int(Spiel.AutodialogeZeigen));
+             .arg(int(Optionen.GeldImUrlaub))
+             .arg(int(Optionen.FragenStellen))
+             .arg(int(Optionen.AutodialogeZeigen));
     return z;
 }
 } // namespace

@@ -77,7 +77,7 @@ TEST_F(ComputerMachtFluessig_, AufFremdemGeschaeftOderAktionsfeldNichts) {
 }
 
 TEST_F(Meckermann, OhneAutodialogeStill) {
-    Spiel.AutodialogeZeigen = false;
+    Optionen.AutodialogeZeigen = false;
     Aufstellen(-200000);
     ComputerMachtFluessig();
     EXPECT_EQ(Spiel.Feld[36].Besitzer, 0);

@@ -64,7 +64,7 @@ TEST_F(ComputerKauft_, BetrittKeineKetteMitZweiAnderenBesitzern) {
 }
 
 TEST_F(ComputerKauft_, OhneAutodialogeStillUndAufAktionsfeldNichts) {
-    Spiel.AutodialogeZeigen = false;
+    Optionen.AutodialogeZeigen = false;
     Rechner(3, 19, 20000, 0);
     ComputerKauft();
     EXPECT_EQ(Spiel.Feld[19].Besitzer, 3);
@@ -182,7 +182,7 @@ TEST_F(Reisebueros, NurAufEigenerKompletterKette) {
 }
 
 TEST_F(Reisebueros, OhneAutodialogeOhneMeldung) {
-    Spiel.AutodialogeZeigen = false;
+    Optionen.AutodialogeZeigen = false;
     Aufstellen(3000, 1600, 1, 0, 1);
     ComputerBautAus();
     EXPECT_EQ(Stufen(), QStringLiteral("111"));

@@ -14,7 +14,9 @@
 #include "model/Schritte.h"
 #include "persistence/Rangliste.h"
 #include "persistence/Spielstanddatei.h"
+#include "platform/Ansicht.h"
 #include "shell/Befehle.h"
+#include "shell/Geometrie.h"
 #include "turn/Spielende.h"
 
 #include <QFile>
@@ -22,93 +24,26 @@
 #include <stdexcept>
 
 namespace {
-// Every value of the game and of the other globals that the rules touch, and the attached world.
-QStringList Abbild() {
-    QStringList z;
-    const Spielstand& s = Spiel;
-    z << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9")
-             .arg(s.AmZug)
-             .arg(s.Jackpot)
-             .arg(s.FragenStellen)
-             .arg(s.GeldImUrlaub)
-             .arg(s.AutodialogeZeigen)
-             .arg(s.SpielEnde)
-             .arg(s.GewaehltesFeld)
-             .arg(s.LeereWuerfelZeigen)
-             .arg(s.FigurUnterwegs)
-      << QStringLiteral("%1 %2").arg(s.KasinoOffen).arg(s.Handelspreis);
-    for (int p = 1; p <= AnzahlSpieler; ++p) {
-        const Spieler& t = s.Spieler[p];
-        z << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9")
-                 .arg(t.Taler)
-                 .arg(t.Limit)
-                 .arg(t.Position)
-                 .arg(t.Zaehler)
-                 .arg(t.SpieltMit)
-                 .arg(t.Verloren)
-                 .arg(t.Automatisch)
-                 .arg(t.ImUrlaub)
-                 .arg(s.Spielername[p])
-          << QStringLiteral("%1 %2 %3")
-                 .arg(s.Startplatz[p].x)
-                 .arg(s.Startplatz[p].y)
-                 .arg(int(Sitzstaerke(p)));
-    }
-    for (const Feld& f : s.Feld) {
-        QString t = QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9")
-                        .arg(f.Name)
-                        .arg(f.Art)
-                        .arg(f.Preis)
-                        .arg(f.Erloes)
-                        .arg(f.Besitzer)
-                        .arg(f.Kette)
-                        .arg(f.Aufschlag)
-                        .arg(f.Markiert)
-                        .arg(f.AnfrageErlaubt);
-        for (int k = 1; k <= AnzahlStufen; ++k)
-            t += QStringLiteral(" %1/%2/%3").arg(f.AusbauPreis[k]).arg(f.AusbauErloes[k]).arg(f.Ausbau[k]);
-        z << t;
-    }
-    z << Frage.FrageText << QString::number(Frage.AntwortJa) << Frage.Loesung;
-    z << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10")
-             .arg(Tisch.SpielerAugen)
-             .arg(Tisch.BankAugen)
-             .arg(Tisch.KartenPlatz)
-             .arg(Tisch.BankAmZug)
-             .arg(Tisch.RundeVorbei)
-             .arg(Tisch.Geschlossen)
-             .arg(Tisch.Einsatz)
-             .arg(Tisch.SpielErgebnis)
-             .arg(Tisch.GesamtErgebnis)
-             .arg(Tisch.Spielername);
-    QString stapel;
-    for (bool k : Tisch.Stapel) stapel += k ? QLatin1Char('1') : QLatin1Char('0');
-    z << stapel;
-    for (const RangEintrag& e : Rangliste)
-        z << QStringLiteral("%1 %2 %3 %4 %5").arg(e.Name, e.Datum, e.Uhrzeit).arg(e.Besitz).arg(e.Vermoegen);
-    z << Dateiname << QString::number(Massstab);
-    z << QStringLiteral("%1 %2").arg(Endregeln.JederSitzZaehlt).arg(Endregeln.Still);
-    // The chronicle, the money not yet in an entry, and what can be taken back.
-    z << QStringLiteral("%1 %2 %3 %4 %5")
-             .arg(Chronik.Eintraege.size())
-             .arg(Chronik.Verlauf.size())
-             .arg(Chronik.Runde)
-             .arg(Chronik.LetzterSitz)
-             .arg(Chronik.Beginn);
-    for (const Chronikeintrag& e : Chronik.Eintraege) z << ChronikZeile(e);
-    const Geldaenderung& offen = OffeneBuchung();
-    for (int p = 1; p <= AnzahlSpieler; ++p)
-        z << QStringLiteral("%1 %2")
-                 .arg(offen.Taler[static_cast<std::size_t>(p)])
-                 .arg(offen.Limit[static_cast<std::size_t>(p)]);
-    z << QStringLiteral("%1 %2 %3").arg(offen.Jackpot).arg(EndgueltigStand()).arg(SchrittMoeglich());
-    const Anschluesse a = AktuelleAnschluesse();
-    for (const void* q : {static_cast<const void*>(a.Dialoge), static_cast<const void*>(a.Takt),
-                          static_cast<const void*>(a.Brett), static_cast<const void*>(a.Kasino),
-                          static_cast<const void*>(a.Rahmen), static_cast<const void*>(a.Chronik),
-                          static_cast<const void*>(a.Klaenge), static_cast<const void*>(a.Vorlieben)})
-        z << QString::number(quintptr(q));
-    return z;
+// The running game, what else of the program a rule could write, and the attached world.
+struct Welt {
+    Partie Spiel = LaufendePartie;
+    Reihe<RangEintrag, RangPlaetze> Liste = Rangliste;
+    Ansichtszustand Anzeige = Ansicht();
+    std::array<Staerke, AnzahlSpieler + 1> Staerken{Staerke::Klassisch, Sitzstaerke(1), Sitzstaerke(2),
+                                                    Sitzstaerke(3), Sitzstaerke(4)};
+    double Skala = Massstab;
+    Anschluesse Angeschlossen = AktuelleAnschluesse();
+};
+
+void ErwarteGleich(const Welt& jetzt, const Welt& vorher) {
+    EXPECT_TRUE(jetzt.Spiel == vorher.Spiel);
+    EXPECT_TRUE(jetzt.Spiel.Spiel == vorher.Spiel.Spiel);
+    EXPECT_TRUE(jetzt.Spiel.Chronik == vorher.Spiel.Chronik);
+    EXPECT_TRUE(jetzt.Liste == vorher.Liste);
+    EXPECT_TRUE(jetzt.Anzeige == vorher.Anzeige);
+    EXPECT_EQ(jetzt.Staerken, vorher.Staerken);
+    EXPECT_EQ(jetzt.Skala, vorher.Skala);
+    EXPECT_TRUE(jetzt.Angeschlossen == vorher.Angeschlossen);
 }
 
 // Records the strengths handed to the preferences, and who is told of the chronicle.
@@ -216,7 +151,7 @@ TEST_F(StarkTest, VorausschauLaesstSpielDateienUndWeltWieSieWaren) {
         Transkript.clear();
         Plattform.Anzeigen.clear();
         Plattform.Chronikmeldungen = 0;
-        const QStringList vorher = Abbild();
+        const Welt vorher;
         const int p = Spiel.AmZug;
         int gesehen = 0;
         const std::vector<std::function<void()>> kandidaten = {
@@ -233,7 +168,7 @@ TEST_F(StarkTest, VorausschauLaesstSpielDateienUndWeltWieSieWaren) {
             [] { SpielBeenden(true); },
         };
         const std::vector<Aussicht> a = Vorausschauen(p, kandidaten, Fortsetzung::NachZugBeginn, 300);
-        EXPECT_EQ(Abbild(), vorher);
+        ErwarteGleich(Welt{}, vorher);
         EXPECT_TRUE(Transkript.isEmpty()) << Transkript.join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(Plattform.Anzeigen.isEmpty());
         EXPECT_EQ(Plattform.Chronikmeldungen, 0);
@@ -251,14 +186,14 @@ TEST_F(StarkTest, VorausschauLaesstSpielDateienUndWeltWieSieWaren) {
 
 TEST_F(StarkTest, NachEinerAusnahmeIstAllesWiederDa) {
     VollesBrett();
-    const QStringList vorher = Abbild();
+    const Welt vorher;
     const std::vector<std::function<void()>> kandidaten = {[] {},
                                                            [] {
                                                                Spiel.Feld[5].Besitzer = 3;
                                                                throw std::runtime_error("kaputt");
                                                            }};
     EXPECT_THROW(Vorausschauen(Spiel.AmZug, kandidaten, Fortsetzung::VorWurf, 100), std::runtime_error);
-    EXPECT_EQ(Abbild(), vorher);
+    ErwarteGleich(Welt{}, vorher);
     EXPECT_FALSE(VorausschauLaeuft());
     EXPECT_TRUE(Transkript.isEmpty());
 }

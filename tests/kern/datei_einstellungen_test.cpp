@@ -47,13 +47,13 @@ using EinstellungenTest = DateiTest;
 TEST_F(EinstellungenTest, UmschaltenSchreibtDieFuenfzehnZeilen) {
     MenueBefehl(Befehl::FragenStellen);
     EXPECT_EQ(Dateiinhalt(Cfg), Handdatei({{14, "0"}})) << "the umlaut of Hägar is the one byte 0xE4";
-    EXPECT_FALSE(Spiel.FragenStellen);
+    EXPECT_FALSE(Optionen.FragenStellen);
     EXPECT_EQ(Plattform.Haekchen.at(502), false);
     MenueBefehl(Befehl::GeldImUrlaub);
-    EXPECT_TRUE(Spiel.GeldImUrlaub);
+    EXPECT_TRUE(Optionen.GeldImUrlaub);
     EXPECT_EQ(Plattform.Haekchen.at(503), true);
     MenueBefehl(Befehl::AutodialogeZeigen);
-    EXPECT_FALSE(Spiel.AutodialogeZeigen);
+    EXPECT_FALSE(Optionen.AutodialogeZeigen);
     EXPECT_EQ(Plattform.Haekchen.at(504), false);
     MenueBefehl(Befehl::FragenStellen);
     EXPECT_EQ(Plattform.Haekchen.at(502), true);
@@ -108,7 +108,7 @@ TEST_F(EinstellungenTest, HandgemachteDateienWerdenGelesen) {
     };
     for (const Fall& f : faelle) {
         SpielZuruecksetzen(true);
-        Spiel.FragenStellen = false; // the file must set it back
+        Optionen.FragenStellen = false; // the file must set it back
         ASSERT_TRUE(DateiSchreiben(Cfg, f.Inhalt));
         Transkript.clear();
         EXPECT_TRUE(EinstellungenLesen()) << f.Wozu;
@@ -135,7 +135,7 @@ TEST_F(EinstellungenTest, BeschaedigteDateiLaesstAlleWerte) {
     std::mt19937_64 rng(3);
     for (const Fall& f : faelle) {
         ZufallsSpielstand(rng);
-        Spiel.FragenStellen = ZufallsZahl(rng, 0, 1) == 1;
+        Optionen.FragenStellen = ZufallsZahl(rng, 0, 1) == 1;
         const QStringList vorher = Einstellungswerte();
         ASSERT_TRUE(DateiSchreiben(Cfg, f.Inhalt));
         Transkript.clear();
@@ -153,7 +153,7 @@ TEST_F(EinstellungenTest, SchreibfehlerWarntUndLaesstDieAlteDatei) {
     ASSERT_TRUE(QDir().mkdir(Cfg));
     MenueBefehl(Befehl::FragenStellen);
     EXPECT_EQ(Text(Transkript), Text({SchreibWarnung})) << "a warning without a beep";
-    EXPECT_FALSE(Spiel.FragenStellen) << "the values in memory stay in force";
+    EXPECT_FALSE(Optionen.FragenStellen) << "the values in memory stay in force";
     ASSERT_TRUE(QDir().rmdir(Cfg));
 
     ASSERT_TRUE(EinstellungenSchreiben());

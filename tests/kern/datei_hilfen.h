@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Kern.h"
+#include "platform/Ansicht.h"
 
 #include "model/Spielstand.h"
 #include "persistence/Spielstanddatei.h"
@@ -89,10 +90,10 @@ inline void ZufallsSpielstand(std::mt19937_64& rng) {
 inline QStringList Schnappschuss() {
     QStringList z = ZustandZeilen();
     z << QStringLiteral("OPTIONEN %1 %2 %3 %4")
-             .arg(int(Spiel.FragenStellen))
-             .arg(int(Spiel.GeldImUrlaub))
-             .arg(int(Spiel.AutodialogeZeigen))
-             .arg(int(Spiel.LeereWuerfelZeigen));
+             .arg(int(Optionen.FragenStellen))
+             .arg(int(Optionen.GeldImUrlaub))
+             .arg(int(Optionen.AutodialogeZeigen))
+             .arg(int(Ansicht().LeereWuerfelZeigen));
     return z;
 }
 

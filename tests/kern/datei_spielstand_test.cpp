@@ -143,9 +143,9 @@ TEST_F(SpielstanddateiTest, SpeichernUndLadenGebenDenselbenZustand) {
         // Another game is running, with other options, when the file comes back.
         ZufallsSpielstand(rng);
         Spiel.SpielEnde = ZufallsZahl(rng, 0, 1) == 1;
-        Spiel.FragenStellen = ZufallsZahl(rng, 0, 1) == 1;
-        Spiel.GeldImUrlaub = ZufallsZahl(rng, 0, 1) == 1;
-        Spiel.AutodialogeZeigen = ZufallsZahl(rng, 0, 1) == 1;
+        Optionen.FragenStellen = ZufallsZahl(rng, 0, 1) == 1;
+        Optionen.GeldImUrlaub = ZufallsZahl(rng, 0, 1) == 1;
+        Optionen.AutodialogeZeigen = ZufallsZahl(rng, 0, 1) == 1;
         const QString optionen = Schnappschuss().last();
         Laden(Spiel.Spieler[1].Position != 0);
         EXPECT_EQ(Text(NachDemLaden(ZustandZeilen())), Text(erwartet)) << "seed " << seed;

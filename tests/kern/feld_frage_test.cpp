@@ -152,7 +152,7 @@ TEST_F(FrageTest, PersonOhneKatalogNurProblem) {
     EXPECT_EQ(Spiel.Spieler[1].Taler, 0);
     EXPECT_TRUE(Spiel.Spieler[1].SpieltMit);
     EXPECT_EQ(Spiel.Jackpot, 0);
-    EXPECT_TRUE(Spiel.FragenStellen);
+    EXPECT_TRUE(Optionen.FragenStellen);
 }
 
 TEST_F(FrageTest, RechnerBrauchtKeinenKatalog) {
@@ -180,8 +180,8 @@ TEST_F(FrageTest, RechnerBrauchtKeinenKatalog) {
         s.Automatisch = true;
         s.Taler = f.Taler;
         s.Limit = f.Limit;
-        Spiel.FragenStellen = f.FragenStellen;
-        Spiel.AutodialogeZeigen = f.Autodialoge;
+        Optionen.FragenStellen = f.FragenStellen;
+        Optionen.AutodialogeZeigen = f.Autodialoge;
         Plattform.Zufallszahlen = f.Zufall;
         EXPECT_EQ(ComputerFrageFeld(), f.KannNicht) << f.Taler;
         EXPECT_EQ(s.Taler, f.TalerDanach);

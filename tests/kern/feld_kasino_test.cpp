@@ -60,7 +60,7 @@ TEST_F(KasinofeldTest, RechnerSpieltNicht) {
         SpielZuruecksetzen(false);
         Transkript.clear();
         Spiel.AmZug = 3;
-        Spiel.AutodialogeZeigen = false; // the casino's message is shown all the same
+        Optionen.AutodialogeZeigen = false; // the casino's message is shown all the same
         Spieler& s = Spiel.Spieler[3];
         s.Automatisch = true;
         s.Taler = f.Taler;

@@ -90,7 +90,7 @@ TEST_F(PostTest, RechnerSchreibtSelbst) {
         s.Automatisch = true;
         s.Taler = f.Taler;
         s.Limit = f.Limit;
-        Spiel.AutodialogeZeigen = f.Autodialoge;
+        Optionen.AutodialogeZeigen = f.Autodialoge;
         Plattform.Zufallszahlen = {f.Brief};
         EXPECT_EQ(PostFeld(), f.KannNicht) << f.Brief;
         EXPECT_EQ(s.Taler, f.TalerDanach) << f.Brief;

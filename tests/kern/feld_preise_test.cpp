@@ -26,7 +26,7 @@ TEST_F(PreiseTest, ZehnBesucheBisFuenfzig) {
 TEST_F(PreiseTest, RechnerSiehtDieMeldungImmer) {
     Spiel.AmZug = 2;
     Spiel.Spieler[2].Automatisch = true;
-    Spiel.AutodialogeZeigen = false;
+    Optionen.AutodialogeZeigen = false;
     Spiel.Feld[9].Besitzer = 2;
     WertsteigerungsFeld();
     EXPECT_EQ(Transkript, QStringList{QString::fromUtf8(
@@ -48,7 +48,7 @@ TEST_F(PreiseTest, JackpotRechnerUndAnzeige) {
     JackpotZeigen();
     Spiel.AmZug = 4;
     Spiel.Spieler[4].Automatisch = true;
-    Spiel.AutodialogeZeigen = false;
+    Optionen.AutodialogeZeigen = false;
     JackpotFeld();
     JackpotZeigen();
     EXPECT_EQ(Transkript,

@@ -156,8 +156,8 @@ TEST_F(FuzzTest, Einstellungen) {
     for (uint64_t s = 1; s <= 8; ++s) {
         std::mt19937_64 rng(s);
         ZufallsSpielstand(rng);
-        Spiel.GeldImUrlaub = ZufallsZahl(rng, 0, 1) == 1;
-        Spiel.FragenStellen = ZufallsZahl(rng, 0, 1) == 1;
+        Optionen.GeldImUrlaub = ZufallsZahl(rng, 0, 1) == 1;
+        Optionen.FragenStellen = ZufallsZahl(rng, 0, 1) == 1;
         ASSERT_TRUE(EinstellungenSchreiben());
         vorlagen.push_back(Dateiinhalt(cfg));
     }

@@ -149,14 +149,12 @@ TEST(GeometrieTest, BildaufteilungHaeltAlleGegebenenPunkte) {
     }
 }
 
-TEST_F(KernTest, StartplatzDesSpielstandsIstDerDerGeometrie) {
-    for (double m : Massstaebe) {
-        MitMassstab mit(m);
-        SpielZuruecksetzen(false);
-        for (int p = 1; p <= AnzahlSpieler; ++p) {
-            const Punkt erwartet = Skaliert(SpielerbereichLage(p).Startplatz, m);
-            EXPECT_EQ(std::pair(Spiel.Startplatz[p].x, Spiel.Startplatz[p].y),
-                      std::pair(erwartet.x, erwartet.y));
-        }
+TEST(Geometrie, StartplaetzeRundenWieJederPlatzDesBretts) {
+    // 172 × 1.2 = 206.4, 313 × 1.2 = 375.6
+    EXPECT_EQ(Startplatz(3, 1.2).x, 206);
+    EXPECT_EQ(Startplatz(3, 1.2).y, 376);
+    for (int p = 1; p <= AnzahlSpieler; ++p) {
+        EXPECT_EQ(Startplatz(p, 1.0).x, SpielerbereichLage(p).Startplatz.x);
+        EXPECT_EQ(Startplatz(p, 1.0).y, SpielerbereichLage(p).Startplatz.y);
     }
 }

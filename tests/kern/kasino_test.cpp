@@ -4,6 +4,7 @@
 
 #include "casino/Blackjack.h"
 #include "fields/Aktionsfelder.h"
+#include "platform/Ansicht.h"
 #include "shell/Befehle.h"
 
 namespace {
@@ -20,7 +21,7 @@ public:
         return SkriptPlattform::Meldung(text, titel, symbol, knoepfe, fenster);
     }
     KasinoBefehl BefehlHolen() override {
-        OffenBeimBefehl.push_back(Spiel.KasinoOffen);
+        OffenBeimBefehl.push_back(Ansicht().KasinoOffen);
         const MenueZustand m = MenueOeffnen();
         MenueFreiBeimBefehl.push_back(
             std::any_of(MenueBefehle.begin(), MenueBefehle.end(), [&m](Befehl b) { return m.IstFrei(b); }));
@@ -218,7 +219,7 @@ TEST_F(KasinoTest, KasinoOffenNurWaehrendDesSpiels) {
     Befehle("Bank Beenden");
     Fenster.Zufallszahlen = {1};
     KasinoFeld();
-    EXPECT_FALSE(Spiel.KasinoOffen);
+    EXPECT_FALSE(Ansicht().KasinoOffen);
     EXPECT_EQ(Fenster.OffenBeimBefehl, (std::vector<bool>{true, true}));
     EXPECT_EQ(Fenster.MenueFreiBeimBefehl, (std::vector<bool>{false, false})) << "the whole menu is grey";
     EXPECT_EQ(Spiel.Spieler[1].Taler, 29000) << "the stake was raised to 500";

@@ -1,6 +1,7 @@
 // The shop editor, the money dialog, typed numbers, right-click routing and the menu while the game is busy.
 #include "laden_plattform.h"
 
+#include "platform/Ansicht.h"
 #include "shell/Befehle.h"
 #include "shops/Editor.h"
 #include "shops/Eingabe.h"
@@ -151,7 +152,7 @@ TEST_F(EditorTest, StatusDialogZeigtBesitzerUndHoechsteStufe) {
 
 TEST_F(EditorTest, BeschaeftigtesSpielSperrtDasGanzeMenue) {
     Spiel.Spieler[1].Position = 6;
-    for (bool* flagge : {&Spiel.FigurUnterwegs, &Spiel.KasinoOffen}) {
+    for (bool* flagge : {&Ansicht().FigurUnterwegs, &Ansicht().KasinoOffen}) {
         *flagge = true;
         const MenueZustand z = MenueOeffnen();
         for (Befehl b : MenueBefehle) EXPECT_FALSE(z.IstFrei(b)) << Nummer(b);
@@ -163,9 +164,9 @@ TEST_F(EditorTest, BeschaeftigtesSpielSperrtDasGanzeMenue) {
 }
 
 TEST_F(EditorTest, MenueHaekchenFolgenDenOptionen) {
-    Spiel.FragenStellen = false;
-    Spiel.GeldImUrlaub = true;
-    Spiel.AutodialogeZeigen = true;
+    Optionen.FragenStellen = false;
+    Optionen.GeldImUrlaub = true;
+    Optionen.AutodialogeZeigen = true;
     const MenueZustand z = MenueAnpassen();
     EXPECT_FALSE(z.FragenStellen);
     EXPECT_TRUE(z.GeldImUrlaub);

@@ -144,11 +144,11 @@ TEST_F(RueckgaengigTest, OptionenBleibenWieSieSind) {
     MenueBefehl(Befehl::GeschaeftKaufen);
     ASSERT_EQ(Spiel.Feld[4].Besitzer, 1);
     MenueBefehl(Befehl::FragenStellen);
-    ASSERT_FALSE(Spiel.FragenStellen);
+    ASSERT_FALSE(Optionen.FragenStellen);
     MenueBefehl(Befehl::Rueckgaengig);
     EXPECT_EQ(Spiel.Feld[4].Besitzer, 0);
     EXPECT_EQ(Spiel.Spieler[1].Taler, 30000);
-    EXPECT_FALSE(Spiel.FragenStellen);
+    EXPECT_FALSE(Optionen.FragenStellen);
     EXPECT_FALSE(MenueAnpassen().IstFrei(Befehl::Rueckgaengig));
 }
 

@@ -70,7 +70,7 @@ TEST_F(SpielstandTest, ZuruecksetzenSetztAusgeschiedeneWiederEin) {
     Spiel.Spieler[4].SpieltMit = false;
     Spiel.Spieler[4].Automatisch = true;
     Spiel.Spielername[2] = QStringLiteral("Otto");
-    Spiel.FragenStellen = false;
+    Optionen.FragenStellen = false;
     Spiel.Feld[2].Besitzer = 1;
     AusbauSetzen(2, 3);
     Spiel.Jackpot = 6000;
@@ -83,7 +83,7 @@ TEST_F(SpielstandTest, ZuruecksetzenSetztAusgeschiedeneWiederEin) {
     EXPECT_FALSE(Spiel.Spieler[4].SpieltMit);
     EXPECT_TRUE(Spiel.Spieler[4].Automatisch);
     EXPECT_EQ(Spiel.Spielername[2], QStringLiteral("Otto"));
-    EXPECT_FALSE(Spiel.FragenStellen);
+    EXPECT_FALSE(Optionen.FragenStellen);
     for (const Spieler& s : Spiel.Spieler) {
         EXPECT_EQ(s.Taler, 30000);
         EXPECT_EQ(s.Limit, 0);
@@ -96,8 +96,6 @@ TEST_F(SpielstandTest, ZuruecksetzenSetztAusgeschiedeneWiederEin) {
     }
     EXPECT_EQ(Spiel.Jackpot, 0);
     EXPECT_EQ(Spiel.AmZug, 1);
-    EXPECT_EQ(Spiel.Startplatz[3].x, 206); // 172 * 1.2 = 206.4
-    EXPECT_EQ(Spiel.Startplatz[3].y, 376); // 313 * 1.2 = 375.6
 }
 
 TEST(Hilfen, RundenHalbeVonNullWeg) {

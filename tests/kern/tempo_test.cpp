@@ -81,7 +81,7 @@ TEST_F(TempoTest, TasteBeschleunigtNurDenLaufendenRechnerzug) {
     Spiel.Spieler[2].Automatisch = true;
     Spiel.Spieler[3].SpieltMit = true;
     Spiel.Spieler[3].Automatisch = true;
-    Spiel.AutodialogeZeigen = false;
+    Optionen.AutodialogeZeigen = false;
     Plattform.BeimSchritt = [](int schritt) {
         if ((Spiel.AmZug == 2 && schritt == 3) || (Spiel.AmZug == 1 && schritt == 2)) ComputerZugEilen();
     };

@@ -1,5 +1,5 @@
 // The production source of chance: uniform, and independent across reseeds in the same instant.
-#include "platform/Zufallsquelle.h"
+#include "model/Zufallsquelle.h"
 
 #include <gtest/gtest.h>
 

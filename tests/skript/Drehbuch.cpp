@@ -178,11 +178,11 @@ private:
         else if (was == QStringLiteral("Handelspreis"))
             Spiel.Handelspreis = zahl(2, MinTaler, MaxTaler);
         else if (was == QStringLiteral("FragenStellen"))
-            Spiel.FragenStellen = Flagge01(w[2]);
+            Optionen.FragenStellen = Flagge01(w[2]);
         else if (was == QStringLiteral("GeldImUrlaub"))
-            Spiel.GeldImUrlaub = Flagge01(w[2]);
+            Optionen.GeldImUrlaub = Flagge01(w[2]);
         else if (was == QStringLiteral("AutodialogeZeigen"))
-            Spiel.AutodialogeZeigen = Flagge01(w[2]);
+            Optionen.AutodialogeZeigen = Flagge01(w[2]);
         else
             throw DrehbuchFehler(QStringLiteral("setze kennt «%1» nicht").arg(was));
     }

@@ -1,8 +1,8 @@
 // Queued answers, random answers and transcript lines.
 #include "skript/SkriptPlattform.h"
 
+#include "model/Zufallsquelle.h"
 #include "platform/Steuerelemente.h"
-#include "platform/Zufallsquelle.h"
 #include <cstdint>
 
 namespace {

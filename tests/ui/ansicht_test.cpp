@@ -4,6 +4,7 @@
 #include "Fenstertest.h"
 
 #include "model/Spielstand.h"
+#include "platform/Ansicht.h"
 #include "shell/Befehle.h"
 #include "shell/Geometrie.h"
 #include "ui/Bilder.h"
@@ -263,7 +264,7 @@ TEST_F(AnsichtTest, AnsichtsmenueNachDenEinstellungen) {
         EXPECT_EQ(F().Menuepunkt(punkte[i].befehl), a);
     }
     // The keys act on the window, also while the menu is gray during a move.
-    Spiel.FigurUnterwegs = true;
+    Ansicht().FigurUnterwegs = true;
     F().Ansichtsmenue()->popup(QPoint(0, 0));
     F().Ansichtsmenue()->hide();
     EXPECT_FALSE(F().Menuepunkt(701)->isEnabled());
@@ -271,7 +272,7 @@ TEST_F(AnsichtTest, AnsichtsmenueNachDenEinstellungen) {
     EXPECT_DOUBLE_EQ(F().Lage().Zoom(), 1.1);
     Taste(Qt::Key_0, Qt::ControlModifier);
     EXPECT_DOUBLE_EQ(F().Lage().Zoom(), 1.0);
-    Spiel.FigurUnterwegs = false;
+    Ansicht().FigurUnterwegs = false;
     F().Ansichtsmenue()->popup(QPoint(0, 0));
     F().Ansichtsmenue()->hide();
     EXPECT_TRUE(F().Menuepunkt(701)->isEnabled());

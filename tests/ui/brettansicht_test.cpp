@@ -263,10 +263,10 @@ TEST_P(BeideMassstaebe, FigurenZiehenFeldFuerFeldUndTeilenSichEinFeld) {
     const QImage leer = v.a.SauberesBrett();
     auto stelle = [](const QImage& b, QPoint o) { return b.copy(QRect(o, QSize(17, 17))); };
     for (int p = 1; p <= AnzahlSpieler; ++p)
-        EXPECT_NE(stelle(v.a.Brettbild(), Q(Spiel.Startplatz[p])), stelle(leer, Q(Spiel.Startplatz[p])));
+        EXPECT_NE(stelle(v.a.Brettbild(), Q(Startplatz(p))), stelle(leer, Q(Startplatz(p))));
     v.a.FigurVersetzen(1, 0, 1);
     ASSERT_EQ(v.spaeter.size(), 2u);
-    const QPoint start = Q(Spiel.Startplatz[1]);
+    const QPoint start = Q(Startplatz(1));
     // From (A.x + 10, A.y + 10) to (A.x + 28, A.y + 28), the far corner outside as a window system counts.
     EXPECT_EQ(v.spaeter[0], QRect(start + QPoint(10, 10), start + QPoint(27, 27)));
     EXPECT_EQ(stelle(v.a.Brettbild(), start), stelle(leer, start));

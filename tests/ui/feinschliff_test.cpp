@@ -4,6 +4,7 @@
 #include "Fenstertest.h"
 
 #include "persistence/Spielstanddatei.h"
+#include "platform/Ansicht.h"
 #include "shell/Befehle.h"
 #include "shell/Geometrie.h"
 #include "ui/Bilder.h"

@@ -2,6 +2,7 @@
 #include "Fenstertest.h"
 
 #include "computer/Staerke.h"
+#include "platform/Ansicht.h"
 #include "shell/Befehle.h"
 #include "shell/Geometrie.h"
 #include "ui/Bilder.h"
@@ -153,7 +154,7 @@ TEST_F(FensterTest, StartZeigtTitelFesteGroesseUndDasGanzeMenue) {
     ASSERT_NE(Tastenaktion(F(), QKeySequence(Qt::ALT | Qt::Key_W)), nullptr);
     ASSERT_NE(Tastenaktion(F(), QKeySequence(Qt::Key_F1)), nullptr);
     // The first paint showed blank dice and the start state.
-    EXPECT_FALSE(Spiel.LeereWuerfelZeigen);
+    EXPECT_FALSE(Ansicht().LeereWuerfelZeigen);
 }
 
 TEST_F(FensterTest, MasstabFolgtDerBildschirmbreite) {
@@ -238,7 +239,7 @@ TEST_F(FensterTest, MenueAnpassenAmEchtenMenue) {
     };
     for (const Fall& fall : faelle) {
         SpielZuruecksetzen(false);
-        Spiel.LeereWuerfelZeigen = false; // no paint may clear the marks of a case
+        Ansicht().LeereWuerfelZeigen = false; // no paint may clear the marks of a case
         fall.Aufbau();
         for (QMenu* m : F().Menues()) {
             m->popup(QPoint(0, 0));
@@ -255,10 +256,10 @@ TEST_F(FensterTest, MenueAnpassenAmEchtenMenue) {
         }
     }
     // Check marks follow the options; a moving piece grays the whole menu.
-    Spiel.FragenStellen = false;
-    Spiel.GeldImUrlaub = true;
-    Spiel.AutodialogeZeigen = true;
-    Spiel.FigurUnterwegs = true;
+    Optionen.FragenStellen = false;
+    Optionen.GeldImUrlaub = true;
+    Optionen.AutodialogeZeigen = true;
+    Ansicht().FigurUnterwegs = true;
     for (QMenu* m : F().Menues()) {
         m->popup(QPoint(0, 0));
         m->hide();
@@ -267,12 +268,12 @@ TEST_F(FensterTest, MenueAnpassenAmEchtenMenue) {
     EXPECT_FALSE(F().Menuepunkt(Befehl::FragenStellen)->isChecked());
     EXPECT_TRUE(F().Menuepunkt(Befehl::GeldImUrlaub)->isChecked());
     EXPECT_TRUE(F().Menuepunkt(Befehl::AutodialogeZeigen)->isChecked());
-    Spiel.FigurUnterwegs = false;
-    Spiel.KasinoOffen = true;
+    Ansicht().FigurUnterwegs = false;
+    Ansicht().KasinoOffen = true;
     F().Menues().front()->popup(QPoint(0, 0));
     F().Menues().front()->hide();
     EXPECT_FALSE(F().Menuepunkt(Befehl::SpielLaden)->isEnabled());
-    Spiel.KasinoOffen = false;
+    Ansicht().KasinoOffen = false;
 }
 
 // Space throws; the piece steps field by field with a pause, the buy dialog is answered, the piece stands
@@ -316,7 +317,7 @@ TEST_F(FensterTest, EinZugMitDerLeertaste) {
     const QPoint platz = Q(FigurPlatz(1, 4));
     EXPECT_EQ(Ausschnitt(a.Brettbild(), platz), FigurAuf(a, 1, platz));
     // The start place shows the clean board again.
-    const QPoint start = Q(Spiel.Startplatz[1]);
+    const QPoint start = Q(Startplatz(1));
     EXPECT_EQ(Ausschnitt(a.Brettbild(), start), Ausschnitt(a.SauberesBrett(), start));
     EXPECT_EQ(a.Brettbild().pixel(Q(BesitzerPunkt(4))), Besitzerfarbe(1));
     // What the window shows on the screen is the board at (10, 10).
@@ -379,7 +380,7 @@ TEST_F(FensterTest, DoppelklickMarkiertAuchWaehrendDerPause) {
         if (s.nach == 2)
             QTimer::singleShot(50, &F(), [&] {
                 QTest::mouseDClick(F().Flaeche(), Qt::LeftButton, {}, klick);
-                markiertWaehrendDesZugs = Spiel.Feld[29].Markiert && Spiel.FigurUnterwegs;
+                markiertWaehrendDesZugs = Spiel.Feld[29].Markiert && Ansicht().FigurUnterwegs;
             });
     };
     Beantworter antw([](QWidget* w) {
@@ -460,7 +461,7 @@ TEST_F(FensterTest, EndeWaehrendDerPauseLoestDenZugSauberAuf) {
     EXPECT_LT(uhr.elapsed(), 300);
     EXPECT_EQ(Spiel.Spieler[1].Position, 12);
     EXPECT_EQ(Spiel.Feld[12].Besitzer, 0);
-    EXPECT_FALSE(Spiel.FigurUnterwegs);
+    EXPECT_FALSE(Ansicht().FigurUnterwegs);
     // No further command starts.
     Plattform.Zahlen = {1, 1};
     QTest::keyClick(&F(), Qt::Key_Space);
@@ -487,12 +488,12 @@ TEST_F(FensterTest, F1IstDieHilfeUndMenuepunkt401DerTausch) {
 
 TEST_F(FensterTest, OptionenSchaltenIhrHaekchen) {
     Starten();
-    ASSERT_TRUE(Spiel.FragenStellen);
+    ASSERT_TRUE(Optionen.FragenStellen);
     F().Menuepunkt(Befehl::FragenStellen)->trigger();
-    EXPECT_FALSE(Spiel.FragenStellen);
+    EXPECT_FALSE(Optionen.FragenStellen);
     EXPECT_FALSE(F().Menuepunkt(Befehl::FragenStellen)->isChecked());
     F().Menuepunkt(Befehl::FragenStellen)->trigger();
-    EXPECT_TRUE(Spiel.FragenStellen);
+    EXPECT_TRUE(Optionen.FragenStellen);
     EXPECT_TRUE(F().Menuepunkt(Befehl::FragenStellen)->isChecked());
 }
 

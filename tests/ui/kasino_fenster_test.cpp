@@ -4,6 +4,7 @@
 
 #include "casino/Blackjack.h"
 #include "casino/Karten.h"
+#include "platform/Ansicht.h"
 #include "shell/Befehle.h"
 #include "ui/Karten.h"
 #include "ui/Kasinofenster.h"
@@ -115,9 +116,9 @@ protected:
 
     // The visit as the casino field runs it for Anna.
     int32_t Besuch(int32_t einsatz) {
-        Spiel.KasinoOffen = true;
+        Ansicht().KasinoOffen = true;
         const int32_t r = KasinoSpiel(QStringLiteral("Anna"), einsatz);
-        Spiel.KasinoOffen = false;
+        Ansicht().KasinoOffen = false;
         EXPECT_EQ(K(), nullptr);
         return r;
     }
@@ -380,7 +381,7 @@ TEST_F(KasinoFensterTest, LandungAufDemKasinofeld) {
     bool gesehen = false;
     Tischspieler spieler({[&](Kasinofenster& k) {
         gesehen = true;
-        EXPECT_TRUE(Spiel.KasinoOffen);
+        EXPECT_TRUE(Ansicht().KasinoOffen);
         EXPECT_EQ(k.windowTitle(), QString::fromUtf8("Spiel für Anna"));
         EXPECT_EQ(T(Kasinotext::Einsatz), QStringLiteral("Einsatz: 1500 Taler"));
         HauptfensterGesperrt();
@@ -395,7 +396,7 @@ TEST_F(KasinoFensterTest, LandungAufDemKasinofeld) {
     EXPECT_TRUE(einsatzDialog);
     EXPECT_TRUE(gesehen);
     EXPECT_EQ(K(), nullptr);
-    EXPECT_FALSE(Spiel.KasinoOffen);
+    EXPECT_FALSE(Ansicht().KasinoOffen);
     EXPECT_EQ(Spiel.Spieler[1].Taler, 30000 - 3000);
 }
 

@@ -3,6 +3,7 @@
 #include "Fenstertest.h"
 
 #include "persistence/Sicherung.h"
+#include "platform/Ansicht.h"
 #include "shell/Befehle.h"
 #include "shell/Geometrie.h"
 #include "skript/Drehbuch.h"
@@ -166,7 +167,7 @@ TEST_F(KomfortTest, TasteBeschleunigtDenRechnerzug) {
         {QStringLiteral("Anna"), QStringLiteral("Bert"), QStringLiteral("Cleo"), QStringLiteral("Dora")},
         {{true, false}, {true, true}, {true, true}, {false, false}});
     Starten();
-    Spiel.AutodialogeZeigen = false;
+    Optionen.AutodialogeZeigen = false;
     Beantworter b([](QWidget* w) {
         if (!Druecken(w, 111)) Bestaetigen(w);
     });

@@ -463,7 +463,7 @@ protected:
 } // namespace
 
 TEST_F(PartieTest, DasPanelZeigtDieChronikEinerEchtenPartie) {
-    Spiel.AutodialogeZeigen = false;
+    Optionen.AutodialogeZeigen = false;
     Beantworter b([](QWidget* w) {
         if (Druecken(w, 110) || Druecken(w, 112) || Druecken(w, QMessageBox::No)) return;
         if (auto* d = qobject_cast<Spieldialog*>(w); d && !Druecken(w, 1)) d->reject();

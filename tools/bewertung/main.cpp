@@ -33,7 +33,7 @@ std::vector<Probe> Sammeln(int spiele, std::mt19937_64& zufall) {
     for (int g = 0; g < spiele; ++g) {
         SpielZuruecksetzen(false);
         for (Spieler& s : Spiel.Spieler) s.SpieltMit = s.Automatisch = true;
-        Spiel.AutodialogeZeigen = false;
+        Optionen.AutodialogeZeigen = false;
         std::vector<std::pair<std::vector<int>, std::vector<Werte>>> momente;
         for (int n = 0; n < Wurfgrenze && !Spiel.SpielEnde; ++n) {
             WurfAusfuehren();

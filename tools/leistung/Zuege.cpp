@@ -34,7 +34,7 @@ void Sitzordnung() {
         Spiel.Spieler[p].SpieltMit = true;
         Spiel.Spieler[p].Automatisch = p != 1;
     }
-    Spiel.FragenStellen = false; // the quiz would read its catalogue file at every question
+    Optionen.FragenStellen = false; // the quiz would read its catalogue file at every question
 }
 
 void GanzeZuege(Zaehlplattform& plattform, double sekunden, bool sicherung) {

@@ -125,9 +125,9 @@ void Sitzordnung(int partie) {
         Spiel.Spieler[p].SpieltMit = true;
         Spiel.Spieler[p].Automatisch = p != 1;
     }
-    Spiel.FragenStellen = true;
-    Spiel.GeldImUrlaub = partie % 2 == 1;
-    Spiel.AutodialogeZeigen = true;
+    Optionen.FragenStellen = true;
+    Optionen.GeldImUrlaub = partie % 2 == 1;
+    Optionen.AutodialogeZeigen = true;
 }
 
 void Spielen(Zaehlplattform& plattform, std::mt19937_64& rng) {

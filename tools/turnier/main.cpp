@@ -3,8 +3,8 @@
 #include "computer/Staerke.h"
 #include "computer/Vorausschau.h"
 #include "model/Spielstand.h"
+#include "model/Zufallsquelle.h"
 #include "persistence/Rangliste.h"
-#include "platform/Zufallsquelle.h"
 #include "shell/Befehle.h"
 #include "skript/SkriptPlattform.h"
 #include "turn/Spielende.h"
@@ -123,7 +123,7 @@ Partie Spielen(const Auftrag& a, int g, std::mt19937_64& wuerfel) {
         if (i < a.Sitze.size()) eintragAuf[static_cast<std::size_t>(p)] = static_cast<int>(i);
     }
     // The messages about what the computers do change nothing of what they do.
-    Spiel.AutodialogeZeigen = false;
+    Optionen.AutodialogeZeigen = false;
     while (!Spiel.Spieler[Spiel.AmZug].SpieltMit) ++Spiel.AmZug;
     Partie e;
     while (!Spiel.SpielEnde && e.Wuerfe < Wurfgrenze) {

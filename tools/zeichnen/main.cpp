@@ -92,7 +92,7 @@ void Groesse(Hauptfenster& fenster, QSize groesse, int runden) {
     QRegion schritt;
     // The two places of the piece, as the board view marks them.
     const auto platz = [](int f) {
-        const Punkt p = f == 0 ? Spiel.Startplatz[1] : FigurPlatz(1, f);
+        const Punkt p = f == 0 ? Startplatz(1) : FigurPlatz(1, f);
         return QRect(p.x + BrettUrsprung, p.y + BrettUrsprung, FigurGroesse + 1, FigurGroesse + 1);
     };
     const auto ziehen = [&] {

@@ -1,5 +1,5 @@
 // Seeding and uniform draws.
-#include "platform/Zufallsquelle.h"
+#include "model/Zufallsquelle.h"
 
 #include <chrono>
 

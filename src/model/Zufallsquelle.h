@@ -17,6 +17,7 @@ public:
     void Saeen();
     void SaeenMit(uint64_t zeit);
     int Ziehen(int n); // uniform 0..n
+    bool operator==(const Zufallsquelle&) const = default;
 
 private:
     std::mt19937_64 Generator{0x4b617566u};

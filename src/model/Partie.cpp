@@ -1,0 +1,4 @@
+// The running game.
+#include "model/Partie.h"
+
+Partie LaufendePartie;
