@@ -92,8 +92,9 @@ int main(int argc, char** argv) {
     SkriptPlattform plattform;
     plattform.Zufallsantworten = &wuerfel;
     AllesAnschliessen(plattform);
-    Endregeln = {true, true};
     ProgrammStarten(800);
+    // The end rules are part of the game, which the start-up has just made afresh.
+    Endregeln = {true, true};
     const std::vector<Probe> proben = Sammeln(spiele, zufall);
     // Plain gradient ascent: the problem is concave, and the numbers are of similar size.
     Werte w{};

@@ -158,8 +158,9 @@ void Arbeiten(const Auftrag& a, int k, int n, const std::string& datei) {
     plattform.Zufallsantworten = &wuerfel;
     AllesAnschliessen(plattform);
     NachEntscheidung = [&aus](double ms) { aus << "E " << ms << '\n'; };
-    Endregeln = {true, true};
     ProgrammStarten(800);
+    // The end rules are part of the game, which the start-up has just made afresh.
+    Endregeln = {true, true};
     for (int g = k; g < a.Spiele; g += n) {
         const Partie p = Spielen(a, g, wuerfel);
         aus << "P " << g << ' ' << p.Sieger << ' ' << p.Wuerfe << ' ' << (p.AmLimit ? 1 : 0) << '\n';
