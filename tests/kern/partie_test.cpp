@@ -73,6 +73,7 @@ TEST_F(KernTest, VorausschauLaesstJedenTeilDerPartieWieErWar) {
     const Partie vorher = LaufendePartie;
     const int64_t gespielt = GespielteVorausschauWuerfe();
     std::vector<std::function<void()>> kandidaten;
+    kandidaten.reserve(Aenderungen.size() + 1);
     for (const auto& a : Aenderungen) kandidaten.push_back(a.second);
     kandidaten.emplace_back([] { WurfAusfuehren(); });
     const std::vector<Aussicht> aussichten = Vorausschauen(2, kandidaten, Fortsetzung::VorWurf, 200);
