@@ -8,6 +8,7 @@
 #include "model/Geld.h"
 #include "model/Schritte.h"
 #include "model/Spielstand.h"
+#include "model/Vermoegen.h"
 #include "persistence/Rangliste.h"
 #include "persistence/Spielstanddatei.h"
 #include "platform/Port.h"

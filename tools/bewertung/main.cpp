@@ -3,7 +3,7 @@
 // who won in the end, and fits a conditional logit to them. A plain program, not a test.
 #include "computer/Vorausschau.h"
 #include "model/Spielstand.h"
-#include "persistence/Rangliste.h"
+#include "model/Vermoegen.h"
 #include "shell/Befehle.h"
 #include "skript/SkriptPlattform.h"
 #include "turn/Spielende.h"

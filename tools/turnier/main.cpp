@@ -3,7 +3,7 @@
 #include "computer/Staerke.h"
 #include "computer/Vorausschau.h"
 #include "model/Spielstand.h"
-#include "persistence/Rangliste.h"
+#include "model/Vermoegen.h"
 #include "platform/Zufallsquelle.h"
 #include "shell/Befehle.h"
 #include "skript/SkriptPlattform.h"
