@@ -25,6 +25,10 @@ function liste(ordner,    s, i) {
   for (i = 1; i <= anzahl; ++i) if ((ordner SUBSEP name[i]) in darf) s = s (s == "" ? "" : ", ") name[i]
   return s == "" ? "nichts" : s
 }
+function erlaubt(ordner,    l) {
+  l = liste(ordner)
+  return ordner " darf " (l == "nichts" ? "" : "nur ") l " einbinden"
+}
 # The shortest way von ~> nach along the includes found, as "a → b → ..."; empty when there is none.
 function weg(von, nach,    kopf, ende, schlange, vorher, u, v, i, s) {
   kopf = ende = 1; schlange[1] = von; vorher[von] = ""
@@ -63,7 +67,7 @@ $1 == "T" {
     if (ziele[i] == "") continue
     # Only folders of earlier rows: so the table itself has no loop.
     if (!(ziele[i] in stufe))
-      fehler(TABELLE ":" tabellenzeile ": " o " darf " ziele[i] " nur einbinden, wenn " ziele[i] " weiter oben steht")
+      fehler(TABELLE ":" tabellenzeile ": " o " darf " ziele[i] " nur einbinden, wenn " ziele[i] " in einer früheren Zeile steht")
     darf[o SUBSEP ziele[i]] = 1
   }
   stufe[o] = ++anzahl; name[anzahl] = o
@@ -85,7 +89,7 @@ $1 == "I" {
   if (von == nach || !(nach in ordner) || !(von in stufe)) next
   kante[von SUBSEP nach] = 1
   if (!((von SUBSEP nach) in darf)) {
-    fehler(datei ":" nummer ": " von " → " nach " ist gegen die Schichten (" von " darf nur " liste(von) " einbinden)")
+    fehler(datei ":" nummer ": " von " → " nach " ist gegen die Schichten (" erlaubt(von) ")")
   }
   next
 }
@@ -105,7 +109,7 @@ $1 == "D" {
   for (i = 1; i <= anzahl; ++i)
     if (((o SUBSEP name[i]) in darf) != (name[i] in gefunden)) gleich = 0
   for (g in gefunden) if (!(g in stufe)) gleich = 0
-  if (!gleich) fehler(DOKU ": src/" o "/ darf laut " TABELLE " " liste(o) " einbinden, die Tabelle sagt anderes")
+  if (!gleich) fehler(DOKU ": src/" o "/ darf laut " TABELLE " " liste(o) " einbinden, die Tabelle hier sagt anderes")
   next
 }
 END {
@@ -124,6 +128,7 @@ END {
   }
   close("sort")
   if (fehlerzahl + schleifen == 0) { print "Schichten: jede Einbindung in erlaubter Richtung, keine Schleife"; exit 0 }
-  print "Schichten: " fehlerzahl " Befunde, " schleifen " Schleifen zwischen den Ordnern (siehe oben)"
+  print "Schichten: " fehlerzahl (fehlerzahl == 1 ? " Befund, " : " Befunde, ") schleifen \
+    (schleifen == 1 ? " Schleife" : " Schleifen") " zwischen den Ordnern (siehe oben)"
   exit 1
 }'

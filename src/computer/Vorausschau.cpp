@@ -4,6 +4,7 @@
 #include "casino/Blackjack.h"
 #include "chronik/Chronik.h"
 #include "computer/Computer.h"
+#include "ende/Spielende.h"
 #include "fields/Frage.h"
 #include "model/Geld.h"
 #include "model/Schritte.h"
@@ -15,7 +16,6 @@
 #include "platform/StillePlattform.h"
 #include "platform/Zufallsquelle.h"
 #include "shops/Miete.h"
-#include "turn/Spielende.h"
 #include "turn/Spielzug.h"
 
 #include <algorithm>

@@ -4,13 +4,14 @@
 #include "chronik/Chronik.h"
 
 #include "computer/Computer.h"
+#include "ende/Spielende.h"
 #include "fields/Aktionsfelder.h"
 #include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
 #include "shops/Kauf.h"
-#include "turn/Spielende.h"
+#include "turn/NeuesSpiel.h"
 #include "turn/Tempo.h"
 
 namespace {

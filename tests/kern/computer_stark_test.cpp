@@ -8,6 +8,7 @@
 #include "computer/Computer.h"
 #include "computer/Staerke.h"
 #include "computer/Vorausschau.h"
+#include "ende/Spielende.h"
 #include "fields/Frage.h"
 #include "model/Geld.h"
 #include "model/Hilfen.h"
@@ -15,7 +16,6 @@
 #include "persistence/Rangliste.h"
 #include "persistence/Spielstanddatei.h"
 #include "shell/Befehle.h"
-#include "turn/Spielende.h"
 
 #include <QFile>
 #include <set>

@@ -1,4 +1,4 @@
-// Elimination, the end of a game and the new game.
+// Elimination and the end of a game, which the rules of shops, fields and turns may bring.
 #pragma once
 
 // Why a player leaves the game: the bill it could not pay.
@@ -12,9 +12,6 @@ enum class Grund {
 void Ausscheiden(Grund grund);
 void GeschaefteFreigeben();
 void SpielBeenden(bool MitSieger);
-void NeuesSpiel();
-// The board as a new or loaded game starts: clean picture, pieces, panel, button, blank dice.
-void SpielfeldNeuZeichnen();
 
 // Variants of the end for games that no person watches: the tournament tool and the strong computer's
 // look-ahead. Both off in the game itself.
