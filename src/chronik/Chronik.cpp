@@ -2,7 +2,7 @@
 #include "chronik/Chronik.h"
 
 #include "model/Spielstand.h"
-#include "persistence/Rangliste.h"
+#include "model/Vermoegen.h"
 #include "platform/Port.h"
 
 #include <utility>

@@ -3,12 +3,12 @@
 
 #include "chronik/Chronik.h"
 
+#include "ende/Spielende.h"
 #include "fields/Aktionsfelder.h"
 #include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
-#include "turn/Spielende.h"
 
 namespace {
 constexpr int MeldungLaenge = 255;

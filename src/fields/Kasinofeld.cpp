@@ -5,12 +5,12 @@
 #include "platform/Ansicht.h"
 
 #include "casino/Blackjack.h"
+#include "ende/Spielende.h"
 #include "fields/Aktionsfelder.h"
 #include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
-#include "turn/Spielende.h"
 
 namespace {
 constexpr int EinsatzZeichen = 4;

@@ -1,14 +1,10 @@
-// The settings file "Kaufrado.cfg" with its 15 lines, the option toggles and the player setup.
+// The settings file "Kaufrado.cfg" with its 15 lines.
 #include "persistence/Einstellungen.h"
 
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "persistence/Textdatei.h"
 #include "platform/Port.h"
-#include "turn/Spielende.h"
-#include "turn/Spielzug.h"
-
-#include <algorithm>
 
 namespace {
 const QString Dateiname = QStringLiteral("Kaufrado.cfg");
@@ -45,39 +41,11 @@ std::optional<Einstellungswerte> Auswerten(const QStringList& z) {
     w.Automatisch[1] = false;
     return w;
 }
+} // namespace
 
-// The seating beyond the running game: a seat that is out only because it was eliminated comes back in
-// the next game, so it is shown and stored as taking part.
 bool Sitzt(int p) {
     return Spiel.Spieler[p].SpieltMit || Spiel.Spieler[p].Verloren;
 }
-
-// An eliminated seat never returns to the running game; with its box cleared it stays out of the next one.
-void SitzSetzen(int p, bool mit) {
-    Spieler& s = Spiel.Spieler[p];
-    if (!s.Verloren)
-        s.SpieltMit = mit;
-    else if (!mit)
-        s.Verloren = false;
-}
-
-void NamenDialogZeigen() {
-    NamenDialogDaten d;
-    for (int p = 1; p <= AnzahlSpieler; ++p) d.Namen[static_cast<std::size_t>(p - 1)] = Spiel.Spielername[p];
-    for (int p = 2; p <= AnzahlSpieler; ++p) {
-        d.SpieltMit[static_cast<std::size_t>(p - 2)] = Sitzt(p);
-        d.Automatisch[static_cast<std::size_t>(p - 2)] = Spiel.Spieler[p].Automatisch;
-    }
-    const std::optional<NamenDialogDaten> w = Dialoge().NamenDialog(d);
-    if (!w) return;
-    for (int p = 1; p <= AnzahlSpieler; ++p)
-        Spiel.Spielername[p] = Kuerzen(w->Namen[static_cast<std::size_t>(p - 1)], MaxNamenLaenge);
-    for (int p = 2; p <= AnzahlSpieler; ++p) {
-        SitzSetzen(p, w->SpieltMit[static_cast<std::size_t>(p - 2)]);
-        Spiel.Spieler[p].Automatisch = w->Automatisch[static_cast<std::size_t>(p - 2)];
-    }
-}
-} // namespace
 
 bool EinstellungenLesen() {
     const auto zeilen = TextdateiLesen(Dateiname);
@@ -124,30 +92,4 @@ bool EinstellungenSchreiben() {
                           "Datenträger beschreibbar ist."),
         QStringLiteral("Problem"), Symbol::Ausruf);
     return false;
-}
-
-void OptionUmschalten(bool& Option, Befehl Menuepunkt) {
-    Option = !Option;
-    Rahmen().MenueHaekchen(Nummer(Menuepunkt), Option);
-    EinstellungenSchreiben();
-}
-
-void MitspielerFestlegen() {
-    bool festlegen = true;
-    if (Spiel.Spieler[1].Position != 0) {
-        Dialoge().Piepen(Ton::Einfach);
-        festlegen = FrageJaNein(QStringLiteral("Diese Funktion beendet das laufende Spiel. Fortfahren ?"),
-                                QStringLiteral("Mitspieler festlegen"));
-    }
-    if (festlegen) {
-        NamenDialogZeigen();
-        EinstellungenSchreiben();
-    }
-    // A game without a person in it has ended (the computers alone would play on for ever): the new game
-    // then starts without the question.
-    const bool person = std::any_of(Spiel.Spieler.begin(), Spiel.Spieler.end(),
-                                    [](const Spieler& s) { return s.SpieltMit && !s.Automatisch; });
-    if (!person) Spiel.SpielEnde = true;
-    NeuesSpiel();
-    AmZugPruefen();
 }

@@ -21,10 +21,6 @@ constexpr int RangEintragGroesse = 32;
 // The list as last read or filled, place 1 first, sorted by Vermoegen, highest first.
 extern Reihe<RangEintrag, RangPlaetze> Rangliste;
 
-// Cash plus the prices of the player's own shops and of their levels (saturated to 32 bits).
-int32_t Vermoegen(int p);
-int AnzahlGeschaefte(int p);
-
 // False (after the "Hinweis" message) when the file is missing or is not ten sound records; the list
 // is then left as it was.
 bool RanglisteLesen();

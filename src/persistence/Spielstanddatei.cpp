@@ -1,15 +1,11 @@
-// Saved games: writing and checking the 304 lines, the two commands and the redraw of a loaded game.
+// Saved games: writing and checking the 304 lines.
 #include "persistence/Spielstanddatei.h"
 
-#include "chronik/Chronik.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
-#include "persistence/Chronikdatei.h"
 #include "persistence/Textdatei.h"
 #include "platform/Port.h"
-#include "turn/Spielende.h"
 
-#include <QFileInfo>
 #include <algorithm>
 #include <cassert>
 #include <limits>
@@ -35,13 +31,6 @@ struct Spielstanddaten {
     Reihe<Felddaten, AnzahlFelder> Feld;
     int32_t Jackpot = 0;
 };
-
-void DateiFehler(bool Laden) {
-    Dialoge().Piepen(Ton::Einfach);
-    Meldung(Laden ? QStringLiteral("Sorry, da ist was beim Laden schief gegangen.")
-                  : QStringLiteral("Sorry, da ist was beim Speichern schief gegangen."),
-            QStringLiteral("Fehler"), Symbol::Stop);
-}
 
 // Takes the lines in order; a missing line or one without its number spoils the whole file.
 class Leser {
@@ -137,23 +126,6 @@ QStringList SpielstandZeilen() {
     return z;
 }
 
-void SpielstandAufsBrett() {
-    for (int i = 1; i <= AnzahlFelder; ++i) {
-        if (Spiel.Feld[i].Besitzer != 0) Brett().BesitzerAnzeigen(i, false);
-        if (Spiel.Feld[i].Ausbau[1]) Brett().AusbauAnzeigen(HoechsteStufe(i), i);
-    }
-    for (int p = 1; p <= AnzahlSpieler; ++p) {
-        if (Spiel.Spieler[p].ImUrlaub) Brett().UrlaubsbildZeigen(p);
-        if (Spiel.Spieler[p].Verloren) Brett().VerliererZeigen(p);
-    }
-}
-
-void GeladenesSpielZeichnen() {
-    SpielfeldNeuZeichnen();
-    SpielstandAufsBrett();
-    Rahmen().FensterAuffrischen();
-}
-
 bool SpielstandEinlesen(const QString& pfad) {
     const auto zeilen = TextdateiLesen(pfad);
     const auto daten = zeilen ? Lesen(*zeilen) : std::nullopt;
@@ -168,60 +140,6 @@ bool SpielstandEinlesen(const QString& pfad) {
     return true;
 }
 
-void GeladenesSpielBeginnen(const QString& pfad) {
-    ChronikBeginnen(Ereignis::Laden,
-                    QStringLiteral("Das Spiel %1 ist geladen.")
-                        .arg(QStringLiteral("„") + QFileInfo(pfad).fileName() + QStringLiteral("“")));
-    ChronikdateiLesen(pfad);
-    GeladenesSpielZeichnen();
-}
-
 bool SpielstandSchreiben(const QString& pfad) {
     return TextdateiSchreiben(pfad, SpielstandZeilen());
-}
-
-namespace {
-// Loads Dateiname by the rules of a loaded game.
-void GewaehlteDateiLaden() {
-    if (!SpielstandEinlesen(Dateiname)) {
-        DateiFehler(true);
-        return;
-    }
-    GeladenesSpielBeginnen(Dateiname);
-}
-} // namespace
-
-bool DateiDialog(bool Laden) {
-    const DateiWahl wahl = Dialoge().DateiDialog(Laden, Dateiname);
-    if (wahl.Ergebnis == DateiErgebnis::Abgebrochen) return false;
-    if (wahl.Ergebnis == DateiErgebnis::Gewaehlt && !wahl.Pfad.isEmpty()) {
-        Dateiname = wahl.Pfad;
-        return true;
-    }
-    DateiFehler(Laden);
-    return false;
-}
-
-void SpielSpeichern() {
-    if (!DateiDialog(false)) return;
-    if (!SpielstandSchreiben(Dateiname))
-        DateiFehler(false);
-    else
-        ChronikdateiSchreiben(Dateiname);
-}
-
-void SpielLaden() {
-    if (Spiel.Spieler[1].Position != 0) {
-        Dialoge().Piepen(Ton::Frage);
-        if (!FrageJaNein(QStringLiteral("Aktuelles Spiel abbrechen ?"), QStringLiteral("Spiel laden")))
-            return;
-    }
-    if (!DateiDialog(true)) return;
-    GewaehlteDateiLaden();
-}
-
-void SpielLadenAus(const QString& pfad) {
-    // The path is then offered by the next file dialog, as if it had been chosen there.
-    Dateiname = pfad;
-    GewaehlteDateiLaden();
 }

@@ -5,8 +5,8 @@
 #include "model/Geld.h"
 #include "model/Schritte.h"
 #include "model/Spielstand.h"
-#include "persistence/Spielstanddatei.h"
 #include "platform/Port.h"
+#include "shell/LadenSpeichern.h"
 #include "turn/Spielzug.h"
 
 void Rueckgaengig() {

@@ -3,11 +3,11 @@
 
 #include "chronik/Chronik.h"
 
+#include "ende/Spielende.h"
 #include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
-#include "turn/Spielende.h"
 
 namespace {
 constexpr int KettenFaktor = 2; // a complete chain doubles the takings

@@ -5,13 +5,14 @@
 #include "platform/Ansicht.h"
 
 #include "computer/Computer.h"
+#include "ende/Spielende.h"
 #include "fields/Aktionsfelder.h"
 #include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
 #include "shops/Kauf.h"
-#include "turn/Spielende.h"
+#include "turn/NeuesSpiel.h"
 #include "turn/Tempo.h"
 
 namespace {

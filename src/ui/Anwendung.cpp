@@ -2,11 +2,12 @@
 #include "ui/Anwendung.h"
 
 #include "computer/Vorausschau.h"
-#include "persistence/Sicherung.h"
 #include "persistence/Spielstanddatei.h"
 #include "platform/Ansicht.h"
 #include "platform/Port.h"
 #include "shell/Befehle.h"
+#include "shell/LadenSpeichern.h"
+#include "shell/Sicherung.h"
 #include "ui/Bilder.h"
 #include "ui/Hauptfenster.h"
 #include "ui/QtPlattform.h"

@@ -3,7 +3,7 @@
 
 #include "chronik/Chronik.h"
 #include "model/Spielstand.h"
-#include "persistence/Rangliste.h"
+#include "model/Vermoegen.h"
 #include "ui/Bilder.h"
 
 #include <QChart>

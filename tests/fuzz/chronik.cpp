@@ -7,6 +7,7 @@
 #include "chronik/Chronik.h"
 #include "persistence/Chronikdatei.h"
 #include "persistence/Spielstanddatei.h"
+#include "shell/LadenSpeichern.h"
 
 #include <QCryptographicHash>
 #include <functional>

@@ -3,8 +3,8 @@
 // after each and a save and reload every ten.
 #include "Gemeinsam.h"
 
-#include "persistence/Spielstanddatei.h"
 #include "shell/Befehle.h"
+#include "shell/LadenSpeichern.h"
 #include "skript/Drehbuch.h"
 
 #include <QRegularExpression>

@@ -5,8 +5,8 @@
 
 #include "chronik/Chronik.h"
 #include "persistence/Chronikdatei.h"
-#include "persistence/Spielstanddatei.h"
 #include "persistence/Textdatei.h"
+#include "shell/LadenSpeichern.h"
 
 #include <QDir>
 #include <QFile>

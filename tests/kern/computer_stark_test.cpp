@@ -8,6 +8,7 @@
 #include "computer/Computer.h"
 #include "computer/Staerke.h"
 #include "computer/Vorausschau.h"
+#include "ende/Spielende.h"
 #include "fields/Frage.h"
 #include "model/Geld.h"
 #include "model/Hilfen.h"
@@ -17,7 +18,6 @@
 #include "platform/Ansicht.h"
 #include "shell/Befehle.h"
 #include "shell/Geometrie.h"
-#include "turn/Spielende.h"
 
 #include <QFile>
 #include <set>

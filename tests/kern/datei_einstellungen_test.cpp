@@ -5,7 +5,9 @@
 #include "persistence/Einstellungen.h"
 #include "persistence/Textdatei.h"
 #include "shell/Befehle.h"
-#include "turn/Spielende.h"
+#include "shell/LadenSpeichern.h"
+#include "shell/Optionen.h"
+#include "turn/NeuesSpiel.h"
 
 #include <QDir>
 

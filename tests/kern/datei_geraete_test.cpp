@@ -8,7 +8,7 @@
 #include "fields/Frage.h"
 #include "persistence/Einstellungen.h"
 #include "persistence/Rangliste.h"
-#include "persistence/Spielstanddatei.h"
+#include "shell/LadenSpeichern.h"
 
 #include <QFileInfo>
 #include <iostream>

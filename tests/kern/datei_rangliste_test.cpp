@@ -2,6 +2,7 @@
 // from the menu and failed writes.
 #include "datei_hilfen.h"
 
+#include "model/Vermoegen.h"
 #include "persistence/Rangliste.h"
 #include "persistence/Textdatei.h"
 #include "shell/Befehle.h"

@@ -6,7 +6,8 @@
 #include "persistence/Textdatei.h"
 #include "platform/Port.h"
 #include "shell/Befehle.h"
-#include "turn/Spielende.h"
+#include "shell/LadenSpeichern.h"
+#include "turn/NeuesSpiel.h"
 
 #include <QRegularExpression>
 

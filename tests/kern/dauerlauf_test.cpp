@@ -9,7 +9,7 @@
 #include "shell/Befehle.h"
 #include "shops/Editor.h"
 #include "shops/Kauf.h"
-#include "turn/Spielende.h"
+#include "turn/NeuesSpiel.h"
 
 #include <QFile>
 #include <cstdlib>

@@ -6,8 +6,8 @@
 #include "fields/Frage.h"
 #include "persistence/Einstellungen.h"
 #include "persistence/Rangliste.h"
-#include "persistence/Spielstanddatei.h"
 #include "persistence/Textdatei.h"
+#include "shell/LadenSpeichern.h"
 
 #include <cstdlib>
 

@@ -6,13 +6,13 @@
 #include "chronik/Chronik.h"
 #include "computer/Staerke.h"
 #include "computer/Vorausschau.h"
+#include "ende/Spielende.h"
 #include "fields/Briefe.h"
 #include "fields/Frage.h"
 #include "model/Geld.h"
 #include "model/Partie.h"
 #include "model/Schritte.h"
 #include "persistence/Spielstanddatei.h"
-#include "turn/Spielende.h"
 #include "turn/Spielzug.h"
 
 #include <functional>

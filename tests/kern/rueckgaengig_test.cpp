@@ -4,7 +4,7 @@
 
 #include "model/Schritte.h"
 #include "shell/Befehle.h"
-#include "turn/Spielende.h"
+#include "turn/NeuesSpiel.h"
 
 #include <QRegularExpression>
 

@@ -2,9 +2,9 @@
 // when damaged, removed by a clean end, silent when it cannot be written.
 #include "datei_hilfen.h"
 
-#include "persistence/Sicherung.h"
 #include "persistence/Textdatei.h"
 #include "shell/Befehle.h"
+#include "shell/Sicherung.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,9 +2,9 @@
 // marks, a vacation and a loser, with the buy and visit dialogs over the board.
 #include "Fenstertest.h"
 
+#include "ende/Spielende.h"
 #include "platform/Port.h"
 #include "shell/Geometrie.h"
-#include "turn/Spielende.h"
 #include "turn/Spielzug.h"
 #include "ui/Bilder.h"
 

@@ -2,10 +2,10 @@
 // dice, the sound toggle and the restart after a crash, driven as a person drives them.
 #include "Fenstertest.h"
 
-#include "persistence/Sicherung.h"
 #include "platform/Ansicht.h"
 #include "shell/Befehle.h"
 #include "shell/Geometrie.h"
+#include "shell/Sicherung.h"
 #include "skript/Drehbuch.h"
 #include "turn/Tempo.h"
 #include "ui/Bilder.h"

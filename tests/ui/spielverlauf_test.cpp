@@ -4,6 +4,7 @@
 #include "Fenstertest.h"
 
 #include "chronik/Chronik.h"
+#include "model/Vermoegen.h"
 #include "persistence/Rangliste.h"
 #include "platform/Port.h"
 #include "shell/Geometrie.h"

@@ -2,11 +2,11 @@
 // its look-ahead. It plays classic games, notes the Merkmale of every seat still in at random moments and
 // who won in the end, and fits a conditional logit to them. A plain program, not a test.
 #include "computer/Vorausschau.h"
+#include "ende/Spielende.h"
 #include "model/Spielstand.h"
-#include "persistence/Rangliste.h"
+#include "model/Vermoegen.h"
 #include "shell/Befehle.h"
 #include "skript/SkriptPlattform.h"
-#include "turn/Spielende.h"
 #include "turn/Spielzug.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 // kaufrado-drehbuch: plays a script against the game and prints the transcript.
-#include "persistence/Sicherung.h"
+#include "shell/Sicherung.h"
 #include "skript/Drehbuch.h"
 
 #include <QFile>

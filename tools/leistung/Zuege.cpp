@@ -3,10 +3,10 @@
 // program, not a test.
 #include "computer/Computer.h"
 #include "model/Spielstand.h"
-#include "persistence/Sicherung.h"
 #include "shell/Befehle.h"
+#include "shell/Sicherung.h"
 #include "skript/SkriptPlattform.h"
-#include "turn/Spielende.h"
+#include "turn/NeuesSpiel.h"
 
 #include <QDir>
 #include <QTemporaryDir>

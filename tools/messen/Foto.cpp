@@ -1,11 +1,11 @@
 // A picture of the whole screen with the game in the middle of a game, for review under Xvfb:
 // kaufrado-foto FILE.png [kasino] [zoom=Z]. Starts in a fresh game folder, so it remembers nothing; without
 // a zoom the board fits the window.
+#include "ende/Spielende.h"
 #include "model/Spielstand.h"
 #include "persistence/Einstellungen.h"
 #include "platform/Port.h"
 #include "shell/Geometrie.h"
-#include "turn/Spielende.h"
 #include "turn/Spielzug.h"
 #include "ui/Anwendung.h"
 #include "ui/Hauptfenster.h"

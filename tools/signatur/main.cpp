@@ -4,7 +4,7 @@
 #include "persistence/Einstellungen.h"
 #include "shell/Befehle.h"
 #include "skript/SkriptPlattform.h"
-#include "turn/Spielende.h"
+#include "turn/NeuesSpiel.h"
 
 #include <QDir>
 #include <QFile>

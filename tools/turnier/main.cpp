@@ -2,12 +2,12 @@
 // state is global), and each seat's share of wins with its confidence interval.
 #include "computer/Staerke.h"
 #include "computer/Vorausschau.h"
+#include "ende/Spielende.h"
 #include "model/Spielstand.h"
+#include "model/Vermoegen.h"
 #include "model/Zufallsquelle.h"
-#include "persistence/Rangliste.h"
 #include "shell/Befehle.h"
 #include "skript/SkriptPlattform.h"
-#include "turn/Spielende.h"
 #include "turn/Spielzug.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-// Elimination, the end of a game and the new game.
+// Elimination and the end of a game, which the rules of shops, fields and turns may bring.
 #pragma once
 
 #include "model/Partie.h"
@@ -15,9 +15,6 @@ enum class Grund {
 void Ausscheiden(Grund grund);
 void GeschaefteFreigeben();
 void SpielBeenden(bool MitSieger);
-void NeuesSpiel();
-// The board as a new or loaded game starts: clean picture, pieces, panel, button, blank dice.
-void SpielfeldNeuZeichnen();
 
 // The variants of the running game's end; both off in the game itself.
 inline constexpr Spielendregeln& Endregeln = LaufendePartie.Endregeln;

@@ -1,11 +1,12 @@
 // Writing, offering and removing the autosave.
-#include "persistence/Sicherung.h"
+#include "shell/Sicherung.h"
 
 #include "model/Spielstand.h"
 #include "persistence/Chronikdatei.h"
 #include "persistence/Spielstanddatei.h"
 #include "persistence/Textdatei.h"
 #include "platform/Port.h"
+#include "shell/LadenSpeichern.h"
 
 #include <QFile>
 #include <QFileInfo>

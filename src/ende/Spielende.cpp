@@ -1,15 +1,12 @@
-// Elimination, end of game and new game.
-#include "turn/Spielende.h"
+// Elimination and the end of the game.
+#include "ende/Spielende.h"
 
 #include "chronik/Chronik.h"
-#include "platform/Ansicht.h"
 
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
-#include "persistence/Einstellungen.h"
 #include "persistence/Rangliste.h"
 #include "platform/Port.h"
-#include "turn/Spielzug.h"
 
 namespace {
 constexpr int AbschiedLaenge = 255;
@@ -138,24 +135,4 @@ void SpielBeenden(bool MitSieger) {
                          : QStringLiteral("Das Spiel ist aus, ohne Sieger."));
     RanglisteZeigen(true);
     Spiel.SpielEnde = true;
-}
-
-void NeuesSpiel() {
-    if (!Spiel.SpielEnde && Spiel.Spieler[1].Position != 0) {
-        Dialoge().Piepen(Ton::Frage);
-        if (!FrageJaNein(QStringLiteral("Aktuelles Spiel abbrechen ?"),
-                         QStringLiteral("Neues Spiel starten")))
-            return;
-    }
-    SpielZuruecksetzen(false);
-    EinstellungenLesen();
-    ChronikBeginnen(Ereignis::NeuesSpiel, QStringLiteral("Ein neues Spiel beginnt."));
-    Ansicht().LeereWuerfelZeigen = false;
-    SpielfeldNeuZeichnen();
-}
-
-void SpielfeldNeuZeichnen() {
-    Brett().SpielfeldNeuZeichnen();
-    WuerfelKnopfSetzen(true);
-    WuerfelWerfen(true);
 }

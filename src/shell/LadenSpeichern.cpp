@@ -1,0 +1,90 @@
+// Commands 101 and 102 and a game named on the command line: the file dialogs, loading with its checks and
+// the redraw after it, saving with the chronicle beside the game.
+#include "shell/LadenSpeichern.h"
+
+#include "chronik/Chronik.h"
+#include "model/Spielstand.h"
+#include "persistence/Chronikdatei.h"
+#include "persistence/Spielstanddatei.h"
+#include "platform/Port.h"
+#include "turn/NeuesSpiel.h"
+
+#include <QFileInfo>
+
+namespace {
+void DateiFehler(bool Laden) {
+    Dialoge().Piepen(Ton::Einfach);
+    Meldung(Laden ? QStringLiteral("Sorry, da ist was beim Laden schief gegangen.")
+                  : QStringLiteral("Sorry, da ist was beim Speichern schief gegangen."),
+            QStringLiteral("Fehler"), Symbol::Stop);
+}
+
+// Loads Dateiname by the rules of a loaded game.
+void GewaehlteDateiLaden() {
+    if (!SpielstandEinlesen(Dateiname)) {
+        DateiFehler(true);
+        return;
+    }
+    GeladenesSpielBeginnen(Dateiname);
+}
+} // namespace
+
+void SpielstandAufsBrett() {
+    for (int i = 1; i <= AnzahlFelder; ++i) {
+        if (Spiel.Feld[i].Besitzer != 0) Brett().BesitzerAnzeigen(i, false);
+        if (Spiel.Feld[i].Ausbau[1]) Brett().AusbauAnzeigen(HoechsteStufe(i), i);
+    }
+    for (int p = 1; p <= AnzahlSpieler; ++p) {
+        if (Spiel.Spieler[p].ImUrlaub) Brett().UrlaubsbildZeigen(p);
+        if (Spiel.Spieler[p].Verloren) Brett().VerliererZeigen(p);
+    }
+}
+
+void GeladenesSpielZeichnen() {
+    SpielfeldNeuZeichnen();
+    SpielstandAufsBrett();
+    Rahmen().FensterAuffrischen();
+}
+
+void GeladenesSpielBeginnen(const QString& pfad) {
+    ChronikBeginnen(Ereignis::Laden,
+                    QStringLiteral("Das Spiel %1 ist geladen.")
+                        .arg(QStringLiteral("„") + QFileInfo(pfad).fileName() + QStringLiteral("“")));
+    ChronikdateiLesen(pfad);
+    GeladenesSpielZeichnen();
+}
+
+bool DateiDialog(bool Laden) {
+    const DateiWahl wahl = Dialoge().DateiDialog(Laden, Dateiname);
+    if (wahl.Ergebnis == DateiErgebnis::Abgebrochen) return false;
+    if (wahl.Ergebnis == DateiErgebnis::Gewaehlt && !wahl.Pfad.isEmpty()) {
+        Dateiname = wahl.Pfad;
+        return true;
+    }
+    DateiFehler(Laden);
+    return false;
+}
+
+void SpielSpeichern() {
+    if (!DateiDialog(false)) return;
+    if (!SpielstandSchreiben(Dateiname))
+        DateiFehler(false);
+    else
+        ChronikdateiSchreiben(Dateiname);
+}
+
+void SpielLaden() {
+    if (Spiel.Spieler[1].Position != 0) {
+        Dialoge().Piepen(Ton::Frage);
+        if (!FrageJaNein(QStringLiteral("Aktuelles Spiel abbrechen ?"), QStringLiteral("Spiel laden")))
+            return;
+    }
+    if (!DateiDialog(true)) return;
+    GewaehlteDateiLaden();
+}
+
+void SpielLadenAus(const QString& pfad) {
+    // The path is then offered by the next file dialog, as if it had been chosen there.
+    Dateiname = pfad;
+    GewaehlteDateiLaden();
+}
