@@ -2,7 +2,7 @@
 // random draw or decision of a computer seat.
 #pragma once
 
-#include "model/Spielstand.h"
+#include "model/Partie.h"
 
 #include <deque>
 #include <optional>
