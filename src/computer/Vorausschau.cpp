@@ -18,6 +18,7 @@
 #include <cassert>
 #include <cmath>
 #include <random>
+#include <utility>
 
 namespace {
 std::mt19937_64 EigeneQuelle{0x5374726bu};
@@ -25,17 +26,26 @@ int Tiefe = 0;
 int64_t Gespielt = 0;
 Vorausschaumass Mass;
 
+// The game without what grows with it and what a game ahead never reads, the chronicle and the steps, so
+// that each game ahead starts cheaply however long the evening has been.
+Partie OhneVerlauf(Partie& p) {
+    Chronikstand chronik = std::exchange(p.Chronik, Chronikstand{});
+    Schrittstand schritte = std::exchange(p.Schritte, Schrittstand{});
+    Partie kopie = p;
+    p.Chronik = std::move(chronik);
+    p.Schritte = std::move(schritte);
+    return kopie;
+}
+
 // The game is played ahead on the running game itself, in the silent world, and put back whole at the end.
 // Every seat plays by the classic rules in here, persons included; the end is only marked, the chronicle
 // is paused, so a game ahead enters nothing and builds few texts.
 class Gedankenspiel {
 public:
     explicit Gedankenspiel(std::mt19937_64& quelle)
-        : Gerettet(LaufendePartie), Anfang(LaufendePartie), Welt(AktuelleAnschluesse()), Stille(quelle) {
+        : Gerettet(std::move(LaufendePartie)), Anfang(OhneVerlauf(Gerettet)), Welt(AktuelleAnschluesse()),
+          Stille(quelle) {
         ++Tiefe;
-        // A game ahead never reads the chronicle's entries or the steps: it starts without them, cheaply.
-        Anfang.Chronik = Chronikstand{};
-        Anfang.Schritte = Schrittstand{};
         Anfang.ChronikSchreibt = false;
         Anfang.Endregeln = {true, true};
         for (Spieler& s : Anfang.Spiel.Spieler)
