@@ -3,6 +3,7 @@
 
 #include "casino/Karten.h"
 #include "model/Reihe.h"
+#include "platform/Plattform.h"
 
 #include <QString>
 #include <array>
@@ -26,12 +27,13 @@ struct Blackjacktisch {
     int32_t SpielErgebnis = 0;
     int32_t GesamtErgebnis = 0;
     QString Spielername;
+    Adressat Gast; // whom the window and its boxes are for
 };
 extern Blackjacktisch Tisch;
 
 // Opens the casino window and plays rounds for the stake until the player leaves or aborts; returns the
 // visit's sum (positive: the player has won).
-int32_t KasinoSpiel(const QString& Spielername, int32_t Einsatz);
+int32_t KasinoSpiel(Adressat an, const QString& Spielername, int32_t Einsatz);
 // The rounds begun in the last visit.
 int KasinoRunden();
 // An empty table, as before the first visit.

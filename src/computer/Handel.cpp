@@ -8,6 +8,7 @@
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
+#include "sitze/Entscheider.h"
 #include "trading/Abkauf.h"
 
 #include <algorithm>
@@ -76,7 +77,7 @@ void ComputerHandel() {
     for (int a = 1; a <= AnzahlFelder; ++a) {
         const Feld& fa = Spiel.Feld[a];
         if (fa.Besitzer == p || fa.Besitzer == 0 || !fa.AnfrageErlaubt || !KetteFastKomplett(a, p)) continue;
-        if (Spiel.Spieler[fa.Besitzer].Automatisch) {
+        if (IstRechner(fa.Besitzer)) {
             if (!ComputerTausch(a)) ComputerKauftAb(a, true);
         } else if (!TauschAnbieten(a)) {
             ComputerKauftAb(a, false);
@@ -99,7 +100,8 @@ void ComputerTauschMit(int a, int b) {
     const int E = Spiel.Feld[a].Besitzer;
     MarkierungUmschalten(a);
     MarkierungUmschalten(b);
-    Meldung(Text({TauschAnfang, KurzerSpielername(E), TauschUnd, KurzerSpielername(p), TauschGeschaefte,
+    Meldung(AnAlle,
+            Text({TauschAnfang, KurzerSpielername(E), TauschUnd, KurzerSpielername(p), TauschGeschaefte,
                   KurzerName(a), TauschUnd, KurzerName(b), TauschSchluss},
                  TauschMeldungLaenge),
             QString::fromUtf8("Geschäfts-Tausch"), Symbol::Information);
@@ -149,7 +151,7 @@ bool TauschVorschlag(int a, int b) {
                : Text({Hallo, partner, AufpreisAnfang, KurzerName(b), AufpreisGegen, KurzerName(a),
                        AufpreisBetrag, Kuerzen(Zahl(S), BetragLaenge), AufpreisSchluss},
                       TauschVorschlagLaenge);
-    const bool ja = FrageJaNein(text, Spiel.Spielername[p]);
+    const bool ja = Sitz(E).VorschlagAnnehmen(text, Spiel.Spielername[p]);
     if (ja) {
         Buchen(TalerVon(p), S);
         Buchen(TalerVon(E), -S);
@@ -189,7 +191,8 @@ void ComputerKauftAb(int a, bool Zwang) {
     } else {
         if (FreieGeschaefte() >= ZwangFreieGeschaefte) return;
         MarkierungUmschalten(a);
-        Meldung(Text({ZwangAnfang, Spiel.Spielername[E], ZwangGeschaeft, KurzerName(a), ZwangAn,
+        Meldung(AnAlle,
+                Text({ZwangAnfang, Spiel.Spielername[E], ZwangGeschaeft, KurzerName(a), ZwangAn,
                       Spiel.Spielername[p], ZwangSchluss},
                      ZwangLaenge),
                 QString::fromUtf8("Geschäfts-Verkauf"), Symbol::Information);
@@ -201,10 +204,10 @@ void ComputerKauftAb(int a, bool Zwang) {
 bool KaufVorschlag(int a) {
     const int E = Spiel.Feld[a].Besitzer;
     MarkierungUmschalten(a);
-    const bool ja = FrageJaNein(Text({Hallo, Spiel.Spielername[E], KaufAnfang, KurzerName(a), KaufBetrag,
-                                      Zahl(Spiel.Handelspreis), KaufSchluss},
-                                     KaufVorschlagLaenge),
-                                AktiverName());
+    const bool ja = Sitz(E).VorschlagAnnehmen(Text({Hallo, Spiel.Spielername[E], KaufAnfang, KurzerName(a),
+                                                    KaufBetrag, Zahl(Spiel.Handelspreis), KaufSchluss},
+                                                   KaufVorschlagLaenge),
+                                              AktiverName());
     if (!ja) {
         Spiel.Feld[a].AnfrageErlaubt = false;
         ChronikEintragen(Ereignis::Angebot, a,

@@ -9,6 +9,7 @@
 #include "platform/Port.h"
 #include "shops/Kauf.h"
 #include "shops/Verkauf.h"
+#include "sitze/Entscheider.h"
 #include "trading/Abkauf.h"
 
 #include <algorithm>
@@ -215,7 +216,7 @@ void Durchspielen(int a, const Handel& h) {
 std::vector<Handel> HandelFuer(int a) {
     const int p = Spiel.AmZug;
     const int E = Spiel.Feld[a].Besitzer;
-    const bool person = !Spiel.Spieler[E].Automatisch;
+    const bool person = !IstRechner(E);
     std::vector<Handel> h;
     for (int b = 1; b <= AnzahlFelder; ++b)
         if (Tauschkandidat(b, a, E)) h.push_back({person ? Handelsart::Vorschlag : Handelsart::Tausch, b});
@@ -236,7 +237,7 @@ void Handeln(int a, Entscheidung& e) {
     const std::vector<Aussicht> aus = e.Schauen(Spiel.AmZug, k, Fortsetzung::NachHandel, 0.5);
     const std::size_t beste = BesteAussicht(aus, 0);
     const int E = Spiel.Feld[a].Besitzer;
-    if (Spiel.Spieler[E].Automatisch) {
+    if (IstRechner(E)) {
         Durchspielen(a, moeglich[beste]);
         return;
     }
@@ -278,15 +279,17 @@ void StarkZugBeginn() {
     VerkaufenOderBauen(e);
 }
 
-void StarkKauft() {
+bool StarkKauft() {
     const int f = Aktiver().Position;
     const int64_t preis = Spiel.Feld[f].Preis;
-    if (Kredit(Spiel.AmZug) < preis) return;
+    if (Kredit(Spiel.AmZug) < preis) return false;
     Entscheidung e;
     // The default buys while the credit covers twice the price, blocked chain or not.
     const std::size_t vorgabe = Kredit(Spiel.AmZug) >= Kaufdeckung * preis ? 1 : 0;
     const Kandidaten k = {[] {}, [] { GeschaeftKaufen(); }};
-    if (e.Waehlen(Spiel.AmZug, k, vorgabe, Fortsetzung::NachLandung, 1.0) == 1) ComputerKauftGeschaeft();
+    if (e.Waehlen(Spiel.AmZug, k, vorgabe, Fortsetzung::NachLandung, 1.0) != 1) return false;
+    ComputerKaufMelden();
+    return true;
 }
 
 bool StarkTauschAntwort(int W, int O, const QString& N) {

@@ -68,7 +68,7 @@ void NamenDialogZeigen() {
         d.SpieltMit[static_cast<std::size_t>(p - 2)] = Sitzt(p);
         d.Automatisch[static_cast<std::size_t>(p - 2)] = Spiel.Spieler[p].Automatisch;
     }
-    const std::optional<NamenDialogDaten> w = Dialoge().NamenDialog(d);
+    const std::optional<NamenDialogDaten> w = Dialoge().NamenDialog(AnAlle, d);
     if (!w) return;
     for (int p = 1; p <= AnzahlSpieler; ++p)
         Spiel.Spielername[p] = Kuerzen(w->Namen[static_cast<std::size_t>(p - 1)], MaxNamenLaenge);
@@ -83,8 +83,9 @@ bool EinstellungenLesen() {
     const auto zeilen = TextdateiLesen(Dateiname);
     const auto werte = zeilen ? Auswerten(*zeilen) : std::nullopt;
     if (!werte) {
-        Dialoge().Piepen(Ton::Einfach);
+        Dialoge().Piepen(AnAlle, Ton::Einfach);
         Meldung(
+            AnAlle,
             QString::fromUtf8("Die Einstellungen konnten nicht geladen werden. Überprüfen Sie bitte, ob der "
                               "Datenträger in Ordnung ist."),
             QStringLiteral("Problem"), Symbol::Ausruf);
@@ -115,11 +116,13 @@ bool EinstellungenSchreiben() {
         return zeilen && Auswerten(*zeilen);
     });
     if (alt == Aufbewahrung::Aufbewahrt)
-        Meldung(QString::fromUtf8("Die bisherigen Einstellungen ließen sich nicht lesen. Sie bleiben als ") +
+        Meldung(AnAlle,
+                QString::fromUtf8("Die bisherigen Einstellungen ließen sich nicht lesen. Sie bleiben als ") +
                     Dateiname + QStringLiteral(".defekt erhalten."),
                 QStringLiteral("Einstellungen"), Symbol::Ausruf);
     if (alt != Aufbewahrung::Gescheitert && TextdateiSchreiben(Dateiname, z)) return true;
     Meldung(
+        AnAlle,
         QString::fromUtf8("Die Einstellungen konnten nicht gespeichert werden. Überprüfen Sie bitte, ob der "
                           "Datenträger beschreibbar ist."),
         QStringLiteral("Problem"), Symbol::Ausruf);
@@ -135,9 +138,10 @@ void OptionUmschalten(bool& Option, Befehl Menuepunkt) {
 void MitspielerFestlegen() {
     bool festlegen = true;
     if (Spiel.Spieler[1].Position != 0) {
-        Dialoge().Piepen(Ton::Einfach);
-        festlegen = FrageJaNein(QStringLiteral("Diese Funktion beendet das laufende Spiel. Fortfahren ?"),
-                                QStringLiteral("Mitspieler festlegen"));
+        Dialoge().Piepen(AnAlle, Ton::Einfach);
+        festlegen =
+            FrageJaNein(AnAlle, QStringLiteral("Diese Funktion beendet das laufende Spiel. Fortfahren ?"),
+                        QStringLiteral("Mitspieler festlegen"));
     }
     if (festlegen) {
         NamenDialogZeigen();

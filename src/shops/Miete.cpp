@@ -7,6 +7,7 @@
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
+#include "sitze/Entscheider.h"
 #include "turn/Spielende.h"
 
 namespace {
@@ -41,11 +42,9 @@ void MieteErlassen() {
 }
 
 void MieteZahlen() {
-    Spieler& v = Aktiver();
-    const int f = v.Position;
+    const int f = Aktiver().Position;
     const int o = Spiel.Feld[f].Besitzer;
-    Spieler& besitzer = Spiel.Spieler[o];
-    if (besitzer.ImUrlaub && !Spiel.GeldImUrlaub) {
+    if (Spiel.Spieler[o].ImUrlaub && !Spiel.GeldImUrlaub) {
         MieteErlassen();
         return;
     }
@@ -69,20 +68,13 @@ void MieteZahlen() {
                              .arg(FeldZitat(f)));
     Klang(Klangereignis::Bezahlt);
     Brett().StatusAnzeigen();
-    if (v.Automatisch && (!besitzer.Automatisch || Spiel.AutodialogeZeigen)) {
-        Meldung(Text({BesuchAnfang, Spiel.Spielername[o], BesuchNachBesitzer, Spiel.Feld[f].Name,
+    // A computer visitor greets a person owner always, another computer only among the reports.
+    if (IstRechner(Spiel.AmZug) && (!IstRechner(o) || Spiel.AutodialogeZeigen)) {
+        Meldung(AnSitz(o),
+                Text({BesuchAnfang, Spiel.Spielername[o], BesuchNachBesitzer, Spiel.Feld[f].Name,
                       BesuchNachGeschaeft, Zahl(m), BesuchSchluss},
                      BesuchLaenge),
                 AktiverName(), Symbol::Information);
     }
     Brett().StatusAnzeigen();
-}
-
-void MietDialogZeigen() {
-    const int f = Aktiver().Position;
-    Spiel.GewaehltesFeld = static_cast<uint8_t>(f);
-    const Feld& feld = Spiel.Feld[f];
-    const MietDialogDaten daten{feld.Name, ArtName(f), Spiel.Spielername[feld.Besitzer],
-                                Zahl(Miete(f)) + QStringLiteral(" Taler"), AktiverName()};
-    Dialoge().MietDialog(daten, [] { MieteZahlen(); });
 }

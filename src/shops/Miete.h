@@ -7,4 +7,3 @@ int32_t Miete(int f);
 void MieteZahlen();
 // The owner is on vacation and takings are not earned there: nothing is paid, and the chronicle says so.
 void MieteErlassen();
-void MietDialogZeigen();

@@ -3,10 +3,10 @@
 
 #include "chronik/Chronik.h"
 
-#include "computer/Computer.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
+#include "sitze/Entscheider.h"
 
 #include <algorithm>
 #include <array>
@@ -54,8 +54,9 @@ bool TauschFelderSuchen(int& W, int& O) {
             O = i;
     }
     if (W == 0 || O == 0) {
-        Dialoge().Piepen(Ton::Standard);
-        Meldung(Text({AktiverName(), KeinPaar}, HinweisLaenge), QStringLiteral("Hinweis"), Symbol::Stop);
+        Dialoge().Piepen(AnSitz(Spiel.AmZug), Ton::Standard);
+        Meldung(AnSitz(Spiel.AmZug), Text({AktiverName(), KeinPaar}, HinweisLaenge),
+                QStringLiteral("Hinweis"), Symbol::Stop);
         return false;
     }
     if (Spiel.Feld[W].Besitzer == 0) {
@@ -78,28 +79,22 @@ void TauschFehler(Tauschfehler fehler) {
                                  [fehler](const Fehlertext& f) { return f.Fall == fehler; });
     assert(t != Fehlertexte.end() && "no such refusal");
     if (t == Fehlertexte.end()) return;
-    Dialoge().Piepen(Ton::Standard);
+    Dialoge().Piepen(AnSitz(Spiel.AmZug), Ton::Standard);
     const int g = Spiel.GewaehltesFeld;
     // After a right click beside the board no field is chosen; the caption then is the general one.
     const QString titel = g >= 1 && g <= AnzahlFelder ? Spiel.Feld[g].Name : QStringLiteral("Hinweis");
-    Meldung(Text({AktiverName(), t->NachName}, FehlerLaenge), titel, Symbol::Stop);
+    Meldung(AnSitz(Spiel.AmZug), Text({AktiverName(), t->NachName}, FehlerLaenge), titel, Symbol::Stop);
 }
 
 void GeschaeftTauschen() {
     int W = 0, O = 0;
     if (!TauschFelderSuchen(W, O)) return;
     const int p = Spiel.Feld[W].Besitzer; // the partner
-    bool ja;
-    if (Spiel.Spieler[p].Automatisch) {
-        ja = ComputerTauschAntwort(W, O, Spiel.Spielername[p]);
-    } else {
-        const QString angebot =
-            Text({Spiel.Spielername[p], AngebotAnfang, Kuerzen(Spiel.Feld[O].Name, NamenLaenge), AngebotMitte,
-                  Kuerzen(Spiel.Feld[W].Name, NamenLaenge), AngebotSchluss},
-                 AngebotLaenge);
-        ja = FrageJaNein(angebot, AktiverName());
-    }
-    if (ja) {
+    const QString angebot =
+        Text({Spiel.Spielername[p], AngebotAnfang, Kuerzen(Spiel.Feld[O].Name, NamenLaenge), AngebotMitte,
+              Kuerzen(Spiel.Feld[W].Name, NamenLaenge), AngebotSchluss},
+             AngebotLaenge);
+    if (Sitz(p).TauschAnnehmen(W, O, angebot)) {
         Spiel.Feld[O].Besitzer = static_cast<uint8_t>(p);
         Spiel.Feld[W].Besitzer = Spiel.AmZug;
         // Price rises are lost in a swap.

@@ -87,7 +87,7 @@ void Ausscheiden(Grund grund) {
     s.Zaehler = 0;
     Klang(Klangereignis::Ausscheiden);
     Brett().VerliererZeigen(Spiel.AmZug);
-    Meldung(AusscheidenText(grund, AktiverName()), QStringLiteral("Looser !!!"), Symbol::Stop);
+    Meldung(AnAlle, AusscheidenText(grund, AktiverName()), QStringLiteral("Looser !!!"), Symbol::Stop);
     GeschaefteFreigeben();
     ChronikEintragen(
         Ereignis::Ausscheiden, 0,
@@ -132,7 +132,7 @@ void SpielBeenden(bool MitSieger) {
     else
         text = Niederlage.toString();
     Klang(Klangereignis::Spielende);
-    Meldung(text, QStringLiteral("Ende dieses Spiels"), Symbol::Information);
+    Meldung(AnAlle, text, QStringLiteral("Ende dieses Spiels"), Symbol::Information);
     ChronikEintragen(Ereignis::Spielende, 0, 0,
                      MitSieger && sieger != 0
                          ? QStringLiteral("Das Spiel ist aus: %1 gewinnt.").arg(Spiel.Spielername[sieger])
@@ -143,8 +143,8 @@ void SpielBeenden(bool MitSieger) {
 
 void NeuesSpiel() {
     if (!Spiel.SpielEnde && Spiel.Spieler[1].Position != 0) {
-        Dialoge().Piepen(Ton::Frage);
-        if (!FrageJaNein(QStringLiteral("Aktuelles Spiel abbrechen ?"),
+        Dialoge().Piepen(AnAlle, Ton::Frage);
+        if (!FrageJaNein(AnAlle, QStringLiteral("Aktuelles Spiel abbrechen ?"),
                          QStringLiteral("Neues Spiel starten")))
             return;
     }
