@@ -42,8 +42,6 @@ bool TauschAnbieten(int a);
 bool TauschVorschlag(int a, int b);
 // The extra payment that the proposal of a for b asks of the owner of a.
 int64_t Zuzahlung(int a, int b);
-// The owners of a and b change places after an accepted proposal; both price rises are lost.
-void VorschlagAusfuehren(int a, int b);
 // Purchase of a for three times its price, offered (Zwang false) or forced (Zwang true).
 void ComputerKauftAb(int a, bool Zwang);
 // The purchase offer to the person owning a; true on Yes.

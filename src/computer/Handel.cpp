@@ -10,6 +10,7 @@
 #include "platform/Port.h"
 #include "sitze/Entscheider.h"
 #include "trading/Abkauf.h"
+#include "trading/Tausch.h"
 
 #include <algorithm>
 
@@ -56,13 +57,6 @@ QString KurzerName(int f) {
 QString KurzerSpielername(int p) {
     return Kuerzen(Spiel.Spielername[p], NamenLaenge);
 }
-
-// The computer due gives its shop b for a of seat E.
-void TauschEintragen(int a, int b, int E) {
-    ChronikEintragen(Ereignis::Tausch, b,
-                     QStringLiteral("%1 tauscht %2 gegen %3 von %4.")
-                         .arg(AktiverName(), FeldZitat(b), FeldZitat(a), Spiel.Spielername[E]));
-}
 } // namespace
 
 bool Tauschkandidat(int b, int a, int E) {
@@ -107,33 +101,17 @@ void ComputerTauschMit(int a, int b) {
             QString::fromUtf8("Geschäfts-Tausch"), Symbol::Information);
     MarkierungUmschalten(a);
     MarkierungUmschalten(b);
-    // Between computers the price rises stay with the shops.
-    Spiel.Feld[b].Besitzer = static_cast<uint8_t>(E);
-    Spiel.Feld[a].Besitzer = static_cast<uint8_t>(p);
-    Brett().BesitzerAnzeigen(a, false);
-    Brett().BesitzerAnzeigen(b, false);
-    TauschEintragen(a, b, E);
+    TauschVollziehen(a, b, Tauschart::UnterRechnern);
 }
 
 bool TauschAnbieten(int a) {
     const int E = Spiel.Feld[a].Besitzer;
     for (int b = 1; b <= AnzahlFelder; ++b) {
         if (!Tauschkandidat(b, a, E) || !TauschVorschlag(a, b)) continue;
-        VorschlagAusfuehren(a, b);
+        TauschVollziehen(a, b, Tauschart::Vorschlag);
         return true;
     }
     return false;
-}
-
-void VorschlagAusfuehren(int a, int b) {
-    const int E = Spiel.Feld[a].Besitzer;
-    Spiel.Feld[b].Besitzer = static_cast<uint8_t>(E);
-    Spiel.Feld[a].Besitzer = static_cast<uint8_t>(Spiel.AmZug);
-    Spiel.Feld[b].Aufschlag = 0;
-    Spiel.Feld[a].Aufschlag = 0;
-    Brett().BesitzerAnzeigen(a, false);
-    Brett().BesitzerAnzeigen(b, false);
-    TauschEintragen(a, b, E);
 }
 
 bool TauschVorschlag(int a, int b) {

@@ -11,6 +11,7 @@
 #include "shops/Verkauf.h"
 #include "sitze/Entscheider.h"
 #include "trading/Abkauf.h"
+#include "trading/Tausch.h"
 
 #include <algorithm>
 #include <ctime>
@@ -202,7 +203,7 @@ void Durchspielen(int a, const Handel& h) {
         const int64_t S = Zuzahlung(a, h.b);
         Buchen(TalerVon(Spiel.AmZug), S);
         Buchen(TalerVon(Spiel.Feld[a].Besitzer), -S);
-        VorschlagAusfuehren(a, h.b);
+        TauschVollziehen(a, h.b, Tauschart::Vorschlag);
         break;
     }
     case Handelsart::Kaufangebot:
@@ -251,7 +252,7 @@ void Handeln(int a, Entscheidung& e) {
         const Handel& h = moeglich[i];
         if (h.Art == Handelsart::Vorschlag) {
             if (TauschVorschlag(a, h.b)) {
-                VorschlagAusfuehren(a, h.b);
+                TauschVollziehen(a, h.b, Tauschart::Vorschlag);
                 return;
             }
         } else if (h.Art == Handelsart::Kaufangebot) {
@@ -298,10 +299,7 @@ bool StarkTauschAntwort(int W, int O, const QString& N) {
     auto tauschen = [W, O, K, H](int64_t D) {
         Buchen(TalerVon(H), -D);
         Buchen(TalerVon(K), D);
-        Spiel.Feld[O].Besitzer = static_cast<uint8_t>(K);
-        Spiel.Feld[W].Besitzer = static_cast<uint8_t>(H);
-        Spiel.Feld[O].Aufschlag = 0;
-        Spiel.Feld[W].Aufschlag = 0;
+        TauschVollziehen(W, O, Tauschart::Angebot);
     };
     // Refuse (the default), swap for nothing, or ask an extra payment that the person's credit covers.
     std::vector<int64_t> forderung = {-1, 0};

@@ -95,16 +95,7 @@ void GeschaeftTauschen() {
               Kuerzen(Spiel.Feld[W].Name, NamenLaenge), AngebotSchluss},
              AngebotLaenge);
     if (Sitz(p).TauschAnnehmen(W, O, angebot)) {
-        Spiel.Feld[O].Besitzer = static_cast<uint8_t>(p);
-        Spiel.Feld[W].Besitzer = Spiel.AmZug;
-        // Price rises are lost in a swap.
-        Spiel.Feld[O].Aufschlag = 0;
-        Spiel.Feld[W].Aufschlag = 0;
-        Brett().BesitzerAnzeigen(O, false);
-        Brett().BesitzerAnzeigen(W, false);
-        ChronikEintragen(Ereignis::Tausch, O,
-                         QStringLiteral("%1 tauscht %2 gegen %3 von %4.")
-                             .arg(AktiverName(), FeldZitat(O), FeldZitat(W), Spiel.Spielername[p]));
+        TauschVollziehen(W, O, Tauschart::Angebot);
     } else {
         ChronikEintragen(Ereignis::Angebot, O,
                          QStringLiteral("%1 will %2 nicht gegen %3 tauschen.")
@@ -112,4 +103,23 @@ void GeschaeftTauschen() {
     }
     MarkierungUmschalten(W);
     MarkierungUmschalten(O);
+}
+
+void TauschVollziehen(int W, int O, Tauschart art) {
+    const int partner = Spiel.Feld[W].Besitzer;
+    const int anbieter = Spiel.Feld[O].Besitzer;
+    Spiel.Feld[O].Besitzer = static_cast<uint8_t>(partner);
+    Spiel.Feld[W].Besitzer = static_cast<uint8_t>(anbieter);
+    if (art != Tauschart::UnterRechnern) {
+        Spiel.Feld[O].Aufschlag = 0;
+        Spiel.Feld[W].Aufschlag = 0;
+    }
+    const bool gewuenschtesZuerst = art != Tauschart::Angebot;
+    Brett().BesitzerAnzeigen(gewuenschtesZuerst ? W : O, false);
+    Brett().BesitzerAnzeigen(gewuenschtesZuerst ? O : W, false);
+    if (ChronikSchreibt())
+        ChronikEintragen(
+            Ereignis::Tausch, O,
+            QStringLiteral("%1 tauscht %2 gegen %3 von %4.")
+                .arg(Spiel.Spielername[anbieter], FeldZitat(O), FeldZitat(W), Spiel.Spielername[partner]));
 }

@@ -8,6 +8,7 @@
 #include "persistence/Einstellungen.h"
 #include "persistence/Rangliste.h"
 #include "platform/Port.h"
+#include "sitze/Entscheider.h"
 #include "turn/Spielzug.h"
 
 Spielendregeln Endregeln;
@@ -99,7 +100,7 @@ void Ausscheiden(Grund grund) {
     }
     if (Endregeln.JederSitzZaehlt) return;
     int rechner = 0;
-    for (const Spieler& t : Spiel.Spieler) rechner += (t.SpieltMit && t.Automatisch) ? 1 : 0;
+    for (int p = 1; p <= AnzahlSpieler; ++p) rechner += (Spiel.Spieler[p].SpieltMit && IstRechner(p)) ? 1 : 0;
     if (rechner >= mit) SpielBeenden(false);
 }
 
