@@ -10,8 +10,8 @@
 #include <optional>
 
 // Every decision the rules ask of a seat. Each call returns the answer and may show the seat's dialogs or
-// its messages; none hands out a widget or waits in a loop of its own, so a seat played over the network
-// can answer the same calls.
+// its messages through the port, addressed to the seat; the interface knows no widget and no event loop, so
+// a seat played elsewhere (over the network) can answer the same calls however its front end asks.
 class Entscheider {
 public:
     virtual ~Entscheider() = default;
