@@ -68,9 +68,9 @@ void MieteZahlen() {
                              .arg(FeldZitat(f)));
     Klang(Klangereignis::Bezahlt);
     Brett().StatusAnzeigen();
-    // A computer visitor greets a person owner always, another computer only among the reports.
+    // A computer visitor greets a person owner always, another computer only among the reports for all.
     if (IstRechner(Spiel.AmZug) && (!IstRechner(o) || Spiel.AutodialogeZeigen)) {
-        Meldung(AnSitz(o),
+        Meldung(IstRechner(o) ? AnAlle : AnSitz(o),
                 Text({BesuchAnfang, Spiel.Spielername[o], BesuchNachBesitzer, Spiel.Feld[f].Name,
                       BesuchNachGeschaeft, Zahl(m), BesuchSchluss},
                      BesuchLaenge),

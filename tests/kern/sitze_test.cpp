@@ -134,6 +134,18 @@ TEST_F(Sitze, JedeFrageGehtAnDenSitzDerEntscheidet) {
              GeschaeftBetreten(2);
          },
          {QStringLiteral("3 KaufDialog"), QStringLiteral("3 MietDialog")}},
+        {"a computer visitor's greeting goes to the person who owns the shop, among computers to everybody",
+         [this](Adressatenplattform&) {
+             Spiel.AmZug = 2;
+             Spiel.Spieler[2].Automatisch = true;
+             Spiel.Spieler[2].Position = 2;
+             Besitzer({2}, 3);
+             GeschaeftBetreten(2);
+             Spiel.Spieler[3].Automatisch = true;
+             Spiel.AutodialogeZeigen = true;
+             GeschaeftBetreten(2);
+         },
+         {QStringLiteral("3 Kunigunde"), QStringLiteral("0 Kunigunde")}},
         {"a computer's report of its purchase is for everybody",
          [](Adressatenplattform&) {
              Spiel.AmZug = 2;
