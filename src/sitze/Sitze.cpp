@@ -55,7 +55,7 @@ private:
     int Platz;
 };
 
-std::array<Person, AnzahlSpieler + 1> Personen = {Person(0), Person(1), Person(2), Person(3), Person(4)};
+std::array<Person, AnzahlSpieler> Personen = {Person(1), Person(2), Person(3), Person(4)};
 Rechnerwahl Rechner = nullptr;
 } // namespace
 
@@ -65,7 +65,7 @@ Sitzart ArtDesSitzes(int p) {
 
 Entscheider& Sitz(int p) {
     assert(p >= 1 && p <= AnzahlSpieler);
-    if (!IstRechner(p)) return Personen[static_cast<std::size_t>(p)];
+    if (!IstRechner(p)) return Personen[static_cast<std::size_t>(p - 1)];
     // A start-up that forgot the computer players would otherwise hand their seats to nobody.
     assert(Rechner && "RechnerAnmelden belongs to the start-up");
     return Rechner(p);
