@@ -27,10 +27,12 @@ void GeschaeftBetreten(int f) {
     if (feld.Besitzer == 0) {
         if (sitz.Kaufen(f, [] { GeschaeftsdatenZeigen(); }) && !GeschaeftKaufen()) KreditlimitMeldung();
     } else if (feld.Besitzer != Spiel.AmZug) {
-        if (Spiel.Spieler[feld.Besitzer].ImUrlaub && !Spiel.GeldImUrlaub)
+        if (Spiel.Spieler[feld.Besitzer].ImUrlaub && !Spiel.GeldImUrlaub) {
             MieteErlassen();
-        else
-            sitz.MieteBezahlen(f, Miete(f), [] { MieteZahlen(); });
+        } else {
+            const int32_t m = Miete(f);
+            sitz.MieteBezahlen(f, m, [m] { MieteZahlen(m); });
+        }
     }
     Rahmen().FensterAuffrischen();
 }

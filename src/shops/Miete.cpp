@@ -41,14 +41,9 @@ void MieteErlassen() {
                          .arg(AktiverName(), FeldZitat(f), Spiel.Spielername[Spiel.Feld[f].Besitzer]));
 }
 
-void MieteZahlen() {
+void MieteZahlen(int32_t m) {
     const int f = Aktiver().Position;
     const int o = Spiel.Feld[f].Besitzer;
-    if (Spiel.Spieler[o].ImUrlaub && !Spiel.GeldImUrlaub) {
-        MieteErlassen();
-        return;
-    }
-    const int32_t m = Miete(f);
     if (!KannZahlen(Spiel.AmZug, m)) {
         ChronikEintragen(Ereignis::Miete, f,
                          QStringLiteral("%1 kann %2 die %3 Taler Miete für %4 nicht zahlen.")

@@ -2,6 +2,7 @@
 // finds the decider of a seat at the moment of asking.
 #pragma once
 
+#include "model/Spielstand.h"
 #include "platform/Plattform.h"
 
 #include <QString>
@@ -41,9 +42,11 @@ public:
     virtual bool VorschlagAnnehmen(const QString& vorschlag, const QString& titel) = 0;
 };
 
-// What plays a seat: a person at this program, or the computer.
+// What plays a seat: a person, or the computer.
 enum class Sitzart { Person, Rechner };
-Sitzart ArtDesSitzes(int p);
+inline Sitzart ArtDesSitzes(int p) {
+    return Spiel.Spieler[p].Automatisch ? Sitzart::Rechner : Sitzart::Person;
+}
 inline bool IstRechner(int p) {
     return ArtDesSitzes(p) == Sitzart::Rechner;
 }

@@ -59,10 +59,6 @@ std::array<Person, AnzahlSpieler> Personen = {Person(1), Person(2), Person(3), P
 Rechnerwahl Rechner = nullptr;
 } // namespace
 
-Sitzart ArtDesSitzes(int p) {
-    return Spiel.Spieler[p].Automatisch ? Sitzart::Rechner : Sitzart::Person;
-}
-
 Entscheider& Sitz(int p) {
     assert(p >= 1 && p <= AnzahlSpieler);
     if (!IstRechner(p)) return Personen[static_cast<std::size_t>(p - 1)];
