@@ -63,7 +63,8 @@ void SpielKnoepfeZeigen() {
 }
 
 void KasinoMeldung(const char* text, const char* titel) {
-    Meldung(QString::fromUtf8(text), QString::fromUtf8(titel), Symbol::Information, Besitzerfenster::Kasino);
+    Meldung(Tisch.Gast, QString::fromUtf8(text), QString::fromUtf8(titel), Symbol::Information,
+            Besitzerfenster::Kasino);
 }
 
 void StapelAuffuellen() {
@@ -147,12 +148,12 @@ void BankSpielt() {
 }
 
 void Schliessen() {
-    Dialoge().KasinoSchliessen();
+    Dialoge().KasinoSchliessen(Tisch.Gast);
     Tisch.Geschlossen = true;
 }
 
 void SpielAbbrechen() {
-    Dialoge().Piepen(Ton::Einfach);
+    Dialoge().Piepen(Tisch.Gast, Ton::Einfach);
     KasinoMeldung("Hoppla, ich glaube, da kneift jemand !?\rDas wird nicht billig ... !", "Abbruch");
     Tisch.GesamtErgebnis -= AbbruchFaktor * Tisch.Einsatz;
     Schliessen();
@@ -188,11 +189,12 @@ void KasinotischZuruecksetzen() {
     Tisch = Blackjacktisch{};
 }
 
-int32_t KasinoSpiel(const QString& Spielername, int32_t Einsatz) {
+int32_t KasinoSpiel(Adressat an, const QString& Spielername, int32_t Einsatz) {
     Tisch = Blackjacktisch{};
     Tisch.Spielername = Spielername;
+    Tisch.Gast = an;
     Tisch.Einsatz = Einsatz;
-    Dialoge().KasinoOeffnen(Text({u"Spiel für ", Spielername}, TitelLaenge));
+    Dialoge().KasinoOeffnen(Tisch.Gast, Text({u"Spiel für ", Spielername}, TitelLaenge));
     RundeBeginnen();
     while (!Tisch.Geschlossen) BefehlAusfuehren(Kasino().BefehlHolen());
     return Tisch.GesamtErgebnis;

@@ -17,7 +17,7 @@ inline constexpr Blackjacktisch& Tisch = LaufendePartie.Tisch;
 
 // Opens the casino window and plays rounds for the stake until the player leaves or aborts; returns the
 // visit's sum (positive: the player has won).
-int32_t KasinoSpiel(const QString& Spielername, int32_t Einsatz);
+int32_t KasinoSpiel(Adressat an, const QString& Spielername, int32_t Einsatz);
 // The rounds begun in the last visit.
 int KasinoRunden();
 // An empty table, as before the first visit.

@@ -1,10 +1,9 @@
 // The computer's answers to a person's swap offers and purchase offers.
 #include "computer/Abfragen.h"
 #include "computer/Computer.h"
-#include "computer/Staerke.h"
+#include "computer/Rechnersitze.h"
 #include "model/Geld.h"
 #include "model/Hilfen.h"
-#include "model/Schritte.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
 
@@ -52,11 +51,12 @@ constexpr QStringView KetteKostet =
 constexpr QStringView Fair = u"Ihr Angebot ist fair, also lassen Sie uns den Handel abschließen.";
 } // namespace
 
-bool ComputerTauschAntwort(int W, int O, const QString& N) {
-    // A computer's answer is final: the offer cannot be taken back and asked again.
-    EndgueltigMachen();
+bool ComputerTauschAntwort(int W, int O) {
+    return Rechnerentscheider(Spiel.Feld[W].Besitzer).TauschAnnehmen(W, O, {});
+}
+
+bool KlassischeTauschAntwort(int W, int O, const QString& N) {
     const int K = Spiel.Feld[W].Besitzer;
-    if (SpieltStark(K)) return StarkTauschAntwort(W, O, N);
     // Only an offer that gives the computer the last missing shop of a chain is considered.
     for (int i = 1; i <= AnzahlFelder; ++i) {
         if (i != O && Spiel.Feld[i].Kette == Spiel.Feld[O].Kette && Spiel.Feld[i].Besitzer != K) {
@@ -90,7 +90,7 @@ bool TauschBewerten(int W, int O) {
 }
 
 void UngleicherTausch(int H, const QString& N) {
-    Meldung(Text({Spiel.Spielername[H], Ungleich}, MeldungLaenge), N, Symbol::Information);
+    Meldung(AnSitz(H), Text({Spiel.Spielername[H], Ungleich}, MeldungLaenge), N, Symbol::Information);
 }
 
 bool ZuzahlungVerlangen(int W, int O, int64_t D) {
@@ -100,7 +100,7 @@ bool ZuzahlungVerlangen(int W, int O, int64_t D) {
     const QString frage = Text({AufpreisAnfang, Spiel.Spielername[H], AufpreisMitte,
                                 Kuerzen(Zahl(D), BetragLaenge), AufpreisSchluss},
                                MeldungLaenge);
-    if (!FrageJaNein(frage, N)) return false;
+    if (!Sitz(H).VorschlagAnnehmen(frage, N)) return false;
     Buchen(TalerVon(H), -D);
     Buchen(TalerVon(K), D);
     Brett().StatusAnzeigen();
@@ -108,15 +108,17 @@ bool ZuzahlungVerlangen(int W, int O, int64_t D) {
 }
 
 void TauschAntwortZeigen(const QString& N, bool Zusage) {
-    Meldung((Zusage ? TauschZusage : TauschAbsage).toString(), N, Symbol::Information);
+    Meldung(AnSitz(Spiel.AmZug), (Zusage ? TauschZusage : TauschAbsage).toString(), N, Symbol::Information);
 }
 
 bool AbkaufAntwort() {
-    EndgueltigMachen();
+    return Rechnerentscheider(Spiel.Feld[Spiel.GewaehltesFeld].Besitzer).VerkaufAnnehmen({});
+}
+
+bool KlassischeAbkaufAntwort() {
     const int G = Spiel.GewaehltesFeld;
     const Feld& feld = Spiel.Feld[G];
     const int E = feld.Besitzer;
-    if (SpieltStark(E)) return StarkAbkaufAntwort();
     const int64_t A = Spiel.Handelspreis;
     const int64_t m = ZufallAb(KleinsterPreisfaktor, GroessterPreisfaktor);
     const int64_t preis = m * feld.Preis;
@@ -133,20 +135,21 @@ bool AbkaufMelden(Abkaufantwort a) {
     const QString absage = QStringLiteral("Absage");
     switch (a) {
     case Abkaufantwort::Unverkaeuflich:
-        Meldung(Unverkaeuflich.toString(), absage, Symbol::Ausruf);
+        Meldung(AnSitz(Spiel.AmZug), Unverkaeuflich.toString(), absage, Symbol::Ausruf);
         return false;
     case Abkaufantwort::MehrBares:
-        Meldung(ZuWenig.toString(), absage, Symbol::Information);
+        Meldung(AnSitz(Spiel.AmZug), ZuWenig.toString(), absage, Symbol::Information);
         return false;
     case Abkaufantwort::FastZusage:
-        Meldung(FastGenug.toString(), QStringLiteral("\"Fast Zusage\""), Symbol::Information);
+        Meldung(AnSitz(Spiel.AmZug), FastGenug.toString(), QStringLiteral("\"Fast Zusage\""),
+                Symbol::Information);
         return false;
     case Abkaufantwort::GanzeKette:
-        Meldung(KetteKostet.toString(), absage, Symbol::Ausruf);
+        Meldung(AnSitz(Spiel.AmZug), KetteKostet.toString(), absage, Symbol::Ausruf);
         return false;
     case Abkaufantwort::Zusage:
         break;
     }
-    Meldung(Fair.toString(), QStringLiteral("Zusage"), Symbol::Information);
+    Meldung(AnSitz(Spiel.AmZug), Fair.toString(), QStringLiteral("Zusage"), Symbol::Information);
     return true;
 }

@@ -3,7 +3,7 @@
 
 #include "chronik/Chronik.h"
 #include "computer/Abfragen.h"
-#include "computer/Staerke.h"
+#include "computer/Rechnersitze.h"
 #include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
@@ -24,12 +24,7 @@ constexpr QStringView Ausbau = u" hat diese "
 } // namespace
 
 void ComputerZugBeginn() {
-    if (SpieltStark(Spiel.AmZug)) {
-        StarkZugBeginn();
-        return;
-    }
-    ComputerHandel();
-    ComputerVerkauftOderBaut();
+    Rechnerentscheider(Spiel.AmZug).ZugBeginnen();
 }
 
 void ComputerVerkauftOderBaut() {
@@ -42,22 +37,15 @@ void ComputerVerkauftOderBaut() {
 void ComputerKauft() {
     const int f = Aktiver().Position;
     if (!IstGeschaeft(f)) return;
-    if (SpieltStark(Spiel.AmZug)) {
-        StarkKauft();
-        return;
-    }
-    const Feld& feld = Spiel.Feld[f];
-    if (Kredit(Spiel.AmZug) < Kaufdeckung * static_cast<int64_t>(feld.Preis)) return;
-    if (KetteBlockiert(f)) return;
-    ComputerKauftGeschaeft();
+    // The deciders buy only what the credit covers, so the bank's purchase cannot refuse.
+    if (Rechnerentscheider(Spiel.AmZug).Kaufen(f, {})) GeschaeftKaufen();
 }
 
-void ComputerKauftGeschaeft() {
+void ComputerKaufMelden() {
     const int f = Aktiver().Position;
     if (Optionen.AutodialogeZeigen)
-        Meldung(Text({KaufAnfang, AktiverName(), Kauf}, KaufLaenge), Spiel.Feld[f].Name, Symbol::Information);
-    // The callers made sure that the credit covers the price, so the bank's purchase cannot refuse.
-    GeschaeftKaufen();
+        Meldung(AnAlle, Text({KaufAnfang, AktiverName(), Kauf}, KaufLaenge), Spiel.Feld[f].Name,
+                Symbol::Information);
 }
 
 void ComputerBautAus() {
@@ -101,6 +89,7 @@ void AusbauMelden() {
     Brett().StatusAnzeigen();
     if (Optionen.AutodialogeZeigen) {
         Spiel.GewaehltesFeld = static_cast<uint8_t>(f);
-        Meldung(Text({AusbauAnfang, AktiverName(), Ausbau}, AusbauLaenge), ArtName(f), Symbol::Information);
+        Meldung(AnAlle, Text({AusbauAnfang, AktiverName(), Ausbau}, AusbauLaenge), ArtName(f),
+                Symbol::Information);
     }
 }

@@ -4,14 +4,15 @@
 #include <QString>
 #include <cstdint>
 
-// Before each throw of a computer seat whose piece is on the board: trade, then sell or develop.
+// Before each throw of a computer seat whose piece is on the board: trade, then sell or develop (the seat's
+// decider does it; this asks it for the seat on turn).
 void ComputerZugBeginn();
 // The turn start after the trades: sells when the worst bill is beyond twice the credit, else develops.
 void ComputerVerkauftOderBaut();
-// The computer's piece stopped on a free shop: buys it or leaves it.
+// The computer's piece stopped on a free shop: buys it or leaves it, as the seat's decider chooses.
 void ComputerKauft();
-// Buys the free shop under the piece, with its message; the caller has checked the credit.
-void ComputerKauftGeschaeft();
+// The message that the computer on turn buys the free shop under its piece.
+void ComputerKaufMelden();
 // Levels for the chain under the piece, spread evenly, while the reserve allows.
 void ComputerBautAus();
 // The next level of shop g, paid and painted; the caller has checked the credit.
@@ -41,30 +42,34 @@ bool TauschAnbieten(int a);
 bool TauschVorschlag(int a, int b);
 // The extra payment that the proposal of a for b asks of the owner of a.
 int64_t Zuzahlung(int a, int b);
-// The owners of a and b change places after an accepted proposal; both price rises are lost.
-void VorschlagAusfuehren(int a, int b);
 // Purchase of a for three times its price, offered (Zwang false) or forced (Zwang true).
 void ComputerKauftAb(int a, bool Zwang);
 // The purchase offer to the person owning a; true on Yes.
 bool KaufVorschlag(int a);
 
-// A person offers shop O for the computer's shop W; N is the computer's name. True: swap it (any
+// A person offers shop O for the computer's shop W, answered by its owner's decider. True: swap it (any
 // extra payment is booked).
-bool ComputerTauschAntwort(int W, int O, const QString& N);
+bool ComputerTauschAntwort(int W, int O);
+// The classic answer to that offer; N is the computer's name.
+bool KlassischeTauschAntwort(int W, int O, const QString& N);
 bool TauschBewerten(int W, int O);
 void TauschAntwortZeigen(const QString& N, bool Zusage);
 // The owner H of O lacks the credit for the demand; N is the computer's name.
 void UngleicherTausch(int H, const QString& N);
 // Asks the owner of O for D besides O, for the computer's W; on Yes the money moves and true is returned.
 bool ZuzahlungVerlangen(int W, int O, int64_t D);
-// A person offers Handelspreis for the computer's shop GewaehltesFeld; true when sold.
+// A person offers Handelspreis for the computer's shop GewaehltesFeld, answered by its owner's decider;
+// true when sold.
 bool AbkaufAntwort();
+// The classic answer to that offer.
+bool KlassischeAbkaufAntwort();
 // The computer's answers to a purchase offer, each with its message; true for the consent.
 enum class Abkaufantwort { Unverkaeuflich, MehrBares, FastZusage, GanzeKette, Zusage };
 bool AbkaufMelden(Abkaufantwort a);
 
 // The strong computer at the same points, deciding by playing the game ahead.
 void StarkZugBeginn();
-void StarkKauft();
+// True to buy the free shop under the piece; its message is shown already.
+bool StarkKauft();
 bool StarkTauschAntwort(int W, int O, const QString& N);
 bool StarkAbkaufAntwort();

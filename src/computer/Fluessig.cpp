@@ -54,7 +54,7 @@ void ComputerVerkauftStufe(int L) {
     const int f = Aktiver().Position;
     if (Optionen.AutodialogeZeigen) {
         const Stufentext& t = Stufentexte[static_cast<std::size_t>(L)];
-        Meldung(Text({AktiverName(), t.Erstes, t.Zweites}, StufeLaenge), Spiel.Feld[f].Name,
+        Meldung(AnAlle, Text({AktiverName(), t.Erstes, t.Zweites}, StufeLaenge), Spiel.Feld[f].Name,
                 Symbol::Information);
     }
     StufeZurueckgeben(f, L);
@@ -64,7 +64,8 @@ bool ComputerVerkauftGeschaeft() {
     const int f = Aktiver().Position;
     if (KetteKomplett(f, Spiel.AmZug)) return false;
     if (Optionen.AutodialogeZeigen)
-        Meldung(Text({AktiverName(), Geschaeft, Kuerzen(Zahl(GeschaeftsErloes(f)), BetragLaenge),
+        Meldung(AnAlle,
+                Text({AktiverName(), Geschaeft, Kuerzen(Zahl(GeschaeftsErloes(f)), BetragLaenge),
                       GeschaeftSchluss},
                      GeschaeftLaenge),
                 Spiel.Feld[f].Name, Symbol::Information);

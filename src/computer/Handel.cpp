@@ -8,7 +8,9 @@
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
+#include "sitze/Entscheider.h"
 #include "trading/Abkauf.h"
+#include "trading/Tausch.h"
 
 #include <algorithm>
 
@@ -55,13 +57,6 @@ QString KurzerName(int f) {
 QString KurzerSpielername(int p) {
     return Kuerzen(Spiel.Spielername[p], NamenLaenge);
 }
-
-// The computer due gives its shop b for a of seat E.
-void TauschEintragen(int a, int b, int E) {
-    ChronikEintragen(Ereignis::Tausch, b,
-                     QStringLiteral("%1 tauscht %2 gegen %3 von %4.")
-                         .arg(AktiverName(), FeldZitat(b), FeldZitat(a), Spiel.Spielername[E]));
-}
 } // namespace
 
 bool Tauschkandidat(int b, int a, int E) {
@@ -76,7 +71,7 @@ void ComputerHandel() {
     for (int a = 1; a <= AnzahlFelder; ++a) {
         const Feld& fa = Spiel.Feld[a];
         if (fa.Besitzer == p || fa.Besitzer == 0 || !fa.AnfrageErlaubt || !KetteFastKomplett(a, p)) continue;
-        if (Spiel.Spieler[fa.Besitzer].Automatisch) {
+        if (IstRechner(fa.Besitzer)) {
             if (!ComputerTausch(a)) ComputerKauftAb(a, true);
         } else if (!TauschAnbieten(a)) {
             ComputerKauftAb(a, false);
@@ -99,39 +94,24 @@ void ComputerTauschMit(int a, int b) {
     const int E = Spiel.Feld[a].Besitzer;
     MarkierungUmschalten(a);
     MarkierungUmschalten(b);
-    Meldung(Text({TauschAnfang, KurzerSpielername(E), TauschUnd, KurzerSpielername(p), TauschGeschaefte,
+    Meldung(AnAlle,
+            Text({TauschAnfang, KurzerSpielername(E), TauschUnd, KurzerSpielername(p), TauschGeschaefte,
                   KurzerName(a), TauschUnd, KurzerName(b), TauschSchluss},
                  TauschMeldungLaenge),
             QString::fromUtf8("Geschäfts-Tausch"), Symbol::Information);
     MarkierungUmschalten(a);
     MarkierungUmschalten(b);
-    // Between computers the price rises stay with the shops.
-    Spiel.Feld[b].Besitzer = static_cast<uint8_t>(E);
-    Spiel.Feld[a].Besitzer = static_cast<uint8_t>(p);
-    Brett().BesitzerAnzeigen(a, false);
-    Brett().BesitzerAnzeigen(b, false);
-    TauschEintragen(a, b, E);
+    TauschVollziehen(a, b, Tauschart::UnterRechnern);
 }
 
 bool TauschAnbieten(int a) {
     const int E = Spiel.Feld[a].Besitzer;
     for (int b = 1; b <= AnzahlFelder; ++b) {
         if (!Tauschkandidat(b, a, E) || !TauschVorschlag(a, b)) continue;
-        VorschlagAusfuehren(a, b);
+        TauschVollziehen(a, b, Tauschart::Vorschlag);
         return true;
     }
     return false;
-}
-
-void VorschlagAusfuehren(int a, int b) {
-    const int E = Spiel.Feld[a].Besitzer;
-    Spiel.Feld[b].Besitzer = static_cast<uint8_t>(E);
-    Spiel.Feld[a].Besitzer = static_cast<uint8_t>(Spiel.AmZug);
-    Spiel.Feld[b].Aufschlag = 0;
-    Spiel.Feld[a].Aufschlag = 0;
-    Brett().BesitzerAnzeigen(a, false);
-    Brett().BesitzerAnzeigen(b, false);
-    TauschEintragen(a, b, E);
 }
 
 bool TauschVorschlag(int a, int b) {
@@ -149,7 +129,7 @@ bool TauschVorschlag(int a, int b) {
                : Text({Hallo, partner, AufpreisAnfang, KurzerName(b), AufpreisGegen, KurzerName(a),
                        AufpreisBetrag, Kuerzen(Zahl(S), BetragLaenge), AufpreisSchluss},
                       TauschVorschlagLaenge);
-    const bool ja = FrageJaNein(text, Spiel.Spielername[p]);
+    const bool ja = Sitz(E).VorschlagAnnehmen(text, Spiel.Spielername[p]);
     if (ja) {
         Buchen(TalerVon(p), S);
         Buchen(TalerVon(E), -S);
@@ -189,7 +169,8 @@ void ComputerKauftAb(int a, bool Zwang) {
     } else {
         if (FreieGeschaefte() >= ZwangFreieGeschaefte) return;
         MarkierungUmschalten(a);
-        Meldung(Text({ZwangAnfang, Spiel.Spielername[E], ZwangGeschaeft, KurzerName(a), ZwangAn,
+        Meldung(AnAlle,
+                Text({ZwangAnfang, Spiel.Spielername[E], ZwangGeschaeft, KurzerName(a), ZwangAn,
                       Spiel.Spielername[p], ZwangSchluss},
                      ZwangLaenge),
                 QString::fromUtf8("Geschäfts-Verkauf"), Symbol::Information);
@@ -201,10 +182,10 @@ void ComputerKauftAb(int a, bool Zwang) {
 bool KaufVorschlag(int a) {
     const int E = Spiel.Feld[a].Besitzer;
     MarkierungUmschalten(a);
-    const bool ja = FrageJaNein(Text({Hallo, Spiel.Spielername[E], KaufAnfang, KurzerName(a), KaufBetrag,
-                                      Zahl(Spiel.Handelspreis), KaufSchluss},
-                                     KaufVorschlagLaenge),
-                                AktiverName());
+    const bool ja = Sitz(E).VorschlagAnnehmen(Text({Hallo, Spiel.Spielername[E], KaufAnfang, KurzerName(a),
+                                                    KaufBetrag, Zahl(Spiel.Handelspreis), KaufSchluss},
+                                                   KaufVorschlagLaenge),
+                                              AktiverName());
     if (!ja) {
         Spiel.Feld[a].AnfrageErlaubt = false;
         ChronikEintragen(Ereignis::Angebot, a,

@@ -9,7 +9,9 @@
 #include "platform/Port.h"
 #include "shops/Kauf.h"
 #include "shops/Verkauf.h"
+#include "sitze/Entscheider.h"
 #include "trading/Abkauf.h"
+#include "trading/Tausch.h"
 
 #include <algorithm>
 #include <ctime>
@@ -23,9 +25,9 @@ using Kandidaten = std::vector<std::function<void()>>;
 constexpr int Forderungsstufe = 100; // an extra payment asked is a multiple of this
 
 double Prozessorzeit() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+    timespec zeit{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &zeit);
+    return static_cast<double>(zeit.tv_sec) * 1e3 + static_cast<double>(zeit.tv_nsec) * 1e-6;
 }
 
 // One decision: its budget of throws, shared by the look-aheads it needs, and its time.
@@ -38,20 +40,21 @@ public:
     Entscheidung(const Entscheidung&) = delete;
     Entscheidung& operator=(const Entscheidung&) = delete;
 
-    // The games played ahead for k; anteil is the part of the budget left that they may use.
-    std::vector<Aussicht> Schauen(int p, const Kandidaten& k, Fortsetzung weiter, double anteil) {
+    // The games played ahead for the candidates; anteil is the part of the budget left that they may use.
+    std::vector<Aussicht> Schauen(int p, const Kandidaten& kandidaten, Fortsetzung weiter, double anteil) {
         Gedacht = true;
         const int wuerfe = std::max(1, static_cast<int>(static_cast<double>(Rest) * anteil));
         const int64_t vorher = GespielteVorausschauWuerfe();
-        std::vector<Aussicht> a = Vorausschauen(p, k, weiter, wuerfe);
+        std::vector<Aussicht> aussichten = Vorausschauen(p, kandidaten, weiter, wuerfe);
         Rest = std::max<int64_t>(0, Rest - (GespielteVorausschauWuerfe() - vorher));
-        return a;
+        return aussichten;
     }
 
-    // The candidate to take of k: the default `vorgabe` unless another is clearly better.
-    std::size_t Waehlen(int p, const Kandidaten& k, std::size_t vorgabe, Fortsetzung weiter, double anteil) {
-        if (k.size() < 2) return vorgabe;
-        return BesteAussicht(Schauen(p, k, weiter, anteil), vorgabe);
+    // The candidate to take: the default `vorgabe` unless another is clearly better.
+    std::size_t Waehlen(int p, const Kandidaten& kandidaten, std::size_t vorgabe, Fortsetzung weiter,
+                        double anteil) {
+        if (kandidaten.size() < 2) return vorgabe;
+        return BesteAussicht(Schauen(p, kandidaten, weiter, anteil), vorgabe);
     }
 
 private:
@@ -71,50 +74,52 @@ struct Stufenzahl {
 };
 
 Stufenzahl StufenZaehlen() {
-    const Spieler& s = Aktiver();
-    const int kette = Spiel.Feld[s.Position].Kette;
+    const Spieler& spieler = Aktiver();
+    const int kette = Spiel.Feld[spieler.Position].Kette;
     Reihe<int, AnzahlFelder> stufe{};
-    for (int i = 1; i <= AnzahlFelder; ++i) stufe[i] = HoechsteStufe(i);
+    for (int feld = 1; feld <= AnzahlFelder; ++feld) stufe[feld] = HoechsteStufe(feld);
     auto schwaechstes = [&] {
-        int g = 0, h = AnzahlStufen;
-        for (int i = 1; i <= AnzahlFelder; ++i)
-            if (Spiel.Feld[i].Kette == kette && stufe[i] < h) g = i, h = stufe[i];
-        return g;
+        int gefunden = 0, wenigste = AnzahlStufen;
+        for (int feld = 1; feld <= AnzahlFelder; ++feld)
+            if (Spiel.Feld[feld].Kette == kette && stufe[feld] < wenigste)
+                gefunden = feld, wenigste = stufe[feld];
+        return gefunden;
     };
-    Stufenzahl z;
-    int64_t R = static_cast<int64_t>(s.Limit) - HoechsteFremdeMiete();
-    if (s.Taler < 0) R += s.Taler;
-    int64_t taler = s.Taler;
+    Stufenzahl zahl;
+    // The classic reserve: the credit beyond the worst bill, less any debt.
+    int64_t reserve = static_cast<int64_t>(spieler.Limit) - HoechsteFremdeMiete();
+    if (spieler.Taler < 0) reserve += spieler.Taler;
+    int64_t taler = spieler.Taler;
     bool klassischWeiter = true;
-    for (int g = schwaechstes(); g != 0; g = schwaechstes()) {
-        const int32_t preis = Spiel.Feld[g].AusbauPreis[stufe[g] + 1];
-        if (taler + s.Limit < preis) break;
-        if (klassischWeiter && taler + R > preis) ++z.Klassisch;
+    for (int feld = schwaechstes(); feld != 0; feld = schwaechstes()) {
+        const int32_t preis = Spiel.Feld[feld].AusbauPreis[stufe[feld] + 1];
+        if (taler + spieler.Limit < preis) break;
+        if (klassischWeiter && taler + reserve > preis) ++zahl.Klassisch;
         taler -= preis;
-        klassischWeiter = klassischWeiter && taler + R > preis;
-        ++stufe[g];
-        ++z.Moeglich;
+        klassischWeiter = klassischWeiter && taler + reserve > preis;
+        ++stufe[feld];
+        ++zahl.Moeglich;
     }
-    return z;
+    return zahl;
 }
 
-// k levels in the classic order, each under the credit rule, with the classic message.
-void StufenKaufen(int k) {
+// That many levels in the classic order, each under the credit rule, with the classic message.
+void StufenKaufen(int anzahl) {
     bool gekauft = false;
-    for (int i = 0; i < k; ++i) {
-        const int g = SchwaechstesKettenfeld();
-        if (g == 0 || Kredit(Spiel.AmZug) < Spiel.Feld[g].AusbauPreis[HoechsteStufe(g) + 1]) break;
-        ComputerKauftStufe(g);
+    for (int gekaufte = 0; gekaufte < anzahl; ++gekaufte) {
+        const int feld = SchwaechstesKettenfeld();
+        if (feld == 0 || Kredit(Spiel.AmZug) < Spiel.Feld[feld].AusbauPreis[HoechsteStufe(feld) + 1]) break;
+        ComputerKauftStufe(feld);
         gekauft = true;
     }
     if (gekauft) AusbauMelden();
 }
 
-// j sales from the shop under the piece, its levels from the top first and then the shop, as the classic
-// liquidation sells; a shop of a complete chain is never sold.
-void Verkaufen(int j) {
+// That many sales from the shop under the piece, its levels from the top first and then the shop, as the
+// classic liquidation sells; a shop of a complete chain is never sold.
+void Verkaufen(int anzahl) {
     const int f = Aktiver().Position;
-    for (int i = 0; i < j && Spiel.Feld[f].Besitzer == Spiel.AmZug; ++i) {
+    for (int verkaufte = 0; verkaufte < anzahl && Spiel.Feld[f].Besitzer == Spiel.AmZug; ++verkaufte) {
         const int L = HoechsteStufe(f);
         if (L > 0)
             ComputerVerkauftStufe(L);
@@ -129,53 +134,51 @@ int KlassischeVerkaeufe() {
     const int p = Spiel.AmZug;
     int64_t kredit = Kredit(p);
     int stufe = HoechsteStufe(f);
-    int j = 0;
+    int verkaeufe = 0;
     for (;;) {
         if (stufe > 0) {
             kredit += StufenErloes(f, stufe);
             --stufe;
         } else {
             if (KetteKomplett(f, p)) break;
-            ++j;
+            ++verkaeufe;
             break; // the shop is gone
         }
-        ++j;
+        ++verkaeufe;
         // The worst bill does not change by selling own levels: only own shops are skipped.
         if (kredit >= HoechsteFremdeMiete()) break;
     }
-    return j;
+    return verkaeufe;
 }
 
-void VerkaufenOderBauen(Entscheidung& e) {
+void VerkaufenOderBauen(Entscheidung& entscheidung) {
     const int p = Spiel.AmZug;
     const int f = Aktiver().Position;
     if (!IstGeschaeft(f) || Spiel.Feld[f].Besitzer != p) return;
     const bool verkaufen = HoechsteFremdeMiete() > Notfaktor * Kredit(p);
     // Each entry: levels to buy (positive) or sales (negative); the first is what the classic rules do.
     std::vector<int> plan;
-    std::set<int> k;
+    std::set<int> andere;
     if (verkaufen) {
         plan.push_back(-KlassischeVerkaeufe());
         const int verkaeuflich = HoechsteStufe(f) + (KetteKomplett(f, p) ? 0 : 1);
-        for (int j = 0; j <= verkaeuflich; ++j) k.insert(-j);
+        for (int verkaeufe = 0; verkaeufe <= verkaeuflich; ++verkaeufe) andere.insert(-verkaeufe);
     } else if (KetteKomplett(f, p)) {
-        const Stufenzahl z = StufenZaehlen();
-        plan.push_back(z.Klassisch);
-        k = {0, z.Moeglich};
-        for (int i = 1; i <= 3; ++i) k.insert((z.Moeglich * i + 2) / 4);
+        const Stufenzahl stufen = StufenZaehlen();
+        plan.push_back(stufen.Klassisch);
+        andere = {0, stufen.Moeglich};
+        for (int viertel = 1; viertel <= 3; ++viertel) andere.insert((stufen.Moeglich * viertel + 2) / 4);
     }
-    for (int n : k)
-        if (plan.empty() || n != plan.front()) plan.push_back(n);
+    for (int schritte : andere)
+        if (plan.empty() || schritte != plan.front()) plan.push_back(schritte);
     if (plan.empty()) return;
-    Kandidaten kand;
-    for (int n : plan)
-        kand.emplace_back([n] {
-            if (n > 0) StufenKaufen(n);
-            if (n < 0) Verkaufen(-n);
-        });
-    const int n = plan[e.Waehlen(p, kand, 0, Fortsetzung::NachZugBeginn, 1.0)];
-    if (n > 0) StufenKaufen(n);
-    if (n < 0) Verkaufen(-n);
+    auto ausfuehren = [](int schritte) {
+        if (schritte > 0) StufenKaufen(schritte);
+        if (schritte < 0) Verkaufen(-schritte);
+    };
+    Kandidaten kandidaten;
+    for (int schritte : plan) kandidaten.emplace_back([schritte, ausfuehren] { ausfuehren(schritte); });
+    ausfuehren(plan[entscheidung.Waehlen(p, kandidaten, 0, Fortsetzung::NachZugBeginn, 1.0)]);
 }
 
 // ---- Trade initiatives ----
@@ -187,21 +190,21 @@ struct Handel {
 };
 
 // What the trade brings (a person's Yes assumed), booked as the classic rules book it.
-void Durchspielen(int a, const Handel& h) {
-    switch (h.Art) {
+void Durchspielen(int a, const Handel& handel) {
+    switch (handel.Art) {
     case Handelsart::Keiner:
         break;
     case Handelsart::Tausch:
-        ComputerTauschMit(a, h.b);
+        ComputerTauschMit(a, handel.b);
         break;
     case Handelsart::Zwangskauf:
         ComputerKauftAb(a, true);
         break;
     case Handelsart::Vorschlag: {
-        const int64_t S = Zuzahlung(a, h.b);
+        const int64_t S = Zuzahlung(a, handel.b);
         Buchen(TalerVon(Spiel.AmZug), S);
         Buchen(TalerVon(Spiel.Feld[a].Besitzer), -S);
-        VorschlagAusfuehren(a, h.b);
+        TauschVollziehen(a, handel.b, Tauschart::Vorschlag);
         break;
     }
     case Handelsart::Kaufangebot:
@@ -215,28 +218,30 @@ void Durchspielen(int a, const Handel& h) {
 std::vector<Handel> HandelFuer(int a) {
     const int p = Spiel.AmZug;
     const int E = Spiel.Feld[a].Besitzer;
-    const bool person = !Spiel.Spieler[E].Automatisch;
-    std::vector<Handel> h;
+    const bool person = !IstRechner(E);
+    std::vector<Handel> moeglich;
     for (int b = 1; b <= AnzahlFelder; ++b)
-        if (Tauschkandidat(b, a, E)) h.push_back({person ? Handelsart::Vorschlag : Handelsart::Tausch, b});
+        if (Tauschkandidat(b, a, E))
+            moeglich.push_back({person ? Handelsart::Vorschlag : Handelsart::Tausch, b});
     const bool kredit = Kredit(p) > int64_t{AbkaufDeckung} * AbkaufFaktor * Spiel.Feld[a].Preis;
-    if (person && kredit) h.push_back({Handelsart::Kaufangebot});
+    if (person && kredit) moeglich.push_back({Handelsart::Kaufangebot});
     // Between computers a sale is forced only where no swap would do, as the classic rules force it.
-    if (!person && h.empty() && kredit && FreieGeschaefte() < ZwangFreieGeschaefte)
-        h.push_back({Handelsart::Zwangskauf});
-    h.push_back({Handelsart::Keiner});
-    return h;
+    if (!person && moeglich.empty() && kredit && FreieGeschaefte() < ZwangFreieGeschaefte)
+        moeglich.push_back({Handelsart::Zwangskauf});
+    moeglich.push_back({Handelsart::Keiner});
+    return moeglich;
 }
 
-void Handeln(int a, Entscheidung& e) {
+void Handeln(int a, Entscheidung& entscheidung) {
     const std::vector<Handel> moeglich = HandelFuer(a);
     if (moeglich.size() < 2) return;
-    Kandidaten k;
-    for (const Handel& h : moeglich) k.emplace_back([a, h] { Durchspielen(a, h); });
-    const std::vector<Aussicht> aus = e.Schauen(Spiel.AmZug, k, Fortsetzung::NachHandel, 0.5);
-    const std::size_t beste = BesteAussicht(aus, 0);
+    Kandidaten kandidaten;
+    for (const Handel& handel : moeglich) kandidaten.emplace_back([a, handel] { Durchspielen(a, handel); });
+    const std::vector<Aussicht> aussichten =
+        entscheidung.Schauen(Spiel.AmZug, kandidaten, Fortsetzung::NachHandel, 0.5);
+    const std::size_t beste = BesteAussicht(aussichten, 0);
     const int E = Spiel.Feld[a].Besitzer;
-    if (Spiel.Spieler[E].Automatisch) {
+    if (IstRechner(E)) {
         Durchspielen(a, moeglich[beste]);
         return;
     }
@@ -244,16 +249,17 @@ void Handeln(int a, Entscheidung& e) {
     // none, in the classic order.
     const std::size_t keiner = moeglich.size() - 1;
     std::vector<std::size_t> folge = {beste};
-    for (std::size_t i = 0; i < keiner; ++i)
-        if (i != beste && Vergleich(aus[i], aus[keiner]) >= 0) folge.push_back(i);
-    for (std::size_t i : folge) {
-        const Handel& h = moeglich[i];
-        if (h.Art == Handelsart::Vorschlag) {
-            if (TauschVorschlag(a, h.b)) {
-                VorschlagAusfuehren(a, h.b);
+    for (std::size_t nummer = 0; nummer < keiner; ++nummer)
+        if (nummer != beste && Vergleich(aussichten[nummer], aussichten[keiner]) >= 0)
+            folge.push_back(nummer);
+    for (std::size_t nummer : folge) {
+        const Handel& handel = moeglich[nummer];
+        if (handel.Art == Handelsart::Vorschlag) {
+            if (TauschVorschlag(a, handel.b)) {
+                TauschVollziehen(a, handel.b, Tauschart::Vorschlag);
                 return;
             }
-        } else if (h.Art == Handelsart::Kaufangebot) {
+        } else if (handel.Art == Handelsart::Kaufangebot) {
             ComputerKauftAb(a, false);
             if (Spiel.Feld[a].Besitzer == Spiel.AmZug) return;
         } else {
@@ -262,31 +268,34 @@ void Handeln(int a, Entscheidung& e) {
     }
 }
 
-void HandelsInitiativen(Entscheidung& e) {
+void HandelsInitiativen(Entscheidung& entscheidung) {
     const int p = Spiel.AmZug;
     for (int a = 1; a <= AnzahlFelder; ++a) {
         const Feld& fa = Spiel.Feld[a];
         if (fa.Besitzer == p || fa.Besitzer == 0 || !fa.AnfrageErlaubt || !KetteFastKomplett(a, p)) continue;
-        Handeln(a, e);
+        Handeln(a, entscheidung);
     }
 }
 } // namespace
 
 void StarkZugBeginn() {
-    Entscheidung e;
-    HandelsInitiativen(e);
-    VerkaufenOderBauen(e);
+    Entscheidung entscheidung;
+    HandelsInitiativen(entscheidung);
+    VerkaufenOderBauen(entscheidung);
 }
 
-void StarkKauft() {
+bool StarkKauft() {
     const int f = Aktiver().Position;
     const int64_t preis = Spiel.Feld[f].Preis;
-    if (Kredit(Spiel.AmZug) < preis) return;
-    Entscheidung e;
+    if (Kredit(Spiel.AmZug) < preis) return false;
+    Entscheidung entscheidung;
     // The default buys while the credit covers twice the price, blocked chain or not.
     const std::size_t vorgabe = Kredit(Spiel.AmZug) >= Kaufdeckung * preis ? 1 : 0;
-    const Kandidaten k = {[] {}, [] { GeschaeftKaufen(); }};
-    if (e.Waehlen(Spiel.AmZug, k, vorgabe, Fortsetzung::NachLandung, 1.0) == 1) ComputerKauftGeschaeft();
+    const Kandidaten kandidaten = {[] {}, [] { GeschaeftKaufen(); }};
+    if (entscheidung.Waehlen(Spiel.AmZug, kandidaten, vorgabe, Fortsetzung::NachLandung, 1.0) != 1)
+        return false;
+    ComputerKaufMelden();
+    return true;
 }
 
 bool StarkTauschAntwort(int W, int O, const QString& N) {
@@ -295,25 +304,22 @@ bool StarkTauschAntwort(int W, int O, const QString& N) {
     auto tauschen = [W, O, K, H](int64_t D) {
         Buchen(TalerVon(H), -D);
         Buchen(TalerVon(K), D);
-        Spiel.Feld[O].Besitzer = static_cast<uint8_t>(K);
-        Spiel.Feld[W].Besitzer = static_cast<uint8_t>(H);
-        Spiel.Feld[O].Aufschlag = 0;
-        Spiel.Feld[W].Aufschlag = 0;
+        TauschVollziehen(W, O, Tauschart::Angebot);
     };
     // Refuse (the default), swap for nothing, or ask an extra payment that the person's credit covers.
-    std::vector<int64_t> forderung = {-1, 0};
+    std::vector<int64_t> forderungen = {-1, 0};
     const int64_t wert = Ausbauwert(W);
-    for (int64_t d : {wert / 2, wert, 2 * wert}) {
-        d = d / Forderungsstufe * Forderungsstufe;
-        if (d > 0 && d <= Kredit(H)) forderung.push_back(d);
+    for (int64_t forderung : {wert / 2, wert, 2 * wert}) {
+        forderung = forderung / Forderungsstufe * Forderungsstufe;
+        if (forderung > 0 && forderung <= Kredit(H)) forderungen.push_back(forderung);
     }
-    Entscheidung e;
-    Kandidaten k;
-    for (int64_t d : forderung)
-        k.emplace_back([d, tauschen] {
-            if (d >= 0) tauschen(d);
+    Entscheidung entscheidung;
+    Kandidaten kandidaten;
+    for (int64_t forderung : forderungen)
+        kandidaten.emplace_back([forderung, tauschen] {
+            if (forderung >= 0) tauschen(forderung);
         });
-    const int64_t D = forderung[e.Waehlen(K, k, 0, Fortsetzung::VorWurf, 1.0)];
+    const int64_t D = forderungen[entscheidung.Waehlen(K, kandidaten, 0, Fortsetzung::VorWurf, 1.0)];
     if (D < 0) {
         TauschAntwortZeigen(N, false);
         return false;
@@ -329,10 +335,11 @@ bool StarkAbkaufAntwort() {
     const int kaeufer = Spiel.AmZug;
     // As for the classic computer, a complete chain is never broken up for money.
     if (KetteKomplett(G, E)) return AbkaufMelden(Abkaufantwort::Unverkaeuflich);
-    Entscheidung e;
+    Entscheidung entscheidung;
     // Refusing is the default: a sale must prove itself.
-    const Kandidaten k = {[] {}, [G, kaeufer] { GeschaeftUebergeben(G, kaeufer, false); }};
-    if (e.Waehlen(E, k, 0, Fortsetzung::VorWurf, 1.0) == 1) return AbkaufMelden(Abkaufantwort::Zusage);
+    const Kandidaten kandidaten = {[] {}, [G, kaeufer] { GeschaeftUebergeben(G, kaeufer, false); }};
+    if (entscheidung.Waehlen(E, kandidaten, 0, Fortsetzung::VorWurf, 1.0) == 1)
+        return AbkaufMelden(Abkaufantwort::Zusage);
     if (KetteFastKomplett(G, kaeufer)) return AbkaufMelden(Abkaufantwort::GanzeKette);
     return AbkaufMelden(Abkaufantwort::MehrBares);
 }

@@ -7,6 +7,7 @@
 #include "model/Spielstand.h"
 #include "persistence/Rangliste.h"
 #include "platform/Port.h"
+#include "sitze/Entscheider.h"
 
 namespace {
 constexpr int AbschiedLaenge = 255;
@@ -83,7 +84,7 @@ void Ausscheiden(Grund grund) {
     s.Zaehler = 0;
     Klang(Klangereignis::Ausscheiden);
     Brett().VerliererZeigen(Spiel.AmZug);
-    Meldung(AusscheidenText(grund, AktiverName()), QStringLiteral("Looser !!!"), Symbol::Stop);
+    Meldung(AnAlle, AusscheidenText(grund, AktiverName()), QStringLiteral("Looser !!!"), Symbol::Stop);
     GeschaefteFreigeben();
     ChronikEintragen(
         Ereignis::Ausscheiden, 0,
@@ -95,7 +96,7 @@ void Ausscheiden(Grund grund) {
     }
     if (Endregeln.JederSitzZaehlt) return;
     int rechner = 0;
-    for (const Spieler& t : Spiel.Spieler) rechner += (t.SpieltMit && t.Automatisch) ? 1 : 0;
+    for (int p = 1; p <= AnzahlSpieler; ++p) rechner += (Spiel.Spieler[p].SpieltMit && IstRechner(p)) ? 1 : 0;
     if (rechner >= mit) SpielBeenden(false);
 }
 
@@ -128,7 +129,7 @@ void SpielBeenden(bool MitSieger) {
     else
         text = Niederlage.toString();
     Klang(Klangereignis::Spielende);
-    Meldung(text, QStringLiteral("Ende dieses Spiels"), Symbol::Information);
+    Meldung(AnAlle, text, QStringLiteral("Ende dieses Spiels"), Symbol::Information);
     ChronikEintragen(Ereignis::Spielende, 0, 0,
                      MitSieger && sieger != 0
                          ? QStringLiteral("Das Spiel ist aus: %1 gewinnt.").arg(Spiel.Spielername[sieger])

@@ -9,6 +9,7 @@
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
+#include "sitze/Entscheider.h"
 
 namespace {
 constexpr int MeldungLaenge = 255;
@@ -57,7 +58,8 @@ bool Bezahlen(const QString& was) {
 } // namespace
 
 void FrageFeld() {
-    if (Aktiver().Automatisch) {
+    // A computer seat hears no question: it guesses, and reports in its own words.
+    if (IstRechner(Spiel.AmZug)) {
         if (ComputerFrageFeld()) Ausscheiden(Grund::Frage);
         return;
     }
@@ -66,14 +68,14 @@ void FrageFeld() {
         return;
     }
     if (!FrageZiehen()) {
-        Meldung(QStringLiteral("Der Fragenkatalog konnte nicht gelesen werden."), QStringLiteral("Problem"),
-                Symbol::Stop);
+        Meldung(AnSitz(Spiel.AmZug), QStringLiteral("Der Fragenkatalog konnte nicht gelesen werden."),
+                QStringLiteral("Problem"), Symbol::Stop);
         ChronikEintragen(
             Ereignis::Frage, Aktiver().Position,
             QStringLiteral("Die Frage an %1 fällt aus: Der Fragenkatalog fehlt.").arg(AktiverName()));
         return;
     }
-    const bool ja = FrageJaNein(Frage.FrageText, Text({Preisfrage, AktiverName()}));
+    const bool ja = Sitz(Spiel.AmZug).FrageBeantworten(Frage.FrageText, Text({Preisfrage, AktiverName()}));
     if (ja == Frage.AntwortJa)
         FrageRichtig();
     else
@@ -83,34 +85,39 @@ void FrageFeld() {
 void FrageRichtig() {
     if (Frage.AntwortJa)
         Meldung(
+            AnSitz(Spiel.AmZug),
             QString::fromUtf8("Oha, entweder haben Sie verdammt gut geraten oder Sie können sich was auf Ihr "
                               "Wissen einbilden. 3000 Taler sind Ihnen sicher."),
             AktiverName(), Symbol::Ausruf);
     else
-        Meldung(Text({GeratenNein, Frage.Loesung}, MeldungLaenge), QStringLiteral("Das wissen Sie ja ?!"),
-                Symbol::Information);
+        Meldung(AnSitz(Spiel.AmZug), Text({GeratenNein, Frage.Loesung}, MeldungLaenge),
+                QStringLiteral("Das wissen Sie ja ?!"), Symbol::Information);
     Gewinnen(Beantwortet(true));
 }
 
 void FrageFalsch() {
     const QString& n = AktiverName();
     if (!Optionen.FragenStellen) {
-        Meldung(QString::fromUtf8(
+        Meldung(AnSitz(Spiel.AmZug),
+                QString::fromUtf8(
                     "Was müssen Sie denn unbedingt auf dieses Feld ziehen, wo es doch noch so viele "
                     "andere gibt ?! Aber, Sie wollten es ja so: 3000 Taler sind dem Finanzamt "
                     "abzutreten. Schlagartig, sofort und blitzschnell..."),
                 n, Symbol::Ausruf);
     } else if (Frage.AntwortJa) {
         Meldung(
+            AnSitz(Spiel.AmZug),
             QString::fromUtf8("Nun denn, hier hätten Sie \"JA\" sagen müssen. Am besten zahlen Sie schnell "
                               "3000 Taler und merken sich die richtige Antwort für das nächste mal..."),
             n, Symbol::Ausruf);
     } else {
         Meldung(
+            AnSitz(Spiel.AmZug),
             QString::fromUtf8("Also Ihnen kann man wohl jeden Bären aufbinden ? Am besten zahlen Sie schnell "
                               "3000 Taler und schauen sich die richtige Antwort gründlich an. "),
             n, Symbol::Ausruf);
-        Meldung(Frage.Loesung, QString::fromUtf8("Etwas für die Bildung"), Symbol::Information);
+        Meldung(AnSitz(Spiel.AmZug), Frage.Loesung, QString::fromUtf8("Etwas für die Bildung"),
+                Symbol::Information);
     }
     if (!Bezahlen(Optionen.FragenStellen ? Beantwortet(false) : QString())) Ausscheiden(Grund::Frage);
 }
@@ -123,7 +130,7 @@ bool ComputerFrageFeld() {
             QString::fromUtf8("Eigentlich nicht einzusehen, daß wir Elektronenköpfe Steuern zahlen müssen, "
                               "aber damit Sie nicht meckern und Kaufrado wegwerfen zahlen eben auch wir 3000 "
                               "Taler.");
-    } else if (ZufallAb(1, 2) == 1) {
+    } else if (Sitz(Spiel.AmZug).FrageBeantworten({}, {})) {
         gewonnen = true;
         text = QString::fromUtf8(
             "Sie könnten jetzt vermuten, daß ich mogele und schon alle Antworten für die "
@@ -134,7 +141,7 @@ bool ComputerFrageFeld() {
             QString::fromUtf8("Ein Feld zum Testen der Allgemeinbildung ? Haben Sie schon mal einen Computer "
                               "mit Allgemeinbildung gesehen ? Ich bezahle also mal wieder 3000 Taler ...");
     }
-    if (Optionen.AutodialogeZeigen) Meldung(text, AktiverName(), Symbol::Information);
+    if (Optionen.AutodialogeZeigen) Meldung(AnAlle, text, AktiverName(), Symbol::Information);
     if (gewonnen) {
         Gewinnen(QStringLiteral(" rät bei der Frage richtig"));
         return false;

@@ -24,7 +24,7 @@ void JackpotFeld() {
                          QStringLiteral("%1 findet den Jackpot leer.").arg(AktiverName()));
         return;
     }
-    Meldung(Text({AktiverName(), Gewinn, Zahl(Spiel.Jackpot), GewinnSchluss}),
+    Meldung(AnAlle, Text({AktiverName(), Gewinn, Zahl(Spiel.Jackpot), GewinnSchluss}),
             QStringLiteral("Unwissenheitsfeld"), Symbol::Ausruf);
     const int64_t inhalt = Spiel.Jackpot;
     Buchen(TalerVon(Spiel.AmZug), inhalt);
@@ -36,5 +36,5 @@ void JackpotFeld() {
 }
 
 void JackpotZeigen() {
-    Dialoge().JackpotDialog(Zahl(Spiel.Jackpot));
+    Dialoge().JackpotDialog(AnAlle, Zahl(Spiel.Jackpot));
 }

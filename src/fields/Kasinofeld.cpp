@@ -11,6 +11,7 @@
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
+#include "sitze/Entscheider.h"
 
 namespace {
 constexpr int EinsatzZeichen = 4;
@@ -55,7 +56,7 @@ int32_t ComputerKasino() {
     const int32_t betrag = ZufallAb(1, RechnerTausender) * 1000;
     const bool gewonnen = ZufallAb(1, RechnerZiehungen) <= RechnerGewinnt;
     const QString a = Zahl(betrag);
-    Meldung(gewonnen ? Text({Gewonnen, a, GewonnenSchluss}) : Text({Verloren, a, VerlorenSchluss}),
+    Meldung(AnAlle, gewonnen ? Text({Gewonnen, a, GewonnenSchluss}) : Text({Verloren, a, VerlorenSchluss}),
             AktiverName(), Symbol::Information);
     return gewonnen ? betrag : -betrag;
 }
@@ -80,7 +81,7 @@ Kasinobesuch PersonImKasino() {
     if (!einsatz) return {-AbbruchVerlust};
     const OffenesKasino offen;
     Brett().StatusAnzeigen();
-    const int32_t ergebnis = KasinoSpiel(AktiverName(), *einsatz);
+    const int32_t ergebnis = KasinoSpiel(AnSitz(Spiel.AmZug), AktiverName(), *einsatz);
     return {ergebnis, *einsatz, KasinoRunden()};
 }
 
@@ -110,15 +111,18 @@ GepruefterEinsatz EinsatzPruefen(const QString& getippt) {
 }
 
 std::optional<int32_t> EinsatzAbfragen() {
-    const std::optional<QString> getippt = Dialoge().EinsatzDialog(EinsatzVorgabe);
+    const std::optional<QString> getippt = Sitz(Spiel.AmZug).KasinoEinsatz(EinsatzVorgabe);
     if (!getippt) return std::nullopt;
     const GepruefterEinsatz e = EinsatzPruefen(*getippt);
-    if (e.ZuKlein) Meldung(Text({AktiverName(), Angsthase}), QStringLiteral("Angsthase"), Symbol::Stop);
+    if (e.ZuKlein)
+        Meldung(AnSitz(Spiel.AmZug), Text({AktiverName(), Angsthase}), QStringLiteral("Angsthase"),
+                Symbol::Stop);
     return e.Einsatz;
 }
 
 void KasinoFeld() {
-    const Kasinobesuch besuch = Aktiver().Automatisch ? Kasinobesuch{ComputerKasino()} : PersonImKasino();
+    // A person stakes and plays at the table; a computer seat's visit is drawn.
+    const Kasinobesuch besuch = IstRechner(Spiel.AmZug) ? Kasinobesuch{ComputerKasino()} : PersonImKasino();
     const int32_t ergebnis = besuch.Ergebnis;
     const int f = Feldnummer(Aktionsfeld::Kasino);
     // Unlike every other bill, a loss that equals the whole credit is not paid.

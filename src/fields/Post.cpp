@@ -8,6 +8,7 @@
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
+#include "sitze/Entscheider.h"
 
 #include <cassert>
 #include <cstdlib>
@@ -26,13 +27,14 @@ bool PostFeld() {
     const Brief& brief = Briefe[ZufallAb(1, AnzahlBriefe)];
     assert(brief.Betrag != 0 && "BriefeFuellen belongs to the start-up");
     const QString titel = Text({PostFuer, AktiverName()});
-    Spieler& s = Aktiver();
     const int32_t betrag = brief.Betrag;
     const QString absolut = Zahl(std::abs(betrag));
-    if (!s.Automatisch)
-        Meldung(brief.Text, titel, Symbol::Information);
+    // A person reads the letter; a computer seat's mail is told in its own words, among the reports.
+    if (!IstRechner(Spiel.AmZug))
+        Meldung(AnSitz(Spiel.AmZug), brief.Text, titel, Symbol::Information);
     else if (Optionen.AutodialogeZeigen)
-        Meldung(betrag > 0 ? Text({Scheck, absolut, ScheckSchluss})
+        Meldung(AnAlle,
+                betrag > 0 ? Text({Scheck, absolut, ScheckSchluss})
                            : Text({Rechnung, absolut, RechnungSchluss}),
                 titel, Symbol::Frage);
     const int f = Feldnummer(Aktionsfeld::Post);

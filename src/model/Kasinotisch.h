@@ -1,6 +1,7 @@
 // The casino's blackjack table as a visit leaves it.
 #pragma once
 
+#include "model/Adressat.h"
 #include "model/Reihe.h"
 
 #include <QString>
@@ -24,5 +25,6 @@ struct Blackjacktisch {
     int32_t SpielErgebnis = 0;
     int32_t GesamtErgebnis = 0;
     QString Spielername;
+    Adressat Gast; // whom the window and its boxes are for
     bool operator==(const Blackjacktisch&) const = default;
 };

@@ -273,8 +273,8 @@ QString MitEndung(const QString& kspPfad, const QString& endung) {
 }
 
 void Speicherfehler() {
-    Dialoge().Piepen(Ton::Einfach);
-    Meldung(QStringLiteral("Sorry, der Spielverlauf konnte nicht gespeichert werden."),
+    Dialoge().Piepen(AnAlle, Ton::Einfach);
+    Meldung(AnAlle, QStringLiteral("Sorry, der Spielverlauf konnte nicht gespeichert werden."),
             QStringLiteral("Fehler"), Symbol::Stop);
 }
 } // namespace
@@ -378,7 +378,7 @@ void SpielverlaufSpeichern() {
     // The saved game's name with the ending of a text file, or a name of its own.
     const QString vorschlag = Dateiname.isEmpty() ? QStringLiteral("Spielverlauf.txt")
                                                   : MitEndung(Dateiname, QStringLiteral(".txt"));
-    const DateiWahl wahl = Dialoge().DateiDialog(false, vorschlag, Dateiart::Text);
+    const DateiWahl wahl = Dialoge().DateiDialog(AnAlle, false, vorschlag, Dateiart::Text);
     if (wahl.Ergebnis == DateiErgebnis::Abgebrochen) return;
     if (wahl.Ergebnis != DateiErgebnis::Gewaehlt || wahl.Pfad.isEmpty() ||
         !DateiSchreiben(wahl.Pfad, (ChronikAlsText().join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()))

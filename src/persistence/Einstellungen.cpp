@@ -51,8 +51,9 @@ bool EinstellungenLesen() {
     const auto zeilen = TextdateiLesen(Dateiname);
     const auto werte = zeilen ? Auswerten(*zeilen) : std::nullopt;
     if (!werte) {
-        Dialoge().Piepen(Ton::Einfach);
+        Dialoge().Piepen(AnAlle, Ton::Einfach);
         Meldung(
+            AnAlle,
             QString::fromUtf8("Die Einstellungen konnten nicht geladen werden. Überprüfen Sie bitte, ob der "
                               "Datenträger in Ordnung ist."),
             QStringLiteral("Problem"), Symbol::Ausruf);
@@ -83,11 +84,13 @@ bool EinstellungenSchreiben() {
         return zeilen && Auswerten(*zeilen);
     });
     if (alt == Aufbewahrung::Aufbewahrt)
-        Meldung(QString::fromUtf8("Die bisherigen Einstellungen ließen sich nicht lesen. Sie bleiben als ") +
+        Meldung(AnAlle,
+                QString::fromUtf8("Die bisherigen Einstellungen ließen sich nicht lesen. Sie bleiben als ") +
                     Dateiname + QStringLiteral(".defekt erhalten."),
                 QStringLiteral("Einstellungen"), Symbol::Ausruf);
     if (alt != Aufbewahrung::Gescheitert && TextdateiSchreiben(Dateiname, z)) return true;
     Meldung(
+        AnAlle,
         QString::fromUtf8("Die Einstellungen konnten nicht gespeichert werden. Überprüfen Sie bitte, ob der "
                           "Datenträger beschreibbar ist."),
         QStringLiteral("Problem"), Symbol::Ausruf);

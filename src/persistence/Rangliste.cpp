@@ -99,8 +99,9 @@ std::optional<Reihe<RangEintrag, RangPlaetze>> ListeLesen() {
 bool RanglisteLesen() {
     const auto liste = ListeLesen();
     if (!liste) {
-        Dialoge().Piepen(Ton::Einfach);
+        Dialoge().Piepen(AnAlle, Ton::Einfach);
         Meldung(
+            AnAlle,
             QStringLiteral("Die Rangliste konnte nicht geladen werden. Es wurde daher eine neue erstellt."),
             QStringLiteral("Hinweis"), Symbol::Information);
         return false;
@@ -114,12 +115,14 @@ void RanglisteSchreiben() {
     for (const RangEintrag& e : Rangliste) inhalt += SatzBytes(e);
     const Aufbewahrung alt = BeschaedigteAufbewahren(Dateiname, [] { return ListeLesen().has_value(); });
     if (alt == Aufbewahrung::Aufbewahrt)
-        Meldung(QString::fromUtf8("Die bisherige Rangliste ließ sich nicht lesen. Sie bleibt als ") +
+        Meldung(AnAlle,
+                QString::fromUtf8("Die bisherige Rangliste ließ sich nicht lesen. Sie bleibt als ") +
                     Dateiname + QStringLiteral(".defekt erhalten."),
                 QStringLiteral("Rangliste"), Symbol::Ausruf);
     if (alt != Aufbewahrung::Gescheitert && DateiSchreiben(Dateiname, inhalt)) return;
-    Dialoge().Piepen(Ton::Einfach);
+    Dialoge().Piepen(AnAlle, Ton::Einfach);
     Meldung(
+        AnAlle,
         QString::fromUtf8("Die Rangliste konnte nicht gespeichert werden. Bitte prüfen Sie den Datenträger."),
         QStringLiteral("Problem"), Symbol::Information);
 }
@@ -144,6 +147,6 @@ void ErgebnisseEintragen() {
 void RanglisteZeigen(bool Eintragen) {
     if (!RanglisteLesen()) std::fill(Rangliste.begin(), Rangliste.end(), Vorgabe());
     if (Eintragen) ErgebnisseEintragen();
-    Dialoge().RangDialog(Anzeige());
+    Dialoge().RangDialog(AnAlle, Anzeige());
     if (Eintragen) RanglisteSchreiben();
 }

@@ -1,6 +1,8 @@
 // The port: everything the game core needs of the world outside it, as a few narrow interfaces by concern.
 #pragma once
 
+#include "model/Adressat.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -76,34 +78,37 @@ struct DateiWahl {
 
 enum class KasinoBefehl { Ziehe, Bank, Noch, Beenden, Abbruch };
 
-// Messages, beeps, the manual and every modal dialog: whatever asks a person or tells one something.
+// Messages, beeps, the manual and every modal dialog: whatever asks a person or tells one something. Each
+// call names whom it is for; a front end that serves one seat shows it only there.
 class Dialogport {
 public:
     virtual ~Dialogport() = default;
 
-    virtual Antwort Meldung(const QString& text, const QString& titel, Symbol symbol, Knoepfe knoepfe,
-                            Besitzerfenster fenster) = 0;
-    virtual void Piepen(Ton ton) = 0;
-    virtual void HilfeZeigen() = 0;
+    virtual Antwort Meldung(Adressat an, const QString& text, const QString& titel, Symbol symbol,
+                            Knoepfe knoepfe, Besitzerfenster fenster) = 0;
+    virtual void Piepen(Adressat an, Ton ton) = 0;
+    virtual void HilfeZeigen(Adressat an) = 0;
     virtual void HilfeFreigeben() = 0;
 
     // Buttons that act while the dialog stays open come in as callbacks.
-    virtual KaufWahl KaufDialog(const KaufDialogDaten& daten, const std::function<void()>& genaueres) = 0;
-    virtual void MietDialog(const MietDialogDaten& daten, const std::function<void()>& zahlen) = 0;
-    virtual void GeschaeftInfoDialog(const GeschaeftsDaten& daten) = 0;
-    virtual std::optional<StatusWahl> GeschaeftStatusDialog(const StatusDialogDaten& daten) = 0;
-    virtual std::optional<std::array<QString, 4>> GeldDialog(const GeldDialogDaten& daten) = 0;
-    virtual void JackpotDialog(const QString& inhalt) = 0;
-    virtual std::optional<QString> EinsatzDialog(const QString& vorgabe) = 0;
-    virtual std::optional<QString> AbkaufDialog(const QString& name, const QString& preis) = 0;
-    virtual std::optional<NamenDialogDaten> NamenDialog(const NamenDialogDaten& daten) = 0;
-    virtual void RangDialog(const RangDaten& daten) = 0;
-    virtual DateiWahl DateiDialog(bool laden, const QString& vorgabe,
+    virtual KaufWahl KaufDialog(Adressat an, const KaufDialogDaten& daten,
+                                const std::function<void()>& genaueres) = 0;
+    virtual void MietDialog(Adressat an, const MietDialogDaten& daten,
+                            const std::function<void()>& zahlen) = 0;
+    virtual void GeschaeftInfoDialog(Adressat an, const GeschaeftsDaten& daten) = 0;
+    virtual std::optional<StatusWahl> GeschaeftStatusDialog(Adressat an, const StatusDialogDaten& daten) = 0;
+    virtual std::optional<std::array<QString, 4>> GeldDialog(Adressat an, const GeldDialogDaten& daten) = 0;
+    virtual void JackpotDialog(Adressat an, const QString& inhalt) = 0;
+    virtual std::optional<QString> EinsatzDialog(Adressat an, const QString& vorgabe) = 0;
+    virtual std::optional<QString> AbkaufDialog(Adressat an, const QString& name, const QString& preis) = 0;
+    virtual std::optional<NamenDialogDaten> NamenDialog(Adressat an, const NamenDialogDaten& daten) = 0;
+    virtual void RangDialog(Adressat an, const RangDaten& daten) = 0;
+    virtual DateiWahl DateiDialog(Adressat an, bool laden, const QString& vorgabe,
                                   Dateiart art = Dateiart::Spielstand) = 0;
 
     // The casino window comes and goes like a dialog; while it is open, Kasino() reaches it.
-    virtual void KasinoOeffnen(const QString& titel) = 0;
-    virtual void KasinoSchliessen() = 0;
+    virtual void KasinoOeffnen(Adressat an, const QString& titel) = 0;
+    virtual void KasinoSchliessen(Adressat an) = 0;
 };
 
 // A pause that keeps the windows alive, chance and the clock.

@@ -141,13 +141,13 @@ void AnschluesseSetzen(const Anschluesse& a) {
     AktiveVorlieben = a.Vorlieben;
 }
 
-void Meldung(const QString& text, const QString& titel, Symbol symbol, Besitzerfenster fenster) {
+void Meldung(Adressat an, const QString& text, const QString& titel, Symbol symbol, Besitzerfenster fenster) {
     Rahmen().Statuszeile(text);
-    Dialoge().Meldung(text, titel, symbol, Knoepfe::OK, fenster);
+    Dialoge().Meldung(an, text, titel, symbol, Knoepfe::OK, fenster);
 }
 
-bool FrageJaNein(const QString& text, const QString& titel) {
-    return Dialoge().Meldung(text, titel, Symbol::Frage, Knoepfe::JaNein, Besitzerfenster::Haupt) ==
+bool FrageJaNein(Adressat an, const QString& text, const QString& titel) {
+    return Dialoge().Meldung(an, text, titel, Symbol::Frage, Knoepfe::JaNein, Besitzerfenster::Haupt) ==
            Antwort::Ja;
 }
 

@@ -77,11 +77,11 @@ template <class T> void AllesLoesen(const T& x) {
     if constexpr (std::is_base_of_v<Vorliebenport, T>) Loesen(static_cast<const Vorliebenport*>(&x));
 }
 
-// An OK box owned by the main window (or the casino window).
-void Meldung(const QString& text, const QString& titel, Symbol symbol,
+// An OK box owned by the main window (or the casino window), for `an`.
+void Meldung(Adressat an, const QString& text, const QString& titel, Symbol symbol,
              Besitzerfenster fenster = Besitzerfenster::Haupt);
-// A Yes/No box with the question icon; true on Yes.
-bool FrageJaNein(const QString& text, const QString& titel);
+// A Yes/No box with the question icon, asked of seat `an`; true on Yes.
+bool FrageJaNein(Adressat an, const QString& text, const QString& titel);
 
 // The sound of an event.
 void Klang(Klangereignis e);

@@ -19,32 +19,41 @@ public:
     explicit StillePlattform(std::mt19937_64& quelle) : Quelle(quelle) {}
 
     // OK boxes are confirmed; a question is answered No, which leaves the state as it is.
-    Antwort Meldung(const QString&, const QString&, Symbol, Knoepfe knoepfe, Besitzerfenster) override {
+    Antwort Meldung(Adressat, const QString&, const QString&, Symbol, Knoepfe knoepfe,
+                    Besitzerfenster) override {
         return knoepfe == Knoepfe::JaNein ? Antwort::Nein : Antwort::OK;
     }
-    void Piepen(Ton) override {}
-    void HilfeZeigen() override {}
+    void Piepen(Adressat, Ton) override {}
+    void HilfeZeigen(Adressat) override {}
     void HilfeFreigeben() override {}
 
     // Every seat of a game played ahead is a computer, so no dialog should open; one that does is
     // declined or paid, which leaves the most as it is.
-    KaufWahl KaufDialog(const KaufDialogDaten&, const std::function<void()>&) override {
+    KaufWahl KaufDialog(Adressat, const KaufDialogDaten&, const std::function<void()>&) override {
         return KaufWahl::NichtKaufen;
     }
-    void MietDialog(const MietDialogDaten&, const std::function<void()>& zahlen) override { zahlen(); }
-    void GeschaeftInfoDialog(const GeschaeftsDaten&) override {}
-    std::optional<StatusWahl> GeschaeftStatusDialog(const StatusDialogDaten&) override {
+    void MietDialog(Adressat, const MietDialogDaten&, const std::function<void()>& zahlen) override {
+        zahlen();
+    }
+    void GeschaeftInfoDialog(Adressat, const GeschaeftsDaten&) override {}
+    std::optional<StatusWahl> GeschaeftStatusDialog(Adressat, const StatusDialogDaten&) override {
         return std::nullopt;
     }
-    std::optional<std::array<QString, 4>> GeldDialog(const GeldDialogDaten&) override { return std::nullopt; }
-    void JackpotDialog(const QString&) override {}
-    std::optional<QString> EinsatzDialog(const QString&) override { return std::nullopt; }
-    std::optional<QString> AbkaufDialog(const QString&, const QString&) override { return std::nullopt; }
-    std::optional<NamenDialogDaten> NamenDialog(const NamenDialogDaten&) override { return std::nullopt; }
-    void RangDialog(const RangDaten&) override {}
-    DateiWahl DateiDialog(bool, const QString&, Dateiart) override { return {}; }
-    void KasinoOeffnen(const QString&) override {}
-    void KasinoSchliessen() override {}
+    std::optional<std::array<QString, 4>> GeldDialog(Adressat, const GeldDialogDaten&) override {
+        return std::nullopt;
+    }
+    void JackpotDialog(Adressat, const QString&) override {}
+    std::optional<QString> EinsatzDialog(Adressat, const QString&) override { return std::nullopt; }
+    std::optional<QString> AbkaufDialog(Adressat, const QString&, const QString&) override {
+        return std::nullopt;
+    }
+    std::optional<NamenDialogDaten> NamenDialog(Adressat, const NamenDialogDaten&) override {
+        return std::nullopt;
+    }
+    void RangDialog(Adressat, const RangDaten&) override {}
+    DateiWahl DateiDialog(Adressat, bool, const QString&, Dateiart) override { return {}; }
+    void KasinoOeffnen(Adressat, const QString&) override {}
+    void KasinoSchliessen(Adressat) override {}
 
     void Warten(int) override {}
     void ZufallSaeen() override {}

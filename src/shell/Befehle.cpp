@@ -3,6 +3,7 @@
 
 #include "casino/Blackjack.h"
 #include "chronik/Chronik.h"
+#include "computer/Rechnersitze.h"
 #include "computer/Staerke.h"
 #include "fields/Aktionsfelder.h"
 #include "fields/Frage.h"
@@ -133,6 +134,7 @@ void ProgrammzustandZuruecksetzen(double massstab) {
     SicherungVergessen();
     TempoSetzen(Tempo::Gemaechlich);
     StaerkeSetzen(Staerke::Klassisch);
+    RechnerSitzeAnmelden();
     EileBeenden();
 }
 
@@ -297,7 +299,7 @@ void Menuebefehl(Befehl befehl) {
         StaerkeWaehlen(Staerke::Stark);
         break;
     case Befehl::Handbuch:
-        Dialoge().HilfeZeigen();
+        Dialoge().HilfeZeigen(AnAlle);
         break;
     case Befehl::Groesser:
     case Befehl::Kleiner:
@@ -318,7 +320,7 @@ void Beschleuniger(Beschleunigerbefehl befehl) {
             SpielzugAusfuehren();
             break;
         case Beschleunigerbefehl::Hilfe:
-            Dialoge().HilfeZeigen();
+            Dialoge().HilfeZeigen(AnAlle);
             break;
         }
     });
@@ -354,8 +356,9 @@ void Schliessanfrage() {
 }
 
 void BeendenFragen() {
-    Dialoge().Piepen(Ton::Standard);
-    if (!FrageJaNein(QString::fromUtf8("Möchten Sie wirklich schon\raufhören ?"), QStringLiteral("Beenden")))
+    Dialoge().Piepen(AnAlle, Ton::Standard);
+    if (!FrageJaNein(AnAlle, QString::fromUtf8("Möchten Sie wirklich schon\raufhören ?"),
+                     QStringLiteral("Beenden")))
         return;
     Spiel.SpielEnde = true;
     // A clean end: nothing is left to continue.

@@ -13,8 +13,9 @@
 
 namespace {
 void DateiFehler(bool Laden) {
-    Dialoge().Piepen(Ton::Einfach);
-    Meldung(Laden ? QStringLiteral("Sorry, da ist was beim Laden schief gegangen.")
+    Dialoge().Piepen(AnAlle, Ton::Einfach);
+    Meldung(AnAlle,
+            Laden ? QStringLiteral("Sorry, da ist was beim Laden schief gegangen.")
                   : QStringLiteral("Sorry, da ist was beim Speichern schief gegangen."),
             QStringLiteral("Fehler"), Symbol::Stop);
 }
@@ -55,7 +56,7 @@ void GeladenesSpielBeginnen(const QString& pfad) {
 }
 
 bool DateiDialog(bool Laden) {
-    const DateiWahl wahl = Dialoge().DateiDialog(Laden, Dateiname);
+    const DateiWahl wahl = Dialoge().DateiDialog(AnAlle, Laden, Dateiname);
     if (wahl.Ergebnis == DateiErgebnis::Abgebrochen) return false;
     if (wahl.Ergebnis == DateiErgebnis::Gewaehlt && !wahl.Pfad.isEmpty()) {
         Dateiname = wahl.Pfad;
@@ -75,8 +76,9 @@ void SpielSpeichern() {
 
 void SpielLaden() {
     if (Spiel.Spieler[1].Position != 0) {
-        Dialoge().Piepen(Ton::Frage);
-        if (!FrageJaNein(QStringLiteral("Aktuelles Spiel abbrechen ?"), QStringLiteral("Spiel laden")))
+        Dialoge().Piepen(AnAlle, Ton::Frage);
+        if (!FrageJaNein(AnAlle, QStringLiteral("Aktuelles Spiel abbrechen ?"),
+                         QStringLiteral("Spiel laden")))
             return;
     }
     if (!DateiDialog(true)) return;

@@ -28,7 +28,7 @@ void NamenDialogZeigen() {
         d.SpieltMit[static_cast<std::size_t>(p - 2)] = Sitzt(p);
         d.Automatisch[static_cast<std::size_t>(p - 2)] = Spiel.Spieler[p].Automatisch;
     }
-    const std::optional<NamenDialogDaten> w = Dialoge().NamenDialog(d);
+    const std::optional<NamenDialogDaten> w = Dialoge().NamenDialog(AnAlle, d);
     if (!w) return;
     for (int p = 1; p <= AnzahlSpieler; ++p)
         Spiel.Spielername[p] = Kuerzen(w->Namen[static_cast<std::size_t>(p - 1)], MaxNamenLaenge);
@@ -48,9 +48,10 @@ void OptionUmschalten(bool& Option, Befehl Menuepunkt) {
 void MitspielerFestlegen() {
     bool festlegen = true;
     if (Spiel.Spieler[1].Position != 0) {
-        Dialoge().Piepen(Ton::Einfach);
-        festlegen = FrageJaNein(QStringLiteral("Diese Funktion beendet das laufende Spiel. Fortfahren ?"),
-                                QStringLiteral("Mitspieler festlegen"));
+        Dialoge().Piepen(AnAlle, Ton::Einfach);
+        festlegen =
+            FrageJaNein(AnAlle, QStringLiteral("Diese Funktion beendet das laufende Spiel. Fortfahren ?"),
+                        QStringLiteral("Mitspieler festlegen"));
     }
     if (festlegen) {
         NamenDialogZeigen();

@@ -76,6 +76,7 @@ void SicherungAnbieten() {
     const Spielstand gesichert = Spiel;
     Spiel = frisch;
     if (FrageJaNein(
+            AnAlle,
             QString::fromUtf8("Das letzte Spiel wurde nicht ordentlich beendet. Möchten Sie es fortsetzen ?"),
             QStringLiteral("Kaufrado"))) {
         Spiel = gesichert;

@@ -96,10 +96,11 @@ bool AusbauKaufen(int k) {
     const QString frage = k < AnzahlStufen
                               ? Text({name, AusbauFrage, Zahl(kosten), AusbauFrageSchluss})
                               : Text({name, VollausbauFrage, Zahl(kosten), VollausbauFrageSchluss});
-    if (!FrageJaNein(frage, Spiel.Feld[t].Name)) return false;
+    if (!FrageJaNein(AnSitz(Spiel.AmZug), frage, Spiel.Feld[t].Name)) return false;
 
     if (!KannZahlen(Spiel.AmZug, kosten)) {
-        Meldung(Text({OhneKreditAnfang, name, OhneKredit}), Spiel.Feld[t].Name, Symbol::Stop);
+        Meldung(AnSitz(Spiel.AmZug), Text({OhneKreditAnfang, name, OhneKredit}), Spiel.Feld[t].Name,
+                Symbol::Stop);
         return false;
     }
     Buchen(TalerVon(Spiel.AmZug), -kosten); // levels add nothing to the credit limit
@@ -122,7 +123,7 @@ void HinweisZeigen(Hinweis fall) {
     assert(t != Hinweistexte.end() && "no such refusal");
     if (t == Hinweistexte.end()) return;
     const int p = Aktiver().Position;
-    Dialoge().Piepen(Ton::Standard);
-    Meldung(Text({t->VorName, AktiverName(), t->NachName}, HinweisLaenge),
+    Dialoge().Piepen(AnSitz(Spiel.AmZug), Ton::Standard);
+    Meldung(AnSitz(Spiel.AmZug), Text({t->VorName, AktiverName(), t->NachName}, HinweisLaenge),
             p == 0 ? QStringLiteral("Hinweis") : Spiel.Feld[p].Name, Symbol::Stop);
 }

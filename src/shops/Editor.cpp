@@ -53,7 +53,8 @@ StatusDialogDaten GeschaeftsStatus(int f) {
 void GeschaeftStatusZeigen() {
     const int f = Spiel.GewaehltesFeld;
     if (!IstGeschaeft(f)) return;
-    if (const auto wahl = Dialoge().GeschaeftStatusDialog(GeschaeftsStatus(f))) GeschaeftEinstellen(*wahl);
+    if (const auto wahl = Dialoge().GeschaeftStatusDialog(AnAlle, GeschaeftsStatus(f)))
+        GeschaeftEinstellen(*wahl);
 }
 
 void GeschaeftEinstellen(const StatusWahl& wahl) {
@@ -78,7 +79,7 @@ void GeldDialogZeigen() {
         d.Namen[SpielerIndex(p)] = Spiel.Spielername[p];
         d.Taler[SpielerIndex(p)] = Zahl(Spiel.Spieler[p].Taler);
     }
-    if (const auto texte = Dialoge().GeldDialog(d)) GelderFestlegen(*texte);
+    if (const auto texte = Dialoge().GeldDialog(AnAlle, d)) GelderFestlegen(*texte);
 }
 
 void GelderFestlegen(const std::array<QString, 4>& texte) {

@@ -22,5 +22,5 @@ GeschaeftsDaten GeschaeftsWerte(int f) {
 }
 
 void GeschaeftsdatenZeigen() {
-    Dialoge().GeschaeftInfoDialog(GeschaeftsWerte(Spiel.GewaehltesFeld));
+    Dialoge().GeschaeftInfoDialog(AnSitz(Spiel.AmZug), GeschaeftsWerte(Spiel.GewaehltesFeld));
 }

@@ -3,28 +3,18 @@
 
 #include "chronik/Chronik.h"
 
-#include "computer/Computer.h"
 #include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
 #include "shops/Geschaeftsdaten.h"
 #include "shops/Miete.h"
+#include "sitze/Entscheider.h"
 
 namespace {
 constexpr double Kreditquote = 0.7; // of a shop's price, its share of the credit limit
 
 constexpr QStringView OhneKredit = u", tut mir leid, aber für diesen Kauf reicht Ihr Kreditlimit nicht aus !";
-
-void KaufDialogZeigen() {
-    const int f = Aktiver().Position;
-    Spiel.GewaehltesFeld = static_cast<uint8_t>(f);
-    const Feld& feld = Spiel.Feld[f];
-    const KaufDialogDaten daten{feld.Name, ArtName(f), Zahl(feld.Preis) + QStringLiteral(" Taler"),
-                                Zahl(feld.Erloes) + QStringLiteral(" Taler")};
-    const KaufWahl wahl = Dialoge().KaufDialog(daten, [] { GeschaeftsdatenZeigen(); });
-    if (wahl == KaufWahl::Kaufen && !GeschaeftKaufen()) KreditlimitMeldung();
-}
 } // namespace
 
 int32_t LimitAnteil(int f) {
@@ -33,19 +23,16 @@ int32_t LimitAnteil(int f) {
 
 void GeschaeftBetreten(int f) {
     const Feld& feld = Spiel.Feld[f];
-    const Spieler& s = Aktiver();
+    Entscheider& sitz = Sitz(Spiel.AmZug);
     if (feld.Besitzer == 0) {
-        if (s.Automatisch)
-            ComputerKauft();
-        else
-            KaufDialogZeigen();
+        if (sitz.Kaufen(f, [] { GeschaeftsdatenZeigen(); }) && !GeschaeftKaufen()) KreditlimitMeldung();
     } else if (feld.Besitzer != Spiel.AmZug) {
-        if (s.Automatisch)
-            MieteZahlen();
-        else if (!Spiel.Spieler[feld.Besitzer].ImUrlaub || Optionen.GeldImUrlaub)
-            MietDialogZeigen();
-        else
+        if (Spiel.Spieler[feld.Besitzer].ImUrlaub && !Optionen.GeldImUrlaub) {
             MieteErlassen();
+        } else {
+            const int32_t m = Miete(f);
+            sitz.MieteBezahlen(f, m, [m] { MieteZahlen(m); });
+        }
     }
     Rahmen().FensterAuffrischen();
 }
@@ -68,7 +55,8 @@ bool GeschaeftKaufen() {
 }
 
 void KreditlimitMeldung() {
-    Meldung(Text({AktiverName(), OhneKredit}), Spiel.Feld[Aktiver().Position].Name, Symbol::Stop);
+    Meldung(AnSitz(Spiel.AmZug), Text({AktiverName(), OhneKredit}), Spiel.Feld[Aktiver().Position].Name,
+            Symbol::Stop);
 }
 
 void LeeresGeschaeftKaufen() {

@@ -8,6 +8,7 @@
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
+#include "sitze/Entscheider.h"
 
 namespace {
 constexpr int KettenFaktor = 2; // a complete chain doubles the takings
@@ -40,16 +41,9 @@ void MieteErlassen() {
                          .arg(AktiverName(), FeldZitat(f), Spiel.Spielername[Spiel.Feld[f].Besitzer]));
 }
 
-void MieteZahlen() {
-    Spieler& v = Aktiver();
-    const int f = v.Position;
+void MieteZahlen(int32_t m) {
+    const int f = Aktiver().Position;
     const int o = Spiel.Feld[f].Besitzer;
-    Spieler& besitzer = Spiel.Spieler[o];
-    if (besitzer.ImUrlaub && !Optionen.GeldImUrlaub) {
-        MieteErlassen();
-        return;
-    }
-    const int32_t m = Miete(f);
     if (!KannZahlen(Spiel.AmZug, m)) {
         ChronikEintragen(Ereignis::Miete, f,
                          QStringLiteral("%1 kann %2 die %3 Taler Miete für %4 nicht zahlen.")
@@ -69,20 +63,13 @@ void MieteZahlen() {
                              .arg(FeldZitat(f)));
     Klang(Klangereignis::Bezahlt);
     Brett().StatusAnzeigen();
-    if (v.Automatisch && (!besitzer.Automatisch || Optionen.AutodialogeZeigen)) {
-        Meldung(Text({BesuchAnfang, Spiel.Spielername[o], BesuchNachBesitzer, Spiel.Feld[f].Name,
+    // A computer visitor greets a person owner always, another computer only among the reports for all.
+    if (IstRechner(Spiel.AmZug) && (!IstRechner(o) || Optionen.AutodialogeZeigen)) {
+        Meldung(IstRechner(o) ? AnAlle : AnSitz(o),
+                Text({BesuchAnfang, Spiel.Spielername[o], BesuchNachBesitzer, Spiel.Feld[f].Name,
                       BesuchNachGeschaeft, Zahl(m), BesuchSchluss},
                      BesuchLaenge),
                 AktiverName(), Symbol::Information);
     }
     Brett().StatusAnzeigen();
-}
-
-void MietDialogZeigen() {
-    const int f = Aktiver().Position;
-    Spiel.GewaehltesFeld = static_cast<uint8_t>(f);
-    const Feld& feld = Spiel.Feld[f];
-    const MietDialogDaten daten{feld.Name, ArtName(f), Spiel.Spielername[feld.Besitzer],
-                                Zahl(Miete(f)) + QStringLiteral(" Taler"), AktiverName()};
-    Dialoge().MietDialog(daten, [] { MieteZahlen(); });
 }

@@ -83,7 +83,7 @@ void GeschaeftVerkaufen() {
     const Verkaufstext& t = VerkaufstextVon(0);
     const QString frage =
         Text({AktiverName(), t.Frage, Zahl(GeschaeftsErloes(m)), GeschaeftMitte, t.Schluss});
-    if (!FrageJaNein(frage, Spiel.Feld[m].Name)) return;
+    if (!FrageJaNein(AnSitz(Spiel.AmZug), frage, Spiel.Feld[m].Name)) return;
     GeschaeftZurueckgeben(m);
 }
 
@@ -98,6 +98,6 @@ void AusbauVerkaufen(int k) {
     const Verkaufstext& t = VerkaufstextVon(k);
     const QString frage =
         Text({AktiverName(), t.Frage, StufeEmpfaenger, Zahl(StufenErloes(m, k)), StufeMitte, t.Schluss});
-    if (!FrageJaNein(frage, feld.Name)) return;
+    if (!FrageJaNein(AnSitz(Spiel.AmZug), frage, feld.Name)) return;
     StufeZurueckgeben(m, k);
 }

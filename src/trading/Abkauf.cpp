@@ -4,14 +4,13 @@
 
 #include "chronik/Chronik.h"
 
-#include "computer/Abfragen.h"
-#include "computer/Computer.h"
 #include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
 #include "shops/Eingabe.h"
 #include "shops/Kauf.h"
+#include "sitze/Entscheider.h"
 
 namespace {
 constexpr int AngebotZeichen = 7;
@@ -46,9 +45,9 @@ constexpr QStringView AngebotMitte = u" einen Preis von ";
 constexpr QStringView AngebotSchluss = u" Talern bezahle ? Machen wir den Handel ?";
 
 void AbkaufVerweigern(QStringView nachName) {
-    Dialoge().Piepen(Ton::Standard);
-    Meldung(Text({AktiverName(), nachName}, AbsageLaenge), QString::fromUtf8("Abkauf nicht möglich"),
-            Symbol::Stop);
+    Dialoge().Piepen(AnSitz(Spiel.AmZug), Ton::Standard);
+    Meldung(AnSitz(Spiel.AmZug), Text({AktiverName(), nachName}, AbsageLaenge),
+            QString::fromUtf8("Abkauf nicht möglich"), Symbol::Stop);
 }
 } // namespace
 
@@ -92,9 +91,9 @@ void AngebotPruefen(const QString& eingabe) {
         Spiel.Handelspreis = *angebot;
         return;
     }
-    Dialoge().Piepen(Ton::Standard);
-    Meldung(Text({AktiverName(), Ueberboten}, UeberbotenLaenge), QStringLiteral("Das war wohl nichts"),
-            Symbol::Stop);
+    Dialoge().Piepen(AnSitz(Spiel.AmZug), Ton::Standard);
+    Meldung(AnSitz(Spiel.AmZug), Text({AktiverName(), Ueberboten}, UeberbotenLaenge),
+            QStringLiteral("Das war wohl nichts"), Symbol::Stop);
 }
 
 void GeschaeftAbkaufen() {
@@ -103,20 +102,14 @@ void GeschaeftAbkaufen() {
     const int E = Spiel.Feld[G].Besitzer;
     Spiel.Handelspreis = 0;
     if (const std::optional<QString> eingabe =
-            Dialoge().AbkaufDialog(Spiel.Feld[G].Name, Zahl(Spiel.Feld[G].Preis)))
+            Dialoge().AbkaufDialog(AnSitz(Spiel.AmZug), Spiel.Feld[G].Name, Zahl(Spiel.Feld[G].Preis)))
         AngebotPruefen(*eingabe);
     if (Spiel.Handelspreis == 0) return; // cancelled, refused, or nothing offered: the mark stays
-    bool ja;
-    if (Spiel.Spieler[E].Automatisch) {
-        ja = AbkaufAntwort();
-    } else {
-        const QString angebot =
-            Text({Spiel.Spielername[E], AngebotAnfang, Kuerzen(Spiel.Feld[G].Name, NamenLaenge), AngebotMitte,
-                  Zahl(Spiel.Handelspreis), AngebotSchluss},
-                 AngebotLaenge);
-        ja = FrageJaNein(angebot, AktiverName());
-    }
-    if (ja)
+    const QString angebot =
+        Text({Spiel.Spielername[E], AngebotAnfang, Kuerzen(Spiel.Feld[G].Name, NamenLaenge), AngebotMitte,
+              Zahl(Spiel.Handelspreis), AngebotSchluss},
+             AngebotLaenge);
+    if (Sitz(E).VerkaufAnnehmen(angebot))
         GeschaeftUebergeben(G, Spiel.AmZug, true);
     else
         ChronikEintragen(Ereignis::Angebot, G,

@@ -3,10 +3,10 @@
 
 #include "chronik/Chronik.h"
 
-#include "computer/Computer.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
+#include "sitze/Entscheider.h"
 
 #include <algorithm>
 #include <array>
@@ -54,8 +54,9 @@ bool TauschFelderSuchen(int& W, int& O) {
             O = i;
     }
     if (W == 0 || O == 0) {
-        Dialoge().Piepen(Ton::Standard);
-        Meldung(Text({AktiverName(), KeinPaar}, HinweisLaenge), QStringLiteral("Hinweis"), Symbol::Stop);
+        Dialoge().Piepen(AnSitz(Spiel.AmZug), Ton::Standard);
+        Meldung(AnSitz(Spiel.AmZug), Text({AktiverName(), KeinPaar}, HinweisLaenge),
+                QStringLiteral("Hinweis"), Symbol::Stop);
         return false;
     }
     if (Spiel.Feld[W].Besitzer == 0) {
@@ -78,38 +79,23 @@ void TauschFehler(Tauschfehler fehler) {
                                  [fehler](const Fehlertext& f) { return f.Fall == fehler; });
     assert(t != Fehlertexte.end() && "no such refusal");
     if (t == Fehlertexte.end()) return;
-    Dialoge().Piepen(Ton::Standard);
+    Dialoge().Piepen(AnSitz(Spiel.AmZug), Ton::Standard);
     const int g = Spiel.GewaehltesFeld;
     // After a right click beside the board no field is chosen; the caption then is the general one.
     const QString titel = g >= 1 && g <= AnzahlFelder ? Spiel.Feld[g].Name : QStringLiteral("Hinweis");
-    Meldung(Text({AktiverName(), t->NachName}, FehlerLaenge), titel, Symbol::Stop);
+    Meldung(AnSitz(Spiel.AmZug), Text({AktiverName(), t->NachName}, FehlerLaenge), titel, Symbol::Stop);
 }
 
 void GeschaeftTauschen() {
     int W = 0, O = 0;
     if (!TauschFelderSuchen(W, O)) return;
     const int p = Spiel.Feld[W].Besitzer; // the partner
-    bool ja;
-    if (Spiel.Spieler[p].Automatisch) {
-        ja = ComputerTauschAntwort(W, O, Spiel.Spielername[p]);
-    } else {
-        const QString angebot =
-            Text({Spiel.Spielername[p], AngebotAnfang, Kuerzen(Spiel.Feld[O].Name, NamenLaenge), AngebotMitte,
-                  Kuerzen(Spiel.Feld[W].Name, NamenLaenge), AngebotSchluss},
-                 AngebotLaenge);
-        ja = FrageJaNein(angebot, AktiverName());
-    }
-    if (ja) {
-        Spiel.Feld[O].Besitzer = static_cast<uint8_t>(p);
-        Spiel.Feld[W].Besitzer = Spiel.AmZug;
-        // Price rises are lost in a swap.
-        Spiel.Feld[O].Aufschlag = 0;
-        Spiel.Feld[W].Aufschlag = 0;
-        Brett().BesitzerAnzeigen(O, false);
-        Brett().BesitzerAnzeigen(W, false);
-        ChronikEintragen(Ereignis::Tausch, O,
-                         QStringLiteral("%1 tauscht %2 gegen %3 von %4.")
-                             .arg(AktiverName(), FeldZitat(O), FeldZitat(W), Spiel.Spielername[p]));
+    const QString angebot =
+        Text({Spiel.Spielername[p], AngebotAnfang, Kuerzen(Spiel.Feld[O].Name, NamenLaenge), AngebotMitte,
+              Kuerzen(Spiel.Feld[W].Name, NamenLaenge), AngebotSchluss},
+             AngebotLaenge);
+    if (Sitz(p).TauschAnnehmen(W, O, angebot)) {
+        TauschVollziehen(W, O, Tauschart::Angebot);
     } else {
         ChronikEintragen(Ereignis::Angebot, O,
                          QStringLiteral("%1 will %2 nicht gegen %3 tauschen.")
@@ -117,4 +103,23 @@ void GeschaeftTauschen() {
     }
     MarkierungUmschalten(W);
     MarkierungUmschalten(O);
+}
+
+void TauschVollziehen(int W, int O, Tauschart art) {
+    const int partner = Spiel.Feld[W].Besitzer;
+    const int anbieter = Spiel.Feld[O].Besitzer;
+    Spiel.Feld[O].Besitzer = static_cast<uint8_t>(partner);
+    Spiel.Feld[W].Besitzer = static_cast<uint8_t>(anbieter);
+    if (art != Tauschart::UnterRechnern) {
+        Spiel.Feld[O].Aufschlag = 0;
+        Spiel.Feld[W].Aufschlag = 0;
+    }
+    const bool gewuenschtesZuerst = art != Tauschart::Angebot;
+    Brett().BesitzerAnzeigen(gewuenschtesZuerst ? W : O, false);
+    Brett().BesitzerAnzeigen(gewuenschtesZuerst ? O : W, false);
+    if (ChronikSchreibt())
+        ChronikEintragen(
+            Ereignis::Tausch, O,
+            QStringLiteral("%1 tauscht %2 gegen %3 von %4.")
+                .arg(Spiel.Spielername[anbieter], FeldZitat(O), FeldZitat(W), Spiel.Spielername[partner]));
 }

@@ -3,6 +3,12 @@
 
 // Command 401: the marked pair is offered to the owner of the wanted shop and swapped on consent.
 void GeschaeftTauschen();
+// Who swaps: a player's offer by command 401, a computer's proposal to a person, or two computers.
+enum class Tauschart { Angebot, Vorschlag, UnterRechnern };
+// The one swap of every trade: the owner of the offered shop O (the player AmZug) gets the wanted W, the
+// owner of W gets O, and the board and the chronicle hear of it. The price rises are lost, except between
+// computers, where they stay with the shops; a computer's trades repaint the wanted shop first.
+void TauschVollziehen(int W, int O, Tauschart art);
 // W: the wanted shop of another owner, O: AmZug's offered shop, both from the marks (0 = not found).
 // Shows the refusal itself and returns false when the pair cannot be swapped.
 bool TauschFelderSuchen(int& W, int& O);

@@ -10,8 +10,8 @@
 
 void NeuesSpiel() {
     if (!Spiel.SpielEnde && Spiel.Spieler[1].Position != 0) {
-        Dialoge().Piepen(Ton::Frage);
-        if (!FrageJaNein(QStringLiteral("Aktuelles Spiel abbrechen ?"),
+        Dialoge().Piepen(AnAlle, Ton::Frage);
+        if (!FrageJaNein(AnAlle, QStringLiteral("Aktuelles Spiel abbrechen ?"),
                          QStringLiteral("Neues Spiel starten")))
             return;
     }

@@ -4,7 +4,6 @@
 #include "chronik/Chronik.h"
 #include "platform/Ansicht.h"
 
-#include "computer/Computer.h"
 #include "ende/Spielende.h"
 #include "fields/Aktionsfelder.h"
 #include "model/Geld.h"
@@ -12,6 +11,7 @@
 #include "model/Spielstand.h"
 #include "platform/Port.h"
 #include "shops/Kauf.h"
+#include "sitze/Entscheider.h"
 #include "turn/NeuesSpiel.h"
 #include "turn/Tempo.h"
 
@@ -82,14 +82,13 @@ void SpielzugAusfuehren() {
     do {
         ZugBeginnt();
         WurfAusfuehren();
-    } while (Aktiver().Automatisch && !Spiel.SpielEnde);
+    } while (IstRechner(Spiel.AmZug) && !Spiel.SpielEnde); // a person throws by the button
     EileBeenden();
     if (Spiel.SpielEnde) NeuesSpiel();
 }
 
 void WurfAusfuehren() {
-    const Spieler& s = Aktiver();
-    if (s.Automatisch && s.Position != 0) ComputerZugBeginn();
+    if (Aktiver().Position != 0) Sitz(Spiel.AmZug).ZugBeginnen();
     WurfNachZugBeginn();
 }
 
@@ -150,7 +149,7 @@ void UrlaubAntreten(bool NachDreiPaschs) {
         text = Text({UrlaubAnfang, n, UrlaubMitte, n, UrlaubSchluss}, UrlaubLaenge);
         s.Zaehler = 0;
     }
-    Meldung(text, QStringLiteral("Urlaub"), Symbol::Information);
+    Meldung(AnAlle, text, QStringLiteral("Urlaub"), Symbol::Information);
     s.ImUrlaub = true;
     ChronikEintragen(Ereignis::Urlaub, NachDreiPaschs ? 0 : Feldnummer(Aktionsfeld::Urlaub),
                      n + (NachDreiPaschs ? QStringLiteral(" macht nach drei Paschs Urlaub.")
@@ -201,12 +200,13 @@ void StartPraemie(bool GenauAufStart) {
     if (ChronikSchreibt())
         ChronikEintragen(Ereignis::Praemie, 0,
                          QStringLiteral("Die Stadtbank zahlt %1 %2 Taler Prämie.").arg(n).arg(a));
-    if (s.Automatisch) {
+    if (IstRechner(Spiel.AmZug)) {
         if (Optionen.AutodialogeZeigen)
-            Meldung(Text({RechnerPraemie, n, RechnerPraemieMitte, Zahl(a), RechnerPraemieSchluss}),
+            Meldung(AnAlle, Text({RechnerPraemie, n, RechnerPraemieMitte, Zahl(a), RechnerPraemieSchluss}),
                     QStringLiteral("Stadtbank"), Symbol::Information);
     } else {
-        Meldung(Text({PersonPraemie, n, PersonPraemieMitte, Zahl(a), PersonPraemieSchluss}),
+        Meldung(AnSitz(Spiel.AmZug),
+                Text({PersonPraemie, n, PersonPraemieMitte, Zahl(a), PersonPraemieSchluss}),
                 QStringLiteral("Stadtbank"), Symbol::Information);
     }
     Brett().StatusAnzeigen();
@@ -265,5 +265,5 @@ void AmZugPruefen() {
 }
 
 void WuerfelKnopfSetzen(bool Freigeben) {
-    Rahmen().WuerfelKnopfSetzen(Freigeben && !Aktiver().Automatisch);
+    Rahmen().WuerfelKnopfSetzen(Freigeben && !IstRechner(Spiel.AmZug));
 }

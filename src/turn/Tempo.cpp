@@ -2,6 +2,7 @@
 #include "turn/Tempo.h"
 
 #include "model/Spielstand.h"
+#include "sitze/Entscheider.h"
 
 namespace {
 Tempo Gewaehlt = Tempo::Gemaechlich;
@@ -17,12 +18,12 @@ void TempoSetzen(Tempo t) {
 }
 
 int Schrittpause() {
-    if (Gewaehlt == Tempo::Sofort || (EiligerSitz == Spiel.AmZug && Aktiver().Automatisch)) return 0;
+    if (Gewaehlt == Tempo::Sofort || (EiligerSitz == Spiel.AmZug && IstRechner(Spiel.AmZug))) return 0;
     return Gewaehlt == Tempo::Zuegig ? 100 : 400;
 }
 
 void ComputerZugEilen() {
-    if (Aktiver().Automatisch) EiligerSitz = Spiel.AmZug;
+    if (IstRechner(Spiel.AmZug)) EiligerSitz = Spiel.AmZug;
 }
 
 void ZugBeginnt() {

@@ -59,13 +59,13 @@ public:
 constexpr int LaengsterPfad = 255;
 } // namespace
 
-void QtPlattform::GeschaeftInfoDialog(const GeschaeftsDaten& daten) {
+void QtPlattform::GeschaeftInfoDialog(Adressat, const GeschaeftsDaten& daten) {
     Spieldialog d(DialogvorlageVon(QStringLiteral("GeschaeftInfoDialog")), Dialogbesitzer());
     GeschaeftstabelleFuellen(d, daten);
     Oeffnen(d);
 }
 
-std::optional<StatusWahl> QtPlattform::GeschaeftStatusDialog(const StatusDialogDaten& daten) {
+std::optional<StatusWahl> QtPlattform::GeschaeftStatusDialog(Adressat, const StatusDialogDaten& daten) {
     Spieldialog d(DialogvorlageVon(QStringLiteral("GeschaeftStatusDialog")), Dialogbesitzer());
     GeschaeftstabelleFuellen(d, daten.Werte);
     for (int p = 1; p <= 4; ++p)
@@ -77,7 +77,7 @@ std::optional<StatusWahl> QtPlattform::GeschaeftStatusDialog(const StatusDialogD
                       GewaehlterKnopf(d, Id(Steuerelement::KeineStufe), 6)};
 }
 
-std::optional<std::array<QString, 4>> QtPlattform::GeldDialog(const GeldDialogDaten& daten) {
+std::optional<std::array<QString, 4>> QtPlattform::GeldDialog(Adressat, const GeldDialogDaten& daten) {
     Spieldialog d(DialogvorlageVon(QStringLiteral("GeldDialog")), Dialogbesitzer());
     for (int p = 0; p < 4; ++p) {
         d.TextSetzen(Id(Steuerelement::GeldRahmen, p), daten.Namen[Index(p)]);
@@ -90,13 +90,13 @@ std::optional<std::array<QString, 4>> QtPlattform::GeldDialog(const GeldDialogDa
     return texte;
 }
 
-void QtPlattform::JackpotDialog(const QString& inhalt) {
+void QtPlattform::JackpotDialog(Adressat, const QString& inhalt) {
     Spieldialog d(DialogvorlageVon(QStringLiteral("JackpotDialog")), Dialogbesitzer());
     d.TextSetzen(Id(Steuerelement::Jackpot), inhalt);
     Oeffnen(d);
 }
 
-std::optional<QString> QtPlattform::EinsatzDialog(const QString& vorgabe) {
+std::optional<QString> QtPlattform::EinsatzDialog(Adressat, const QString& vorgabe) {
     Spieldialog d(DialogvorlageVon(QStringLiteral("EinsatzDialog")), Dialogbesitzer());
     d.TextSetzen(Id(Steuerelement::Einsatz), vorgabe);
     EingabeVorbereiten(d, Id(Steuerelement::Einsatz));
@@ -104,7 +104,7 @@ std::optional<QString> QtPlattform::EinsatzDialog(const QString& vorgabe) {
     return d.Text(Id(Steuerelement::Einsatz));
 }
 
-std::optional<QString> QtPlattform::AbkaufDialog(const QString& name, const QString& preis) {
+std::optional<QString> QtPlattform::AbkaufDialog(Adressat, const QString& name, const QString& preis) {
     Spieldialog d(DialogvorlageVon(QStringLiteral("AbkaufDialog")), Dialogbesitzer());
     d.TextSetzen(Id(Steuerelement::Name), name);
     d.TextSetzen(Id(Steuerelement::Preis), preis);
@@ -113,7 +113,7 @@ std::optional<QString> QtPlattform::AbkaufDialog(const QString& name, const QStr
     return d.Text(Id(Steuerelement::Angebot));
 }
 
-std::optional<NamenDialogDaten> QtPlattform::NamenDialog(const NamenDialogDaten& daten) {
+std::optional<NamenDialogDaten> QtPlattform::NamenDialog(Adressat, const NamenDialogDaten& daten) {
     Spieldialog d(DialogvorlageVon(QStringLiteral("NamenDialog")), Dialogbesitzer());
     for (int p = 0; p < 4; ++p) d.TextSetzen(Id(Steuerelement::NamenEingabe, p), daten.Namen[Index(p)]);
     // Seats 2 to 4: "Spielt mit" and "Automatisch" side by side, two ids per seat.
@@ -132,7 +132,7 @@ std::optional<NamenDialogDaten> QtPlattform::NamenDialog(const NamenDialogDaten&
     return w;
 }
 
-void QtPlattform::RangDialog(const RangDaten& daten) {
+void QtPlattform::RangDialog(Adressat, const RangDaten& daten) {
     Spieldialog d(DialogvorlageVon(QStringLiteral("RangDialog")), Dialogbesitzer());
     for (int k = 0; k < 10; ++k) {
         const RangZeile& z = daten[Index(k)];
@@ -146,7 +146,7 @@ void QtPlattform::RangDialog(const RangDaten& daten) {
     Oeffnen(d);
 }
 
-DateiWahl QtPlattform::DateiDialog(bool laden, const QString& vorgabe, Dateiart art) {
+DateiWahl QtPlattform::DateiDialog(Adressat, bool laden, const QString& vorgabe, Dateiart art) {
     if (ProgrammEndet()) return {DateiErgebnis::Abgebrochen, {}};
     const bool text = art == Dateiart::Text;
     Dateiarten arten; // outlives the dialog that asks it

@@ -83,7 +83,7 @@ QWidget* HandbuchfensterBauen() {
 
 } // namespace
 
-void QtPlattform::HilfeZeigen() {
+void QtPlattform::HilfeZeigen(Adressat) {
     if (ProgrammEndet()) return;
     static const bool angemeldet = (HandbuchAnmelden(), true);
     (void)angemeldet;

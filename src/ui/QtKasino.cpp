@@ -11,12 +11,12 @@ Kasinofenster* OffenesKasinofenster() {
     return Offen.data();
 }
 
-void QtPlattform::KasinoOeffnen(const QString& titel) {
+void QtPlattform::KasinoOeffnen(Adressat, const QString& titel) {
     delete Offen.data();
     Offen = new Kasinofenster(Fenster ? Fenster->Flaeche() : nullptr, titel);
     if (Fenster) Fenster->KasinoEinpassen(Offen);
 }
 
-void QtPlattform::KasinoSchliessen() {
+void QtPlattform::KasinoSchliessen(Adressat) {
     delete Offen.data();
 }

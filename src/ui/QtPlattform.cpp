@@ -50,8 +50,8 @@ protected:
 
 // ---- Message boxes, sound, pause, chance, clock, help.
 
-Antwort QtPlattform::Meldung(const QString& text, const QString& titel, Symbol symbol, Knoepfe knoepfe,
-                             Besitzerfenster fenster) {
+Antwort QtPlattform::Meldung(Adressat, const QString& text, const QString& titel, Symbol symbol,
+                             Knoepfe knoepfe, Besitzerfenster fenster) {
     const bool frage = knoepfe == Knoepfe::JaNein;
     // While the program ends every box answers at once, and a question is answered No.
     if (ProgrammEndet()) return frage ? Antwort::Nein : Antwort::OK;
@@ -78,10 +78,10 @@ void QtPlattform::AufgeschobeneMeldungenZeigen() {
     std::vector<WartendeMeldung> meldungen;
     meldungen.swap(Aufgeschoben);
     for (const WartendeMeldung& m : meldungen)
-        Meldung(m.Text, m.Titel, m.Bildzeichen, Knoepfe::OK, Besitzerfenster::Haupt);
+        Meldung(AnAlle, m.Text, m.Titel, m.Bildzeichen, Knoepfe::OK, Besitzerfenster::Haupt);
 }
 
-void QtPlattform::Piepen(Ton) {
+void QtPlattform::Piepen(Adressat, Ton) {
     // Qt knows one beep; the three tones of the game all sound as the desktop's bell.
     QApplication::beep();
 }
@@ -116,7 +116,8 @@ int QtPlattform::Oeffnen(Spieldialog& d) {
     return r;
 }
 
-KaufWahl QtPlattform::KaufDialog(const KaufDialogDaten& daten, const std::function<void()>& genaueres) {
+KaufWahl QtPlattform::KaufDialog(Adressat, const KaufDialogDaten& daten,
+                                 const std::function<void()>& genaueres) {
     Spieldialog d(DialogvorlageVon(QStringLiteral("KaufDialog")), Dialogbesitzer());
     d.TextSetzen(Id(Steuerelement::Name), daten.Name);
     d.TextSetzen(Id(Steuerelement::Art), daten.Art);
@@ -138,7 +139,7 @@ KaufWahl QtPlattform::KaufDialog(const KaufDialogDaten& daten, const std::functi
     }
 }
 
-void QtPlattform::MietDialog(const MietDialogDaten& daten, const std::function<void()>& zahlen) {
+void QtPlattform::MietDialog(Adressat, const MietDialogDaten& daten, const std::function<void()>& zahlen) {
     Spieldialog d(DialogvorlageVon(QStringLiteral("MietDialog")), Dialogbesitzer());
     d.TextSetzen(Id(Steuerelement::Name), daten.Name);
     d.TextSetzen(Id(Steuerelement::Art), daten.Art);

@@ -11,7 +11,7 @@ protected:
         RechnerTest::SetUp();
         Spiel.Spieler[2].Automatisch = true;
     }
-    bool Antwort(int W, int O) { return ComputerTauschAntwort(W, O, Spiel.Spielername[2]); }
+    bool Antwort(int W, int O) { return ComputerTauschAntwort(W, O); }
 };
 
 TEST_F(Tauschantwort, EineLueckeInDerKetteWirdSofortAbgelehnt) {

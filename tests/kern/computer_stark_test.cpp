@@ -162,7 +162,7 @@ TEST_F(StarkTest, VorausschauLaesstSpielDateienUndWeltWieSieWaren) {
                 AusbauSetzen(2, 5);
                 Spiel.Feld[2].Besitzer = static_cast<uint8_t>(p);
                 MarkierungUmschalten(2);
-                Meldung(QStringLiteral("gedacht"), QStringLiteral("gedacht"), Symbol::Information);
+                Meldung(AnAlle, QStringLiteral("gedacht"), QStringLiteral("gedacht"), Symbol::Information);
             },
             [] { Ausscheiden(Grund::Miete); },
             [] { SpielBeenden(true); },
@@ -404,7 +404,7 @@ TEST_F(StarkTest, AntwortetMitDenKlassischenTexten) {
     Rechner(2, 20, 20000, 0);
     Spiel.AmZug = 1;
     Plattform.Antworten = {true};
-    const bool ja = ComputerTauschAntwort(12, 13, Spiel.Spielername[2]);
+    const bool ja = ComputerTauschAntwort(12, 13);
     EXPECT_EQ(ja, Transkript.filter(zusage).size() == 1);
     EXPECT_EQ(!ja, Transkript.filter(absage).size() == 1 ||
                        Transkript.filter(QStringLiteral("-> Nein")).size() == 1);

@@ -15,10 +15,10 @@ public:
     std::vector<bool> OffenBeimBefehl;     // KasinoOffen at each command
     std::vector<bool> MenueFreiBeimBefehl; // any menu command offered at each command
 
-    Antwort Meldung(const QString& text, const QString& titel, Symbol symbol, Knoepfe knoepfe,
+    Antwort Meldung(Adressat an, const QString& text, const QString& titel, Symbol symbol, Knoepfe knoepfe,
                     Besitzerfenster fenster) override {
         Besitzer.push_back(fenster);
-        return SkriptPlattform::Meldung(text, titel, symbol, knoepfe, fenster);
+        return SkriptPlattform::Meldung(an, text, titel, symbol, knoepfe, fenster);
     }
     KasinoBefehl BefehlHolen() override {
         OffenBeimBefehl.push_back(Ansicht().KasinoOffen);
@@ -27,7 +27,7 @@ public:
             std::any_of(MenueBefehle.begin(), MenueBefehle.end(), [&m](Befehl b) { return m.IstFrei(b); }));
         return SkriptPlattform::BefehlHolen();
     }
-    void KasinoSchliessen() override { Zeile(QStringLiteral("SCHLIESSEN")); }
+    void KasinoSchliessen(Adressat) override { Zeile(QStringLiteral("SCHLIESSEN")); }
     void VerdeckteKartenZeigen() override { Zeile(QStringLiteral("VERDECKT")); }
     void KarteAuflegen(int platz, int karte, bool bankReihe) override {
         Zeile(QStringLiteral("KARTE %1 %2 %3").arg(platz).arg(karte).arg(bankReihe ? "unten" : "oben"));
@@ -78,7 +78,7 @@ TEST_F(KasinoTest, WasDasFensterZeigt) {
     // and 20 against 18.
     Befehle("Ziehe Ziehe Bank Ziehe Bank Noch Ziehe Bank Noch Ziehe Ziehe Bank Beenden");
     Fenster.Zufallszahlen = {17, 0, 33, 21, 37, 45, 1, 5, 17, 18, 19, 25};
-    EXPECT_EQ(KasinoSpiel(QString::fromUtf8("Hägar"), 1500), -3000);
+    EXPECT_EQ(KasinoSpiel(AnSitz(1), QString::fromUtf8("Hägar"), 1500), -3000);
     const QString einsatz = QStringLiteral("«Einsatz: 1500 Taler»");
     const QStringList erwartet = {
         QString::fromUtf8("DIALOG Kasino «Spiel für Hägar»"),
@@ -144,7 +144,7 @@ TEST_F(KasinoTest, GewinnUndNullImGesamttext) {
     // 20 against 18 (+2E); handing over at once (-2E); 20 against the bank's 10 + 7 + 10 (+3E).
     Befehle("Ziehe Ziehe Bank Noch Bank Noch Ziehe Ziehe Bank Beenden");
     Fenster.Zufallszahlen = {17, 18, 19, 25, 1, 17, 18, 19, 29, 20};
-    EXPECT_EQ(KasinoSpiel(QString::fromUtf8("Hägar"), 500), 1000 - 1000 + 1500);
+    EXPECT_EQ(KasinoSpiel(AnSitz(1), QString::fromUtf8("Hägar"), 500), 1000 - 1000 + 1500);
     EXPECT_EQ(
         Transkript.filter(QStringLiteral("ERGEBNIS")),
         (QStringList{QStringLiteral("ERGEBNIS «Spiel-Gewinn: 1000 Taler» «Gesamt-Gewinn: 1000 Taler»"),
@@ -161,7 +161,7 @@ TEST_F(KasinoTest, ElfKartenSind21DieZwoelfteLiegtObenAufPlatz12) {
     // Four aces, four kings and three queens make 21; any card more goes over.
     Befehle("Ziehe Ziehe Ziehe Ziehe Ziehe Ziehe Ziehe Ziehe Ziehe Ziehe Ziehe Ziehe Beenden");
     Fenster.Zufallszahlen = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 1, 12};
-    EXPECT_EQ(KasinoSpiel(QString::fromUtf8("Hägar"), 9999), -29997);
+    EXPECT_EQ(KasinoSpiel(AnSitz(1), QString::fromUtf8("Hägar"), 9999), -29997);
     EXPECT_TRUE(Transkript.contains(Augen(21, 0)));
     EXPECT_TRUE(Transkript.contains(QStringLiteral("KARTE 11 11 oben")));
     EXPECT_TRUE(Transkript.contains(QStringLiteral("KARTE 12 12 oben")))
@@ -174,7 +174,7 @@ TEST_F(KasinoTest, GleichstandFuehrtInNeueRunde) {
     // 18 against the bank's 10 + 8: a tie, then the new round is played out at once.
     Befehle("Ziehe Ziehe Noch Beenden Bank Bank Beenden");
     Fenster.Zufallszahlen = {17, 25, 18, 26, 1};
-    EXPECT_EQ(KasinoSpiel(QString::fromUtf8("Hägar"), 800), -1600);
+    EXPECT_EQ(KasinoSpiel(AnSitz(1), QString::fromUtf8("Hägar"), 800), -1600);
     const auto gleich =
         std::find(Transkript.begin(), Transkript.end(),
                   QString::fromUtf8("MELDUNG «Gleiche Augenzahl» Information OK: Neuer Versuch bringt "
@@ -201,7 +201,8 @@ TEST_F(KasinoTest, AbbruchKostetImmerDoppeltenEinsatz) {
         Transkript.clear();
         Befehle(f.Befehle);
         Fenster.Zufallszahlen = f.Zufall;
-        EXPECT_EQ(KasinoSpiel(QString::fromUtf8("Hägar"), 500), f.Ergebnis) << f.Befehle.toStdString();
+        EXPECT_EQ(KasinoSpiel(AnSitz(1), QString::fromUtf8("Hägar"), 500), f.Ergebnis)
+            << f.Befehle.toStdString();
         ASSERT_GE(Transkript.size(), 3);
         EXPECT_EQ(Transkript.mid(Transkript.size() - 3),
                   (QStringList{

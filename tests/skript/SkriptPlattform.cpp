@@ -54,8 +54,8 @@ void SkriptPlattform::Angezeigt() const {
     if (NachAnzeige) NachAnzeige();
 }
 
-Antwort SkriptPlattform::Meldung(const QString& text, const QString& titel, Symbol symbol, Knoepfe knoepfe,
-                                 Besitzerfenster) {
+Antwort SkriptPlattform::Meldung(Adressat, const QString& text, const QString& titel, Symbol symbol,
+                                 Knoepfe knoepfe, Besitzerfenster) {
     const bool janein = knoepfe == Knoepfe::JaNein;
     Zeile(QStringLiteral("MELDUNG «%1» %2 %3: %4")
               .arg(Sichtbar(titel), SymbolName(symbol),
@@ -74,7 +74,7 @@ Antwort SkriptPlattform::Meldung(const QString& text, const QString& titel, Symb
     return ja ? Antwort::Ja : Antwort::Nein;
 }
 
-void SkriptPlattform::Piepen(Ton ton) {
+void SkriptPlattform::Piepen(Adressat, Ton ton) {
     switch (ton) {
     case Ton::Standard:
         Zeile(QStringLiteral("PIEP Standard"));
@@ -104,7 +104,7 @@ int SkriptPlattform::Zufall(int n) {
     return z;
 }
 
-void SkriptPlattform::HilfeZeigen() {
+void SkriptPlattform::HilfeZeigen(Adressat) {
     Zeile(QStringLiteral("HILFE"));
 }
 
@@ -121,7 +121,8 @@ QStringList SkriptPlattform::BedienungOderFehler(const QString& dialog) {
     throw DrehbuchFehler(QStringLiteral("keine Bedienung für %1 vorgegeben").arg(dialog));
 }
 
-KaufWahl SkriptPlattform::KaufDialog(const KaufDialogDaten& d, const std::function<void()>& genaueres) {
+KaufWahl SkriptPlattform::KaufDialog(Adressat, const KaufDialogDaten& d,
+                                     const std::function<void()>& genaueres) {
     Zeile(DialogZeile(QStringLiteral("KaufDialog"))
               .Feld(Id(Steuerelement::Name), d.Name)
               .Feld(Id(Steuerelement::Art), d.Art)
@@ -148,7 +149,7 @@ KaufWahl SkriptPlattform::KaufDialog(const KaufDialogDaten& d, const std::functi
     throw DrehbuchFehler(QStringLiteral("KaufDialog bleibt offen: kein Knopf vorgegeben"));
 }
 
-void SkriptPlattform::MietDialog(const MietDialogDaten& d, const std::function<void()>& zahlen) {
+void SkriptPlattform::MietDialog(Adressat, const MietDialogDaten& d, const std::function<void()>& zahlen) {
     Zeile(DialogZeile(QStringLiteral("MietDialog"))
               .Feld(Id(Steuerelement::Name), d.Name)
               .Feld(Id(Steuerelement::Art), d.Art)
@@ -187,13 +188,13 @@ DialogZeile GeschaeftsZeile(const QString& name, const GeschaeftsDaten& d) {
 }
 } // namespace
 
-void SkriptPlattform::GeschaeftInfoDialog(const GeschaeftsDaten& d) {
+void SkriptPlattform::GeschaeftInfoDialog(Adressat, const GeschaeftsDaten& d) {
     Zeile(GeschaeftsZeile(QStringLiteral("GeschaeftInfoDialog"), d).Text);
     if (auto w = Bedienung(QStringLiteral("GeschaeftInfoDialog")); w && w->value(0) != QStringLiteral("OK"))
         throw DrehbuchFehler(QStringLiteral("GeschaeftInfoDialog kennt nur «OK»"));
 }
 
-std::optional<StatusWahl> SkriptPlattform::GeschaeftStatusDialog(const StatusDialogDaten& d) {
+std::optional<StatusWahl> SkriptPlattform::GeschaeftStatusDialog(Adressat, const StatusDialogDaten& d) {
     DialogZeile z = GeschaeftsZeile(QStringLiteral("GeschaeftStatusDialog"), d.Werte);
     z.An(Id(Steuerelement::KeinBesitzer), d.Besitzer == 0);
     for (int p = 1; p <= 4; ++p)
@@ -213,7 +214,7 @@ std::optional<StatusWahl> SkriptPlattform::GeschaeftStatusDialog(const StatusDia
     throw DrehbuchFehler(QStringLiteral("GeschaeftStatusDialog erwartet «OK B S» oder «Abbrechen»"));
 }
 
-std::optional<std::array<QString, 4>> SkriptPlattform::GeldDialog(const GeldDialogDaten& d) {
+std::optional<std::array<QString, 4>> SkriptPlattform::GeldDialog(Adressat, const GeldDialogDaten& d) {
     DialogZeile z(QStringLiteral("GeldDialog"));
     for (int p = 0; p < 4; ++p)
         z.Feld(Id(Steuerelement::GeldRahmen, p), d.Namen[static_cast<std::size_t>(p)]);
@@ -241,7 +242,7 @@ std::optional<std::array<QString, 4>> SkriptPlattform::GeldDialog(const GeldDial
     throw DrehbuchFehler(QStringLiteral("GeldDialog erwartet «OK T1 T2 T3 T4» oder «Abbrechen»"));
 }
 
-void SkriptPlattform::JackpotDialog(const QString& inhalt) {
+void SkriptPlattform::JackpotDialog(Adressat, const QString& inhalt) {
     Zeile(DialogZeile(QStringLiteral("JackpotDialog")).Feld(Id(Steuerelement::Jackpot), inhalt).Text);
     if (auto w = Bedienung(QStringLiteral("JackpotDialog")); w && w->value(0) != QStringLiteral("OK"))
         throw DrehbuchFehler(QStringLiteral("JackpotDialog kennt nur «OK»"));
@@ -256,7 +257,7 @@ std::optional<QString> TextBedienung(const QString& name, const QStringList& w) 
 }
 } // namespace
 
-std::optional<QString> SkriptPlattform::EinsatzDialog(const QString& vorgabe) {
+std::optional<QString> SkriptPlattform::EinsatzDialog(Adressat, const QString& vorgabe) {
     const QString name = QStringLiteral("EinsatzDialog");
     Zeile(DialogZeile(name).Feld(Id(Steuerelement::Einsatz), vorgabe).Text);
     if (Dialoge[name].empty() && Zufallsantworten) {
@@ -270,7 +271,8 @@ std::optional<QString> SkriptPlattform::EinsatzDialog(const QString& vorgabe) {
     return TextBedienung(name, BedienungOderFehler(name));
 }
 
-std::optional<QString> SkriptPlattform::AbkaufDialog(const QString& feldname, const QString& preis) {
+std::optional<QString> SkriptPlattform::AbkaufDialog(Adressat, const QString& feldname,
+                                                     const QString& preis) {
     const QString name = QStringLiteral("AbkaufDialog");
     Zeile(
         DialogZeile(name).Feld(Id(Steuerelement::Name), feldname).Feld(Id(Steuerelement::Preis), preis).Text);
@@ -281,7 +283,7 @@ std::optional<QString> SkriptPlattform::AbkaufDialog(const QString& feldname, co
     return TextBedienung(name, BedienungOderFehler(name));
 }
 
-std::optional<NamenDialogDaten> SkriptPlattform::NamenDialog(const NamenDialogDaten& d) {
+std::optional<NamenDialogDaten> SkriptPlattform::NamenDialog(Adressat, const NamenDialogDaten& d) {
     const QString name = QStringLiteral("NamenDialog");
     DialogZeile z(name);
     for (int p = 0; p < 4; ++p)
@@ -317,7 +319,7 @@ std::optional<NamenDialogDaten> SkriptPlattform::NamenDialog(const NamenDialogDa
         QStringLiteral("NamenDialog erwartet «OK N1 N2 N3 N4 M2 A2 M3 A3 M4 A4» oder «Abbrechen»"));
 }
 
-void SkriptPlattform::RangDialog(const RangDaten& d) {
+void SkriptPlattform::RangDialog(Adressat, const RangDaten& d) {
     DialogZeile z(QStringLiteral("RangDialog"));
     for (int k = 0; k < 10; ++k) z.Feld(Id(Steuerelement::RangName, k), d[static_cast<std::size_t>(k)].Name);
     for (int k = 0; k < 10; ++k)
@@ -333,7 +335,7 @@ void SkriptPlattform::RangDialog(const RangDaten& d) {
         throw DrehbuchFehler(QStringLiteral("RangDialog kennt nur «OK»"));
 }
 
-DateiWahl SkriptPlattform::DateiDialog(bool laden, const QString& vorgabe, Dateiart art) {
+DateiWahl SkriptPlattform::DateiDialog(Adressat, bool laden, const QString& vorgabe, Dateiart art) {
     const QString name = QStringLiteral("DateiDialog");
     // The direction, then the file name field (1152 in the common dialogs) when it opens with a path.
     DialogZeile z(name + (laden ? QStringLiteral(" Laden") : QStringLiteral(" Speichern")));
@@ -353,7 +355,7 @@ DateiWahl SkriptPlattform::DateiDialog(bool laden, const QString& vorgabe, Datei
 }
 
 // The window has no control ids: its line names it by its caption.
-void SkriptPlattform::KasinoOeffnen(const QString& titel) {
+void SkriptPlattform::KasinoOeffnen(Adressat, const QString& titel) {
     Zeile(QStringLiteral("DIALOG Kasino «%1»").arg(Sichtbar(titel)));
 }
 

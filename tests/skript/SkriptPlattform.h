@@ -35,10 +35,10 @@ public:
     // Called after every redraw of the status panel and of the turn mark.
     std::function<void()> NachAnzeige;
 
-    Antwort Meldung(const QString& text, const QString& titel, Symbol symbol, Knoepfe knoepfe,
+    Antwort Meldung(Adressat an, const QString& text, const QString& titel, Symbol symbol, Knoepfe knoepfe,
                     Besitzerfenster fenster) override;
-    void Piepen(Ton ton) override;
-    void HilfeZeigen() override;
+    void Piepen(Adressat an, Ton ton) override;
+    void HilfeZeigen(Adressat an) override;
     void HilfeFreigeben() override {}
 
     void Warten(int) override {}
@@ -46,20 +46,22 @@ public:
     int Zufall(int n) override;
     Zeitpunkt Jetzt() override { return Uhr; }
 
-    KaufWahl KaufDialog(const KaufDialogDaten& daten, const std::function<void()>& genaueres) override;
-    void MietDialog(const MietDialogDaten& daten, const std::function<void()>& zahlen) override;
-    void GeschaeftInfoDialog(const GeschaeftsDaten& daten) override;
-    std::optional<StatusWahl> GeschaeftStatusDialog(const StatusDialogDaten& daten) override;
-    std::optional<std::array<QString, 4>> GeldDialog(const GeldDialogDaten& daten) override;
-    void JackpotDialog(const QString& inhalt) override;
-    std::optional<QString> EinsatzDialog(const QString& vorgabe) override;
-    std::optional<QString> AbkaufDialog(const QString& name, const QString& preis) override;
-    std::optional<NamenDialogDaten> NamenDialog(const NamenDialogDaten& daten) override;
-    void RangDialog(const RangDaten& daten) override;
-    DateiWahl DateiDialog(bool laden, const QString& vorgabe, Dateiart art = Dateiart::Spielstand) override;
+    KaufWahl KaufDialog(Adressat an, const KaufDialogDaten& daten,
+                        const std::function<void()>& genaueres) override;
+    void MietDialog(Adressat an, const MietDialogDaten& daten, const std::function<void()>& zahlen) override;
+    void GeschaeftInfoDialog(Adressat an, const GeschaeftsDaten& daten) override;
+    std::optional<StatusWahl> GeschaeftStatusDialog(Adressat an, const StatusDialogDaten& daten) override;
+    std::optional<std::array<QString, 4>> GeldDialog(Adressat an, const GeldDialogDaten& daten) override;
+    void JackpotDialog(Adressat an, const QString& inhalt) override;
+    std::optional<QString> EinsatzDialog(Adressat an, const QString& vorgabe) override;
+    std::optional<QString> AbkaufDialog(Adressat an, const QString& name, const QString& preis) override;
+    std::optional<NamenDialogDaten> NamenDialog(Adressat an, const NamenDialogDaten& daten) override;
+    void RangDialog(Adressat an, const RangDaten& daten) override;
+    DateiWahl DateiDialog(Adressat an, bool laden, const QString& vorgabe,
+                          Dateiart art = Dateiart::Spielstand) override;
 
-    void KasinoOeffnen(const QString& titel) override;
-    void KasinoSchliessen() override {}
+    void KasinoOeffnen(Adressat an, const QString& titel) override;
+    void KasinoSchliessen(Adressat) override {}
     KasinoBefehl BefehlHolen() override;
 
     void StatusAnzeigen() override { Angezeigt(); }

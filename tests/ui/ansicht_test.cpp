@@ -459,7 +459,7 @@ TEST_F(AnsichtTest, NurGeaenderteFlaechenWerdenGemalt) {
 TEST_F(AnsichtTest, KasinoUndDialogeFolgenDemBrett) {
     Starten();
     F().ZoomSetzen(1.5);
-    Plattform.KasinoOeffnen(QStringLiteral("Spiel für Anna"));
+    Plattform.KasinoOeffnen(AnAlle, QStringLiteral("Spiel für Anna"));
     Kasinofenster* k = OffenesKasinofenster();
     ASSERT_TRUE(k);
     const auto ort = [this](QPoint seite) {
@@ -482,7 +482,7 @@ TEST_F(AnsichtTest, KasinoUndDialogeFolgenDemBrett) {
     F().ZoomSetzen(1.0);
     EXPECT_EQ(k->size(), QSize(362, 372));
     EXPECT_EQ(k->pos(), ort(Kasinofenster::Lage + QPoint(20, 20)));
-    Plattform.KasinoSchliessen();
+    Plattform.KasinoSchliessen(AnAlle);
 
     // A dialog opens over the zoomed board, by the same rule as over the board at its original size.
     F().ZoomSetzen(1.25);

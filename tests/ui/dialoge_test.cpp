@@ -244,9 +244,9 @@ TEST_F(FensterTest, KaufDialogGenaueresUndEscape) {
         }
     });
     int genaueres = 0;
-    const KaufWahl w = Plattform.KaufDialog(daten, [&] {
+    const KaufWahl w = Plattform.KaufDialog(AnAlle, daten, [&] {
         ++genaueres;
-        Plattform.GeschaeftInfoDialog(info);
+        Plattform.GeschaeftInfoDialog(AnAlle, info);
     });
     EXPECT_EQ(w, KaufWahl::Abbrechen);
     EXPECT_EQ(genaueres, 1);
@@ -255,7 +255,7 @@ TEST_F(FensterTest, KaufDialogGenaueresUndEscape) {
     b.reset();
 
     Beantworter nicht([](QWidget* w) { Druecken(w, 111); });
-    EXPECT_EQ(Plattform.KaufDialog(daten, [] {}), KaufWahl::NichtKaufen);
+    EXPECT_EQ(Plattform.KaufDialog(AnAlle, daten, [] {}), KaufWahl::NichtKaufen);
 }
 
 TEST_F(FensterTest, MietDialogSchliesstNurUeberSeinenKnopf) {
@@ -279,7 +279,7 @@ TEST_F(FensterTest, MietDialogSchliesstNurUeberSeinenKnopf) {
             Druecken(w, 112);
         });
     });
-    Plattform.MietDialog(daten, [&] {
+    Plattform.MietDialog(AnAlle, daten, [&] {
         ++gezahlt;
         offenBeimZahlen = dialog && dialog->isVisible();
     });

@@ -287,7 +287,7 @@ TEST_F(FensterTest, GeschaeftStatusDialogGibtDieWahlZurueck) {
         d->Element<QRadioButton>(186)->click();
         Druecken(d, 1);
     });
-    auto wahl = Plattform.GeschaeftStatusDialog(daten);
+    auto wahl = Plattform.GeschaeftStatusDialog(AnAlle, daten);
     ASSERT_TRUE(wahl);
     EXPECT_EQ(wahl->Besitzer, 4);
     EXPECT_EQ(wahl->Stufe, 5);
@@ -297,7 +297,7 @@ TEST_F(FensterTest, GeschaeftStatusDialogGibtDieWahlZurueck) {
     daten.Besitzer = 0;
     daten.Stufe = 0;
     Beantworter ok([](QWidget* w) { Druecken(w, 1); });
-    wahl = Plattform.GeschaeftStatusDialog(daten);
+    wahl = Plattform.GeschaeftStatusDialog(AnAlle, daten);
     ASSERT_TRUE(wahl);
     EXPECT_EQ(wahl->Besitzer, 0);
     EXPECT_EQ(wahl->Stufe, 0);
@@ -315,11 +315,11 @@ TEST_F(FensterTest, AbbrechenUndEscapeGebenNichtsZurueck) {
             else
                 EXPECT_TRUE(Druecken(w, 2));
         });
-        EXPECT_FALSE(Plattform.GeschaeftStatusDialog(status)) << escape;
-        EXPECT_FALSE(Plattform.GeldDialog(geld)) << escape;
-        EXPECT_FALSE(Plattform.EinsatzDialog(QStringLiteral("1500"))) << escape;
-        EXPECT_FALSE(Plattform.AbkaufDialog(Adler, QStringLiteral("2000"))) << escape;
-        EXPECT_FALSE(Plattform.NamenDialog(namen)) << escape;
+        EXPECT_FALSE(Plattform.GeschaeftStatusDialog(AnAlle, status)) << escape;
+        EXPECT_FALSE(Plattform.GeldDialog(AnAlle, geld)) << escape;
+        EXPECT_FALSE(Plattform.EinsatzDialog(AnAlle, QStringLiteral("1500"))) << escape;
+        EXPECT_FALSE(Plattform.AbkaufDialog(AnAlle, Adler, QStringLiteral("2000"))) << escape;
+        EXPECT_FALSE(Plattform.NamenDialog(AnAlle, namen)) << escape;
         EXPECT_EQ(b.Gesehen.size(), 5) << escape;
     }
     // The two displays close on Escape as on OK.
@@ -330,8 +330,8 @@ TEST_F(FensterTest, AbbrechenUndEscapeGebenNichtsZurueck) {
             else
                 EXPECT_TRUE(Druecken(w, 1));
         });
-        Plattform.JackpotDialog(QStringLiteral("9000"));
-        Plattform.RangDialog(Vorgabeliste());
+        Plattform.JackpotDialog(AnAlle, QStringLiteral("9000"));
+        Plattform.RangDialog(AnAlle, Vorgabeliste());
         EXPECT_EQ(b.Gesehen, QStringList({QStringLiteral("Unwissenheitsfeld"), QStringLiteral("Rangliste")}));
     }
 }
@@ -377,13 +377,13 @@ TEST_F(FensterTest, GeldEinsatzUndAbkaufGebenDasGetippteZurueck) {
             ADD_FAILURE() << name.toStdString();
         }
     });
-    const auto texte = Plattform.GeldDialog(geld);
+    const auto texte = Plattform.GeldDialog(AnAlle, geld);
     ASSERT_TRUE(texte);
     EXPECT_EQ(*texte, (std::array<QString, 4>{QStringLiteral("abc"), QStringLiteral("-1200"),
                                               QStringLiteral("-400"), QStringLiteral("12345")}));
     // The fields stop where the game stops reading: four characters of the stake.
-    EXPECT_EQ(Plattform.EinsatzDialog(QStringLiteral("1500")), QStringLiteral("2500"));
-    EXPECT_EQ(Plattform.AbkaufDialog(Adler, QStringLiteral("2000")), QStringLiteral("3500"));
+    EXPECT_EQ(Plattform.EinsatzDialog(AnAlle, QStringLiteral("1500")), QStringLiteral("2500"));
+    EXPECT_EQ(Plattform.AbkaufDialog(AnAlle, Adler, QStringLiteral("2000")), QStringLiteral("3500"));
 }
 
 TEST_F(FensterTest, NamenDialogGibtNamenUndSitzeZurueck) {
@@ -407,7 +407,7 @@ TEST_F(FensterTest, NamenDialogGibtNamenUndSitzeZurueck) {
         d->Element<QCheckBox>(235)->click();
         Druecken(d, 1);
     });
-    const auto w = Plattform.NamenDialog(daten);
+    const auto w = Plattform.NamenDialog(AnAlle, daten);
     ASSERT_TRUE(w);
     EXPECT_EQ(w->Namen[0], QString::fromUtf8("Hägar"));
     EXPECT_EQ(w->Namen[2], QStringLiteral("Maximilia"));
@@ -448,8 +448,8 @@ TEST_F(FensterTest, JackpotUndRanglisteZeigenIhreWerte) {
         }
         QTest::keyClick(w, Qt::Key_Return); // the default button
     });
-    Plattform.JackpotDialog(QStringLiteral("27000"));
-    Plattform.RangDialog(liste);
+    Plattform.JackpotDialog(AnAlle, QStringLiteral("27000"));
+    Plattform.RangDialog(AnAlle, liste);
     EXPECT_EQ(b.Gesehen.size(), 2);
 }
 
@@ -522,18 +522,18 @@ TEST_F(FensterTest, DateiDialogOeffnenUndSpeichern) {
             break;
         }
     });
-    DateiWahl w = Plattform.DateiDialog(true, alt);
+    DateiWahl w = Plattform.DateiDialog(AnAlle, true, alt);
     EXPECT_EQ(w.Ergebnis, DateiErgebnis::Gewaehlt);
     EXPECT_EQ(w.Pfad, alt);
     EXPECT_EQ(schritt, 1);
     schritt = 2;
-    w = Plattform.DateiDialog(true, alt);
+    w = Plattform.DateiDialog(AnAlle, true, alt);
     EXPECT_EQ(w.Ergebnis, DateiErgebnis::Abgebrochen);
     EXPECT_TRUE(w.Pfad.isEmpty());
-    w = Plattform.DateiDialog(false, alt);
+    w = Plattform.DateiDialog(AnAlle, false, alt);
     EXPECT_EQ(w.Ergebnis, DateiErgebnis::Gewaehlt);
     EXPECT_EQ(w.Pfad, QDir::current().absoluteFilePath(QStringLiteral("neu.ksp")));
-    w = Plattform.DateiDialog(false, alt);
+    w = Plattform.DateiDialog(AnAlle, false, alt);
     EXPECT_EQ(schritt, 6);
     EXPECT_EQ(w.Ergebnis, DateiErgebnis::Abgebrochen);
 }

@@ -46,14 +46,16 @@ std::vector<Dialogfall> AlleDialoge() {
     return {
         {"KaufDialog",
          [](TestPlattform& p) {
-             return p.KaufDialog({Adler, QStringLiteral("Apotheke"), QStringLiteral("2000 Taler"),
+             return p.KaufDialog(AnAlle,
+                                 {Adler, QStringLiteral("Apotheke"), QStringLiteral("2000 Taler"),
                                   QStringLiteral("300 Taler")},
                                  [] {}) == KaufWahl::Kaufen;
          }},
         {"MietDialog",
          [](TestPlattform& p) {
              bool bezahlt = false;
-             p.MietDialog({Adler, QStringLiteral("Apotheke"), QStringLiteral("Bert"),
+             p.MietDialog(AnAlle,
+                          {Adler, QStringLiteral("Apotheke"), QStringLiteral("Bert"),
                            QStringLiteral("300 Taler"), QStringLiteral("Anna")},
                           [&bezahlt] { bezahlt = true; });
              return bezahlt;
@@ -62,14 +64,14 @@ std::vector<Dialogfall> AlleDialoge() {
          [](TestPlattform& p) {
              StatusDialogDaten d;
              d.Werte = Tabelle();
-             return p.GeschaeftStatusDialog(d).has_value();
+             return p.GeschaeftStatusDialog(AnAlle, d).has_value();
          }},
-        {"GeldDialog", [](TestPlattform& p) { return p.GeldDialog({}).has_value(); }},
+        {"GeldDialog", [](TestPlattform& p) { return p.GeldDialog(AnAlle, {}).has_value(); }},
         {"EinsatzDialog",
-         [](TestPlattform& p) { return p.EinsatzDialog(QStringLiteral("1500")).has_value(); }},
+         [](TestPlattform& p) { return p.EinsatzDialog(AnAlle, QStringLiteral("1500")).has_value(); }},
         {"AbkaufDialog",
-         [](TestPlattform& p) { return p.AbkaufDialog(Adler, QStringLiteral("2000")).has_value(); }},
-        {"NamenDialog", [](TestPlattform& p) { return p.NamenDialog({}).has_value(); }},
+         [](TestPlattform& p) { return p.AbkaufDialog(AnAlle, Adler, QStringLiteral("2000")).has_value(); }},
+        {"NamenDialog", [](TestPlattform& p) { return p.NamenDialog(AnAlle, {}).has_value(); }},
     };
 }
 } // namespace
@@ -96,9 +98,9 @@ TEST_F(FensterTest, ReturnUndEnterDrueckenDenStandardknopf) {
         }
         // The dialogs that only show close on Return.
         Beantworter b([&](QWidget* w) { TasteImDialog(w, taste); });
-        Plattform.GeschaeftInfoDialog(Tabelle());
-        Plattform.JackpotDialog(QStringLiteral("9000"));
-        Plattform.RangDialog({});
+        Plattform.GeschaeftInfoDialog(AnAlle, Tabelle());
+        Plattform.JackpotDialog(AnAlle, QStringLiteral("9000"));
+        Plattform.RangDialog(AnAlle, {});
         EXPECT_EQ(b.Gesehen.size(), 3);
     }
 }
@@ -141,12 +143,15 @@ TEST_P(Dialogplatz, KeinDialogVerdecktDasFeldDerFigur) {
             if (!Druecken(w, 111) && !Druecken(w, 112)) Bestaetigen(w);
         });
         Plattform.KaufDialog(
+            AnAlle,
             {Adler, QStringLiteral("Apotheke"), QStringLiteral("2000 Taler"), QStringLiteral("300 Taler")},
             [] {});
-        Plattform.MietDialog({Adler, QStringLiteral("Apotheke"), QStringLiteral("Bert"),
+        Plattform.MietDialog(AnAlle,
+                             {Adler, QStringLiteral("Apotheke"), QStringLiteral("Bert"),
                               QStringLiteral("300 Taler"), QStringLiteral("Anna")},
                              [] {});
         Meldung(
+            AnAlle,
             QString::fromUtf8("Hägar, tut mir leid, aber für diesen Kauf reicht Ihr Kreditlimit nicht aus !"),
             Adler, Symbol::Stop);
     }
@@ -194,7 +199,7 @@ TEST_F(FensterTest, TitelleistenPassenUndHabenNurErlaubteKnoepfe) {
         EXPECT_GE(w->width(), QFontMetrics(fett).horizontalAdvance(QStringLiteral("Ende dieses Spiels")));
         Bestaetigen(w);
     });
-    Meldung(QStringLiteral("Kurz."), QStringLiteral("Ende dieses Spiels"), Symbol::Information);
+    Meldung(AnAlle, QStringLiteral("Kurz."), QStringLiteral("Ende dieses Spiels"), Symbol::Information);
     EXPECT_EQ(b.Gesehen, QStringList{QStringLiteral("Ende dieses Spiels")});
 }
 
@@ -284,7 +289,7 @@ TEST_F(FensterTest, RahmenUndStatusleisteFolgenDemZug) {
     EXPECT_EQ(F().Leiste()->Reihentext(), QStringLiteral("An der Reihe: Bert"));
 
     // The report of a box stays in the status bar.
-    Meldung(QStringLiteral("Bert zieht weiter.\rGute Reise!"), QStringLiteral("Hinweis"),
+    Meldung(AnAlle, QStringLiteral("Bert zieht weiter.\rGute Reise!"), QStringLiteral("Hinweis"),
             Symbol::Information);
     EXPECT_EQ(F().Leiste()->Ereignistext(), QStringLiteral("Bert zieht weiter. Gute Reise!"));
 

@@ -62,7 +62,7 @@ TEST_F(FensterTest, F1OeffnetDasHandbuchBeimInhaltUndHoltEsNachVorn) {
 
 TEST_F(FensterTest, JederVerweisDesHandbuchsFuehrtZuSeiteUndAnker) {
     Starten();
-    Plattform.HilfeZeigen(); // registers the manual's resources
+    Plattform.HilfeZeigen(AnAlle); // registers the manual's resources
     std::map<QString, QString> seiten;
     QDirIterator it(QStringLiteral(":/handbuch"));
     while (it.hasNext()) {
@@ -113,7 +113,7 @@ TEST_F(FensterTest, JederVerweisDesHandbuchsFuehrtZuSeiteUndAnker) {
 
 TEST_F(FensterTest, BildDesHandbuchs) {
     Starten();
-    Plattform.HilfeZeigen();
+    Plattform.HilfeZeigen(AnAlle);
     QWidget* w = Plattform.Hilfefenster();
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));

@@ -117,7 +117,7 @@ protected:
     // The visit as the casino field runs it for Anna.
     int32_t Besuch(int32_t einsatz) {
         Ansicht().KasinoOffen = true;
-        const int32_t r = KasinoSpiel(QStringLiteral("Anna"), einsatz);
+        const int32_t r = KasinoSpiel(AnSitz(1), QStringLiteral("Anna"), einsatz);
         Ansicht().KasinoOffen = false;
         EXPECT_EQ(K(), nullptr);
         return r;

@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
     if (zoom) anwendung.Fenster()->ZoomSetzen(zoom);
     SpielImGang();
     if (kasino) {
-        plattform.KasinoOeffnen(QStringLiteral("Spiel für Anna"));
+        plattform.KasinoOeffnen(AnAlle, QStringLiteral("Spiel für Anna"));
         if (Kasinofenster* k = OffenesKasinofenster()) {
             k->VerdeckteKartenZeigen();
             k->KarteAuflegen(1, 0, false);
@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
                 bild.width(), bild.height(), anwendung.Fenster()->width(), anwendung.Fenster()->height(),
                 anwendung.Fenster()->Lage().Zoom(), anwendung.Fenster()->Lage().Pixelverhaeltnis());
     const bool ok = bild.save(datei);
-    if (kasino) plattform.KasinoSchliessen();
+    if (kasino) plattform.KasinoSchliessen(AnAlle);
     anwendung.Beenden();
     AllesTrennen();
     return ok ? 0 : 1;
