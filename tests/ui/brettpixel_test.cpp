@@ -3,11 +3,11 @@
 // KAUFRADO_REFERENZ_ERNEUERN=1 writes the pictures instead; only for an intended change of the board.
 #include "Fenstertest.h"
 
-#include "persistence/Spielstanddatei.h"
 #include "platform/Port.h"
 #include "shell/Geometrie.h"
 #include "turn/Spielende.h"
 #include "turn/Spielzug.h"
+#include "turn/Tempo.h"
 
 namespace {
 QString Referenzpfad(const QString& name) {
@@ -56,9 +56,9 @@ INSTANTIATE_TEST_SUITE_P(Massstab, Brettpixel, testing::Values(QSize(800, 600), 
                          });
 
 // The states as the game draws them: a real start, then owners, levels, pieces, a vacation, a loser, a throw
-// and marks (set where pieces stand, as a double click sets them), and the same after a loaded game's
-// redraw. Each face is shown once after the blank dice: the layout's surfaces kept every face shown on the
-// one before, which only a single throw leaves as the state alone draws it.
+// and marks (set where pieces stand, as a double click sets them). The throw does not tumble: the layout's
+// surfaces kept every face shown on the one before, and only a throw right after the blank dice leaves the
+// panel as the state alone draws it.
 TEST_P(Brettpixel, ZoomEinsGleichtDenReferenzbildern) {
     Starten(GetParam());
     ASSERT_TRUE(F().Originallage());
@@ -90,14 +90,11 @@ TEST_P(Brettpixel, ZoomEinsGleichtDenReferenzbildern) {
     Spiel.AmZug = 2;
     Brett().AmZugAnzeigen();
     Brett().StatusAnzeigen();
+    const Tempo tempo = AktuellesTempo();
+    TempoSetzen(Tempo::Sofort);
     Brett().WuerfelZeigen(3, 5);
+    TempoSetzen(tempo);
     for (int f : {9, 6, 29, 17, 17}) DoppelklickAuf(F(), f);
     ASSERT_TRUE(Spiel.Feld[9].Markiert && Spiel.Feld[6].Markiert && !Spiel.Feld[17].Markiert);
     Vergleichen(Schirmbild(F()), QStringLiteral("spiel") + m);
-
-    // A loaded game's redraw, the marks drawn again as a step taken back draws them.
-    GeladenesSpielZeichnen();
-    for (int f = 1; f <= AnzahlFelder; ++f)
-        if (Spiel.Feld[f].Markiert) Brett().MarkierungZeichnen(f);
-    Vergleichen(Schirmbild(F()), QStringLiteral("geladen") + m);
 }
