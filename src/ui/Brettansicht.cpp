@@ -4,7 +4,6 @@
 #include "model/Spielstand.h"
 #include "shell/Geometrie.h"
 #include "ui/Bilder.h"
-#include "ui/Fuellen.h"
 #include "ui/Pause.h"
 #include "ui/Schaubild.h"
 
@@ -26,10 +25,6 @@ QPoint Q(Punkt p) {
 }
 QPoint S(Punkt p) {
     return Q(Skaliert(p));
-}
-
-QImage AlsRgb32(const QImage& bild) {
-    return bild.convertToFormat(QImage::Format_RGB32);
 }
 
 // The black lines around a spot, as pixels of the board surface.
@@ -87,12 +82,6 @@ QRect Brettansicht::FigurFeld(QPoint ort) const {
     return QRect(ort + QPoint(BrettUrsprung, BrettUrsprung), QSize(FigurGroesse + 1, FigurGroesse + 1));
 }
 
-void Brettansicht::Zeichnen(QImage& ziel, QPoint ort, const QImage& bild) {
-    if (bild.isNull()) return;
-    QPainter maler(&ziel);
-    maler.drawImage(ort, bild);
-}
-
 void Brettansicht::InhaltZuruecksetzen() {
     Zustand = Brettinhalt();
     for (int f = 1; f <= AnzahlFelder; ++f) {
@@ -104,33 +93,19 @@ void Brettansicht::InhaltZuruecksetzen() {
 void Brettansicht::SpielfeldErzeugen(QSize bildschirm) {
     Schirm = bildschirm;
     Rueck = QImage();
-    // Dice faces, loser and vacation pictures are drawn when first shown.
-    for (QImage& w : Wuerfel) w = QImage();
-    for (int p = 1; p <= AnzahlSpieler; ++p) {
-        Spielerbild[p] = Bilder();
-        Spielerbild[p].Figur = Bild(QStringLiteral("Figur%1").arg(p), QSize(FigurGroesse, FigurGroesse));
-    }
-    // The clean picture is only read; it may be the one kept from an earlier start.
-    Sauber = AlsRgb32(Bild(Massstab > 1.0 ? QStringLiteral("Spielfeld2") : QStringLiteral("Spielfeld")));
-    BrettFlaeche = Sauber.copy();
-    WuerfelBild = AlsRgb32(Bild(QStringLiteral("Wuerfelfeld")));
-    LegendeBild = AlsRgb32(Bild(QStringLiteral("Statusfeld")));
-    UrlaubBild = QImage();
-    InhaltZuruecksetzen();
-    Fein.reset();
+    Grundbilder = std::make_unique<Schaubild>();
+    Grundbilder->Vorbereiten(1.0);
+    Schirmbilder.reset();
     Offen = QRegion(QRect(QPoint(0, 0), bildschirm));
-    StartfigurenZeigen();
-    NamenAnzeigen();
-    AmZugAnzeigen();
-    StatusAnzeigen();
+    // A view made in the middle of a game shows it at once: everything comes from the game's state.
+    AusDemSpielstand();
 }
 
 void Brettansicht::SpielfeldFreigeben() {
-    Rueck = BrettFlaeche = Sauber = WuerfelBild = LegendeBild = UrlaubBild = QImage();
-    for (QImage& w : Wuerfel) w = QImage();
-    for (Bilder& b : Spielerbild) b = Bilder();
+    Rueck = QImage();
     InhaltZuruecksetzen();
-    Fein.reset();
+    Grundbilder.reset();
+    Schirmbilder.reset();
     Offen = QRegion();
     Leuchtfeld = 0;
     Leuchtuhr.stop();
@@ -143,9 +118,9 @@ void Brettansicht::SpielfeldZusammensetzen() {
         Rueck.fill(Fenstergruen);
     }
     QPainter maler(&Rueck);
-    maler.drawImage(BrettRechteck().topLeft(), BrettFlaeche);
-    maler.drawImage(LegendeRechteck().topLeft(), LegendeBild);
-    maler.drawImage(WuerfelRechteck().topLeft(), WuerfelBild);
+    maler.drawImage(BrettRechteck().topLeft(), Brettbild());
+    maler.drawImage(LegendeRechteck().topLeft(), Grundbilder->Legende());
+    maler.drawImage(WuerfelRechteck().topLeft(), Wuerfelfeld());
 }
 
 const QImage& Brettansicht::Rueckpuffer() const {
@@ -153,12 +128,36 @@ const QImage& Brettansicht::Rueckpuffer() const {
     return Rueck;
 }
 
+QImage Brettansicht::Brettbild() const {
+    if (!Erzeugt()) return {};
+    QImage bild(Grundbilder->Brettgroesse(), QImage::Format_RGB32);
+    QPainter maler(&bild);
+    Grundbilder->BrettMalen(maler, bild.rect(), Zustand, Schrift(), Schaubild::Marken::Umgekehrt);
+    return bild;
+}
+
+QImage Brettansicht::Wuerfelfeld() const {
+    if (!Erzeugt()) return {};
+    QImage bild(Grundbilder->Wuerfelgroesse(), QImage::Format_RGB32);
+    QPainter maler(&bild);
+    Grundbilder->WuerfelMalen(maler, bild.rect(), Zustand);
+    return bild;
+}
+
+const QImage& Brettansicht::SauberesBrett() const {
+    static const QImage keins;
+    return Erzeugt() ? Grundbilder->SauberesBrett() : keins;
+}
+
+const QImage& Brettansicht::Figur(int p) const {
+    static const QImage keins;
+    return Erzeugt() ? Grundbilder->Figurbild(p) : keins;
+}
+
 void Brettansicht::Malen(QPainter& maler, const QRegion& region, const Darstellung& d) {
     if (!Erzeugt()) return;
-    if (!d.Eins()) {
-        if (!Fein) Fein = std::make_unique<Schaubild>();
-        Fein->Vorbereiten(d.Faktor());
-    }
+    if (!Schirmbilder) Schirmbilder = std::make_unique<Schaubild>();
+    Schirmbilder->Vorbereiten(d.Faktor());
     // Everything in device pixels: each picture lands on whole pixels and is copied, never stretched.
     maler.save();
     const double dpr = d.Pixelverhaeltnis();
@@ -179,21 +178,12 @@ void Brettansicht::Malen(QPainter& maler, const QRegion& region, const Darstellu
         }
         gruen -= ziel;
     };
-    const auto kopie = [&maler](const QImage& bild) {
-        return [&maler, &bild](const QRect& r) { maler.drawImage(r.topLeft(), bild, r); };
-    };
-    if (d.Eins()) {
-        teil(BrettRechteck(), BrettFlaeche.size(), kopie(BrettFlaeche));
-        teil(LegendeRechteck(), LegendeBild.size(), kopie(LegendeBild));
-        teil(WuerfelRechteck(), WuerfelBild.size(), kopie(WuerfelBild));
-    } else {
-        const Schaubild& f = *Fein;
-        teil(BrettRechteck(), f.Brettgroesse(),
-             [&](const QRect& r) { f.BrettMalen(maler, r, Zustand, schrift); });
-        teil(LegendeRechteck(), f.Legende().size(), kopie(f.Legende()));
-        teil(WuerfelRechteck(), f.Wuerfelgroesse(),
-             [&](const QRect& r) { f.WuerfelMalen(maler, r, Zustand); });
-    }
+    const Schaubild& f = *Schirmbilder;
+    teil(BrettRechteck(), f.Brettgroesse(),
+         [&](const QRect& r) { f.BrettMalen(maler, r, Zustand, schrift, Schaubild::Marken::Hervorgehoben); });
+    teil(LegendeRechteck(), f.Legende().size(),
+         [&](const QRect& r) { maler.drawImage(r.topLeft(), f.Legende(), r); });
+    teil(WuerfelRechteck(), f.Wuerfelgroesse(), [&](const QRect& r) { f.WuerfelMalen(maler, r, Zustand); });
     for (const QRect& r : gruen) maler.fillRect(r, QColor(Fenstergruen));
     maler.restore();
     UeberlagerungZeichnen(maler, d);
@@ -213,8 +203,10 @@ void Brettansicht::UeberlagerungZeichnen(QPainter& maler, const Darstellung& d) 
 }
 
 QImage Brettansicht::Anzeigebild() const {
-    QImage bild = BrettFlaeche.copy();
+    if (!Erzeugt()) return {};
+    QImage bild(Grundbilder->Brettgroesse(), QImage::Format_RGB32);
     QPainter maler(&bild);
+    Grundbilder->BrettMalen(maler, bild.rect(), Zustand, Schrift(), Schaubild::Marken::Hervorgehoben);
     AnzeigeKorrigieren(maler);
     return bild;
 }
@@ -238,14 +230,6 @@ QRect Brettansicht::Rahmenflaeche(int p) {
 
 void Brettansicht::AnzeigeKorrigieren(QPainter& maler) const {
     maler.save();
-    // The board shows a mark inverted; inverted once more it is the field as it is.
-    maler.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    for (int f = 1; f <= AnzahlFelder; ++f) {
-        if (!Spiel.Feld[f].Markiert) continue;
-        const Rechteck r = MarkierungsRechteck(f);
-        maler.fillRect(QRect(QPoint(r.Links, r.Oben), QPoint(r.Rechts, r.Unten)), Qt::white);
-    }
-    maler.setCompositionMode(QPainter::CompositionMode_SourceOver);
     // At a game's end the turn mark stays with the eliminated seat: the window does not show it.
     const int p = Spiel.AmZug;
     if (p >= 1 && p <= AnzahlSpieler && (!Spiel.Spieler[p].SpieltMit || Spiel.Spieler[p].Verloren)) {
@@ -301,25 +285,6 @@ void Brettansicht::UeberlagerungMalen(QPainter& maler) const {
     maler.restore();
 }
 
-const QImage& Brettansicht::Wuerfelbild(int augen) {
-    QImage& w = Wuerfel[static_cast<std::size_t>(augen)];
-    if (w.isNull()) w = Bild(QStringLiteral("Wuerfel%1").arg(augen), QSize(WuerfelAnzeige, WuerfelAnzeige));
-    return w;
-}
-
-const QImage& Brettansicht::Verliererbild(int p) {
-    QImage& v = Spielerbild[p].Verlierer;
-    if (v.isNull())
-        v = Bild(QStringLiteral("Verlierer%1").arg(p), QSize(Skaliert(BildBreite), Skaliert(BildHoehe)));
-    return v;
-}
-
-const QImage& Brettansicht::Urlaubsbild() {
-    if (UrlaubBild.isNull())
-        UrlaubBild = Bild(QStringLiteral("Urlaub"), QSize(Skaliert(BildBreite), Skaliert(BildHoehe)));
-    return UrlaubBild;
-}
-
 QRect Brettansicht::Feldflaeche(int f) {
     const Rechteck z = FeldZelle(f);
     QRect r(QPoint(Skaliert(z.Links), Skaliert(z.Oben)), QPoint(Skaliert(z.Rechts), Skaliert(z.Unten)));
@@ -355,64 +320,55 @@ void Brettansicht::FeldAufleuchten(int f) {
     Spaeter(Feldflaeche(Leuchtfeld));
 }
 
-void Brettansicht::Bereitstellen(int p, QPoint ort) {
-    Spielerbild[p].Unterlage = BrettFlaeche.copy(QRect(ort, QSize(FigurGroesse, FigurGroesse)));
-    Zeichnen(BrettFlaeche, ort, Spielerbild[p].Figur);
+void Brettansicht::FigurZeigen(int p, std::optional<QPoint> ort) {
+    if (const auto& alt = Zustand.Figur[p]) Geaendert(QRect(*alt, QSize(FigurGroesse, FigurGroesse)));
     Zustand.Figur[p] = ort;
-    Geaendert(QRect(ort, QSize(FigurGroesse, FigurGroesse)));
+    if (ort) Geaendert(QRect(*ort, QSize(FigurGroesse, FigurGroesse)));
 }
 
 void Brettansicht::FigurVersetzen(int p, int von, int nach) {
     if (!Erzeugt()) return;
     const QPoint a = von == 0 ? Q(Spiel.Startplatz[p]) : Q(FigurPlatz(p, von));
     const QPoint b = Q(FigurPlatz(p, nach));
-    Zeichnen(BrettFlaeche, a, Spielerbild[p].Unterlage);
-    Zustand.Figur[p].reset();
-    Geaendert(QRect(a, QSize(FigurGroesse, FigurGroesse)));
+    FigurZeigen(p, b);
     Spaeter(FigurFeld(a));
-    Bereitstellen(p, b);
     Spaeter(FigurFeld(b));
 }
 
 void Brettansicht::StartfigurenZeigen() {
     if (!Erzeugt()) return;
     for (int p = 1; p <= AnzahlSpieler; ++p)
-        if (Spiel.Spieler[p].Position == 0) Bereitstellen(p, Q(Spiel.Startplatz[p]));
+        if (Spiel.Spieler[p].Position == 0) FigurZeigen(p, Q(Spiel.Startplatz[p]));
 }
 
 void Brettansicht::MarkierungZeichnen(int f) {
     if (!Erzeugt()) return;
     if (LageVon(f).HatMarkierung) {
-        const Rechteck r = MarkierungsRechteck(f);
-        for (int y = std::max(0, r.Oben); y <= std::min(r.Unten, BrettFlaeche.height() - 1); ++y) {
-            auto* zeile = reinterpret_cast<QRgb*>(BrettFlaeche.scanLine(y));
-            for (int x = std::max(0, r.Links); x <= std::min(r.Rechts, BrettFlaeche.width() - 1); ++x)
-                zeile[x] ^= 0x00ffffffu;
-        }
         bool& markiert = Zustand.Markiert[static_cast<std::size_t>(f)];
         markiert = !markiert;
-        // With the band that the window draws around a mark.
-        Geaendert(QRect(QPoint(r.Links, r.Oben), QPoint(r.Rechts, r.Unten)).adjusted(-4, -4, 4, 4));
+        MarkeGeaendert(f);
     }
     Spaeter();
+}
+
+void Brettansicht::MarkeGeaendert(int f) {
+    const Rechteck r = MarkierungsRechteck(f);
+    // With the band that the window draws around a mark.
+    Geaendert(QRect(QPoint(r.Links, r.Oben), QPoint(r.Rechts, r.Unten)).adjusted(-4, -4, 4, 4));
 }
 
 void Brettansicht::BesitzerAnzeigen(int f, bool loeschen) {
     // The spots beside the action fields are never filled.
     if (!Erzeugt() || !IstGeschaeft(f)) return;
     const int b = Spiel.Feld[f].Besitzer;
-    const QRgb farbe = loeschen || b == 0 ? Tuerkis : Besitzerfarbe(b);
-    Fuellen(BrettFlaeche, Q(BesitzerPunkt(f)), farbe);
-    Zustand.Besitzer[static_cast<std::size_t>(f)] = farbe;
+    Zustand.Besitzer[static_cast<std::size_t>(f)] = loeschen || b == 0 ? Tuerkis : Besitzerfarbe(b);
     Geaendert(Umriss(BesitzerFleck(f)));
     Sofort();
 }
 
 void Brettansicht::AusbauAnzeigen(int k, int f) {
     if (!Erzeugt() || !IstGeschaeft(f)) return;
-    const QRgb farbe = Stufenfarbe(std::clamp(k, 0, AnzahlStufen));
-    Fuellen(BrettFlaeche, Q(AusbauPunkt(f)), farbe);
-    Zustand.Ausbau[static_cast<std::size_t>(f)] = farbe;
+    Zustand.Ausbau[static_cast<std::size_t>(f)] = Stufenfarbe(std::clamp(k, 0, AnzahlStufen));
     Geaendert(Umriss(AusbauFleck(f)));
     Sofort();
 }
@@ -427,18 +383,14 @@ void Brettansicht::TextSchreiben(QPoint ort, const QString& text, QRgb hintergru
                             .united(fm.boundingRect(text).translated(grundlinie).adjusted(-1, -1, 1, 1));
     auto& texte = Zustand.Texte;
     const auto alt = std::find_if(texte.begin(), texte.end(), [ort](const auto& t) { return t.Ort == ort; });
-    QRect flaeche = zelle;
+    // The board is drawn afresh from what it shows, so an earlier, wider text at the same place needs only
+    // its area repainted.
     if (alt != texte.end()) {
-        flaeche = alt->Flaeche.united(zelle);
+        Geaendert(alt->Flaeche);
         texte.erase(alt);
     }
-    texte.push_back({ort, text, hintergrund, flaeche});
-    Geaendert(flaeche);
-    QPainter maler(&BrettFlaeche);
-    maler.fillRect(flaeche, QColor::fromRgb(hintergrund));
-    maler.setFont(schrift);
-    maler.setPen(Qt::black);
-    maler.drawText(grundlinie, text);
+    texte.push_back({ort, text, hintergrund, zelle});
+    Geaendert(zelle);
 }
 
 void Brettansicht::StatusAnzeigen() {
@@ -508,76 +460,89 @@ void Brettansicht::Rollen() {
 }
 
 void Brettansicht::WuerfelAugen(int a, int b) {
-    a = std::clamp(a, 0, 6);
-    b = std::clamp(b, 0, 6);
-    Zeichnen(WuerfelBild, Q(WuerfelImFeld[0]), Wuerfelbild(a));
-    Zeichnen(WuerfelBild, Q(WuerfelImFeld[1]), Wuerfelbild(b));
-    Zustand.Augen = {a, b};
+    Zustand.Augen = {std::clamp(a, 0, 6), std::clamp(b, 0, 6)};
     const QRect flaeche(S(WuerfelNeuzeichnenLage), QSize(WuerfelNeuzeichnenBreite, WuerfelNeuzeichnenHoehe));
     Offen += flaeche;
     Spaeter(flaeche);
 }
 
+QRect Brettansicht::Bildflaeche(int p) {
+    return QRect(S(SpielerbereichLage(p).Bildplatz),
+                 QSize(Skaliert(SicherungBreite), Skaliert(SicherungHoehe)));
+}
+
 void Brettansicht::UrlaubsbildZeigen(int p) {
     if (!Erzeugt()) return;
-    const QRect bereich(S(SpielerbereichLage(p).Bildplatz),
-                        QSize(Skaliert(SicherungBreite), Skaliert(SicherungHoehe)));
-    Spielerbild[p].Bereich = BrettFlaeche.copy(bereich);
-    Zeichnen(BrettFlaeche, bereich.topLeft(), Urlaubsbild());
     Zustand.Urlaub[p] = true;
-    Geaendert(bereich);
+    Geaendert(Bildflaeche(p));
     Spaeter();
 }
 
 void Brettansicht::UrlaubsbildEntfernen(int p) {
     if (!Erzeugt()) return;
-    const QPoint ort = S(SpielerbereichLage(p).Bildplatz);
-    Zeichnen(BrettFlaeche, ort, Spielerbild[p].Bereich);
     Zustand.Urlaub[p] = false;
-    Geaendert(QRect(ort, QSize(Skaliert(SicherungBreite), Skaliert(SicherungHoehe))));
+    Geaendert(Bildflaeche(p));
     Spaeter();
 }
 
 void Brettansicht::VerliererZeigen(int p) {
     if (!Erzeugt()) return;
-    const int f = Spiel.Spieler[p].Position;
-    const QPoint platz = f == 0 ? Q(Spiel.Startplatz[p]) : Q(FigurPlatz(p, f));
-    Zeichnen(BrettFlaeche, platz, Spielerbild[p].Unterlage);
-    Zustand.Figur[p].reset();
-    Geaendert(QRect(platz, QSize(FigurGroesse, FigurGroesse)));
-    const QPoint ort = S(SpielerbereichLage(p).Bildplatz);
-    Zeichnen(BrettFlaeche, ort, Verliererbild(p));
+    FigurZeigen(p, std::nullopt);
     Zustand.Verlierer[p] = true;
-    Geaendert(QRect(ort, Verliererbild(p).size()));
+    Geaendert(Bildflaeche(p));
     Geaendert(Rahmenflaeche(p));
     Spaeter();
 }
 
-void Brettansicht::SpielfeldNeuZeichnen() {
-    if (!Erzeugt()) return;
-    BrettFlaeche = Sauber.copy();
-    const std::array<int, 2> augen = Zustand.Augen;
-    InhaltZuruecksetzen();
-    Zustand.Augen = augen;
-    Geaendert(QRect(QPoint(0, 0), BrettFlaeche.size()));
-    Spaeter();
+void Brettansicht::Figurenstand() {
     for (int p = 1; p <= AnzahlSpieler; ++p) {
         const Spieler& s = Spiel.Spieler[p];
         if (s.Position != 0) {
-            const QPoint ort = Q(FigurPlatz(p, s.Position));
-            Spielerbild[p].Unterlage = BrettFlaeche.copy(QRect(ort, QSize(FigurGroesse, FigurGroesse)));
-            if (!s.Verloren) {
-                Zeichnen(BrettFlaeche, ort, Spielerbild[p].Figur);
-                Zustand.Figur[p] = ort;
-            }
+            Zustand.Figur[p] = s.Verloren ? std::nullopt : std::optional(Q(FigurPlatz(p, s.Position)));
         } else if (s.Verloren) {
-            Zeichnen(BrettFlaeche, S(SpielerbereichLage(p).Bildplatz), Verliererbild(p));
             Zustand.Verlierer[p] = true;
         } else {
-            Bereitstellen(p, Q(Spiel.Startplatz[p]));
+            Zustand.Figur[p] = Q(Spiel.Startplatz[p]);
         }
     }
+}
+
+void Brettansicht::SpielfeldNeuZeichnen() {
+    if (!Erzeugt()) return;
+    const std::array<int, 2> augen = Zustand.Augen;
+    InhaltZuruecksetzen();
+    Zustand.Augen = augen;
+    Geaendert(QRect(QPoint(0, 0), Grundbilder->Brettgroesse()));
+    Spaeter();
+    Figurenstand();
     NamenAnzeigen();
     StatusAnzeigen();
     AmZugAnzeigen();
+}
+
+void Brettansicht::AusDemSpielstand() {
+    InhaltZuruecksetzen();
+    Figurenstand();
+    for (int f = 1; f <= AnzahlFelder; ++f) {
+        const auto i = static_cast<std::size_t>(f);
+        const Feld& feld = Spiel.Feld[f];
+        if (IstGeschaeft(f)) {
+            if (feld.Besitzer != 0) Zustand.Besitzer[i] = Besitzerfarbe(feld.Besitzer);
+            if (feld.Ausbau[1]) Zustand.Ausbau[i] = Stufenfarbe(HoechsteStufe(f));
+        }
+        Zustand.Markiert[i] = feld.Markiert && LageVon(f).HatMarkierung;
+    }
+    for (int p = 1; p <= AnzahlSpieler; ++p) {
+        const Spieler& s = Spiel.Spieler[p];
+        if (s.ImUrlaub) Zustand.Urlaub[p] = true;
+        if (s.Verloren) {
+            Zustand.Figur[p].reset();
+            Zustand.Verlierer[p] = true;
+            // The name stays under the loser's picture, where it was written while the seat played.
+            TextSchreiben(S(SpielerbereichLage(p).Name), Spiel.Spielername[p], Hellgrau);
+        }
+    }
+    NamenAnzeigen();
+    AmZugAnzeigen();
+    StatusAnzeigen();
 }

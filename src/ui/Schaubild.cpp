@@ -113,12 +113,12 @@ void Schaubild::Schichten(QPainter& p, const QRect& clip, const Brettinhalt& inh
     p.restore();
 }
 
-void Schaubild::BrettMalen(QPainter& p, const QRect& clip, const Brettinhalt& inhalt,
-                           const QFont& schrift) const {
+void Schaubild::BrettMalen(QPainter& p, const QRect& clip, const Brettinhalt& inhalt, const QFont& schrift,
+                           Marken marken) const {
     Schichten(p, clip, inhalt, schrift);
     // A mark inverts what lies under it on the layout's rectangle; drawn apart, so that any paint device
     // will do.
-    for (int f = 1; f <= AnzahlFelder; ++f) {
+    for (int f = 1; f <= AnzahlFelder && marken == Marken::Umgekehrt; ++f) {
         if (!inhalt.Markiert[static_cast<std::size_t>(f)]) continue;
         const Rechteck r = MarkierungsRechteck(f);
         const QRect g = Geraet(QRect(QPoint(r.Links, r.Oben), QPoint(r.Rechts, r.Unten))).intersected(clip);
@@ -146,8 +146,12 @@ void Schaubild::WuerfelMalen(QPainter& p, const QRect& clip, const Brettinhalt& 
     p.save();
     p.setClipRect(clip);
     p.drawImage(clip.topLeft(), WuerfelGrund, clip);
+    // A face lies on the blank die, as the dice panel first shows them.
     if (inhalt.Augen[0] >= 0)
-        for (std::size_t i = 0; i < 2; ++i)
-            p.drawImage(QPoint(V(WuerfelImFeld[i].x), V(WuerfelImFeld[i].y)), Wuerfelbild(inhalt.Augen[i]));
+        for (std::size_t i = 0; i < 2; ++i) {
+            const QPoint ort(V(WuerfelImFeld[i].x), V(WuerfelImFeld[i].y));
+            if (inhalt.Augen[i] > 0) p.drawImage(ort, Wuerfelbild(0));
+            p.drawImage(ort, Wuerfelbild(inhalt.Augen[i]));
+        }
     p.restore();
 }

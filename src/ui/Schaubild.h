@@ -20,10 +20,13 @@ public:
     void Vorbereiten(double k);
     double Faktor() const { return K; }
 
+    // A marked field inverted, as the rules word a mark, or left as it is for the window's highlight.
+    enum class Marken { Umgekehrt, Hervorgehoben };
     // Paints the part clip of the board (device pixels of the board picture) with its top left corner at
     // the painter's origin: the clean board, the spots, texts (in the layout's font schrift, rendered at
     // the device's size), pictures, marks and pieces.
-    void BrettMalen(QPainter& p, const QRect& clip, const Brettinhalt& inhalt, const QFont& schrift) const;
+    void BrettMalen(QPainter& p, const QRect& clip, const Brettinhalt& inhalt, const QFont& schrift,
+                    Marken marken) const;
     // The dice panel with its faces, likewise.
     void WuerfelMalen(QPainter& p, const QRect& clip, const Brettinhalt& inhalt) const;
 
@@ -31,6 +34,7 @@ public:
     QSize Wuerfelgroesse() const { return WuerfelGrund.size(); }
     const QImage& Legende() const { return LegendeBild; }
     const QImage& SauberesBrett() const { return Sauber; }
+    const QImage& Figurbild(int p) const { return Figur[p]; }
 
 private:
     // Everything under the marks and pieces.

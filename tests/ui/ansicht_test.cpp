@@ -179,7 +179,7 @@ TEST(DarstellungTest, SchaubildBeiFaktorEinsGleichtDerBrettflaeche) {
         bild.fill(Qt::magenta);
         {
             QPainter p(&bild);
-            s.BrettMalen(p, bild.rect(), a.Inhalt(), a.Schrift());
+            s.BrettMalen(p, bild.rect(), a.Inhalt(), a.Schrift(), Schaubild::Marken::Umgekehrt);
         }
         int anders = 0;
         for (int y = 0; y < bild.height(); ++y)

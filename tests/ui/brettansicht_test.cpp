@@ -293,7 +293,11 @@ TEST_P(BeideMassstaebe, WuerfelUndZusammensetzen) {
         QImage soll = Bild(QStringLiteral("Wuerfelfeld"))
                           .convertToFormat(QImage::Format_RGB32)
                           .copy(QRect(ort, QSize(64, 64)));
-        QPainter(&soll).drawImage(0, 0, Bild(QStringLiteral("Wuerfel%1").arg(augen), QSize(64, 64)));
+        // The face on the blank die, as the panel shows the dice first.
+        QPainter maler(&soll);
+        maler.drawImage(0, 0, Bild(QStringLiteral("Wuerfel0"), QSize(64, 64)));
+        maler.drawImage(0, 0, Bild(QStringLiteral("Wuerfel%1").arg(augen), QSize(64, 64)));
+        maler.end();
         EXPECT_EQ(v.a.Wuerfelfeld().copy(QRect(ort, QSize(64, 64))), soll) << augen;
     }
     v.a.SpielfeldZusammensetzen();
@@ -322,16 +326,10 @@ TEST_P(BeideMassstaebe, NeuZeichnenGleichtEinemFrischenBrett) {
     Spiel.Spieler[4].Automatisch = true;
     Spiel.Feld[2].Besitzer = 0;
     v.a.SpielfeldNeuZeichnen();
-    // The same state drawn from scratch, with the loser's picture of the unmoved loser and the moved piece.
+    // The same state drawn from scratch: a view made in the middle of a game shows the loser's picture and
+    // the moved piece by itself.
     Brettansicht frisch;
     frisch.SpielfeldErzeugen(QSize(800, 600));
-    QImage soll = frisch.Brettbild().copy();
-    {
-        QPainter maler(&soll);
-        maler.drawImage(S(SpielerbereichLage(2).Bildplatz),
-                        Bild(QStringLiteral("Verlierer2"), QSize(Skaliert(BildBreite), Skaliert(BildHoehe))));
-        // A fresh board shows only the unmoved pieces.
-        maler.drawImage(Q(FigurPlatz(3, 2)), frisch.Figur(3));
-    }
+    const QImage soll = frisch.Brettbild();
     EXPECT_EQ(Unterschiede(v.a.Brettbild(), soll).size(), 0u);
 }

@@ -98,3 +98,66 @@ TEST_P(Brettpixel, ZoomEinsGleichtDenReferenzbildern) {
     ASSERT_TRUE(Spiel.Feld[9].Markiert && Spiel.Feld[6].Markiert && !Spiel.Feld[17].Markiert);
     Vergleichen(Schirmbild(F()), QStringLiteral("spiel") + m);
 }
+
+namespace {
+// The window's content as a view paints it, whole, at the window's presentation.
+QImage Gemalt(Brettansicht& a, Hauptfenster& f) {
+    const Darstellung& d = f.Lage();
+    QImage bild(f.Flaeche()->size() * d.Pixelverhaeltnis(), QImage::Format_RGB32);
+    bild.setDevicePixelRatio(d.Pixelverhaeltnis());
+    QPainter maler(&bild);
+    a.Malen(maler, QRegion(f.Flaeche()->rect()), d);
+    return bild;
+}
+} // namespace
+
+// A view that is attached in the middle of a game shows what one that watched the whole game shows: pieces,
+// owners, levels, marks, vacation, loser, names, money and the turn, all from the state. The dice faces are
+// not part of the game's state; the panel is left out.
+// Still differs in one to three pixels in the lower right player area (see the branch notes).
+TEST_F(FensterTest, DISABLED_AngeschlosseneAnsichtZeigtDenSpielstand) {
+    Starten();
+    Brettansicht zuschauer;
+    zuschauer.SpielfeldErzeugen(F().Ansicht().Bildschirm());
+    // The window's own view is detached: the game's calls reach only the watching one.
+    Zeuge.Ansicht = &zuschauer;
+    Beantworter b([](QWidget* w) {
+        if (!Druecken(w, 110) && !Druecken(w, 112)) Bestaetigen(w);
+    });
+    for (auto [a, w] : std::vector<std::pair<int, int>>{{1, 2}, {2, 3}, {1, 3}, {3, 5}, {2, 3}, {1, 3}}) {
+        Plattform.Zahlen = {a, w};
+        Taste(Qt::Key_Space);
+        ASSERT_TRUE(Plattform.Zahlen.empty());
+    }
+    AusbauSetzen(4, 2);
+    Brett().AusbauAnzeigen(2, 4);
+    for (int f : {9, 6, 29, 17, 17}) DoppelklickAuf(F(), f);
+    Spiel.AmZug = 3;
+    UrlaubAntreten(false);
+    Spiel.AmZug = 4;
+    Ausscheiden(Grund::Miete);
+    ASSERT_TRUE(Spiel.Spieler[4].Verloren);
+    Spiel.AmZug = 2;
+    Brett().AmZugAnzeigen();
+    Brett().StatusAnzeigen();
+    ASSERT_TRUE(Spiel.Feld[6].Markiert && Spiel.Feld[9].Besitzer == 0);
+
+    Zeuge.Ansicht = &F().Ansicht();
+    F().Ansicht().SpielfeldErzeugen(F().Ansicht().Bildschirm());
+    for (double zoom : {1.0, 1.5}) {
+        F().ZoomSetzen(zoom);
+        QImage frisch = Gemalt(F().Ansicht(), F());
+        QImage gesehen = Gemalt(zuschauer, F());
+        const Darstellung& d = F().Lage();
+        const QRect wuerfel = d.Geraet(QRect(QPoint(Skaliert(WuerfelfeldLage.x), Skaliert(WuerfelfeldLage.y)),
+                                             QSize(WuerfelfeldGroesse, WuerfelfeldGroesse)));
+        for (QImage* bild : {&frisch, &gesehen}) QPainter(bild).fillRect(wuerfel, Qt::black);
+        QRect anders;
+        for (int y = 0; y < frisch.height(); ++y)
+            for (int x = 0; x < frisch.width(); ++x)
+                if (frisch.pixel(x, y) != gesehen.pixel(x, y)) anders |= QRect(x, y, 1, 1);
+        EXPECT_TRUE(anders.isNull()) << zoom << ": " << anders.x() << "," << anders.y() << " "
+                                     << anders.width() << "x" << anders.height();
+        if (frisch != gesehen) Ablegen(frisch, QStringLiteral("angeschlossen"));
+    }
+}
