@@ -534,12 +534,17 @@ void Brettansicht::AusDemSpielstand() {
     }
     for (int p = 1; p <= AnzahlSpieler; ++p) {
         const Spieler& s = Spiel.Spieler[p];
-        if (s.ImUrlaub) Zustand.Urlaub[p] = true;
+        const SpielerLage& l = SpielerbereichLage(p);
+        if (s.ImUrlaub || s.Verloren) {
+            // The lines written while the seat played stay under its picture, which leaves their edge.
+            if (s.Verloren) TextSchreiben(S(l.Name), Spiel.Spielername[p], Hellgrau);
+            TextSchreiben(S(l.Taler), Geldzeile(QStringLiteral("Taler: "), s.Taler), Hellgrau);
+            TextSchreiben(S(l.Limit), Geldzeile(QStringLiteral("Limit: "), s.Limit), Hellgrau);
+        }
+        Zustand.Urlaub[p] = s.ImUrlaub;
         if (s.Verloren) {
             Zustand.Figur[p].reset();
             Zustand.Verlierer[p] = true;
-            // The name stays under the loser's picture, where it was written while the seat played.
-            TextSchreiben(S(SpielerbereichLage(p).Name), Spiel.Spielername[p], Hellgrau);
         }
     }
     NamenAnzeigen();

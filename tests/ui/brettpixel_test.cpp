@@ -114,9 +114,10 @@ QImage Gemalt(Brettansicht& a, Hauptfenster& f) {
 // A view that is attached in the middle of a game shows what one that watched the whole game shows: pieces,
 // owners, levels, marks, vacation, loser, names, money and the turn, all from the state. The dice faces are
 // not part of the game's state; the panel is left out.
-// Still differs in one to three pixels in the lower right player area (see the branch notes).
-TEST_F(FensterTest, DISABLED_AngeschlosseneAnsichtZeigtDenSpielstand) {
+TEST_F(FensterTest, AngeschlosseneAnsichtZeigtDenSpielstand) {
     Starten();
+    const Tempo tempo = AktuellesTempo();
+    TempoSetzen(Tempo::Sofort);
     Brettansicht zuschauer;
     zuschauer.SpielfeldErzeugen(F().Ansicht().Bildschirm());
     // The window's own view is detached: the game's calls reach only the watching one.
@@ -142,6 +143,7 @@ TEST_F(FensterTest, DISABLED_AngeschlosseneAnsichtZeigtDenSpielstand) {
     Brett().StatusAnzeigen();
     ASSERT_TRUE(Spiel.Feld[6].Markiert && Spiel.Feld[9].Besitzer == 0);
 
+    TempoSetzen(tempo);
     Zeuge.Ansicht = &F().Ansicht();
     F().Ansicht().SpielfeldErzeugen(F().Ansicht().Bildschirm());
     for (double zoom : {1.0, 1.5}) {
