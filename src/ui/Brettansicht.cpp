@@ -507,6 +507,18 @@ void Brettansicht::Figurenstand() {
     }
 }
 
+void Brettansicht::ZeilenUnterDenBildern() {
+    for (int p = 1; p <= AnzahlSpieler; ++p) {
+        const Spieler& s = Spiel.Spieler[p];
+        if (!s.ImUrlaub && !s.Verloren) continue;
+        // The lines written while the seat played stay under its picture, which leaves their edge.
+        const SpielerLage& l = SpielerbereichLage(p);
+        if (s.Verloren) TextSchreiben(S(l.Name), Spiel.Spielername[p], Hellgrau);
+        TextSchreiben(S(l.Taler), Geldzeile(QStringLiteral("Taler: "), s.Taler), Hellgrau);
+        TextSchreiben(S(l.Limit), Geldzeile(QStringLiteral("Limit: "), s.Limit), Hellgrau);
+    }
+}
+
 void Brettansicht::SpielfeldNeuZeichnen() {
     if (!Erzeugt()) return;
     const std::array<int, 2> augen = Zustand.Augen;
@@ -515,6 +527,7 @@ void Brettansicht::SpielfeldNeuZeichnen() {
     Geaendert(QRect(QPoint(0, 0), Grundbilder->Brettgroesse()));
     Spaeter();
     Figurenstand();
+    ZeilenUnterDenBildern();
     NamenAnzeigen();
     StatusAnzeigen();
     AmZugAnzeigen();
@@ -532,15 +545,9 @@ void Brettansicht::AusDemSpielstand() {
         }
         Zustand.Markiert[i] = feld.Markiert && LageVon(f).HatMarkierung;
     }
+    ZeilenUnterDenBildern();
     for (int p = 1; p <= AnzahlSpieler; ++p) {
         const Spieler& s = Spiel.Spieler[p];
-        const SpielerLage& l = SpielerbereichLage(p);
-        if (s.ImUrlaub || s.Verloren) {
-            // The lines written while the seat played stay under its picture, which leaves their edge.
-            if (s.Verloren) TextSchreiben(S(l.Name), Spiel.Spielername[p], Hellgrau);
-            TextSchreiben(S(l.Taler), Geldzeile(QStringLiteral("Taler: "), s.Taler), Hellgrau);
-            TextSchreiben(S(l.Limit), Geldzeile(QStringLiteral("Limit: "), s.Limit), Hellgrau);
-        }
         Zustand.Urlaub[p] = s.ImUrlaub;
         if (s.Verloren) {
             Zustand.Figur[p].reset();

@@ -134,6 +134,8 @@ private:
     void MarkeGeaendert(int f);
     // Pieces and the pictures of unmoved losers where the seats' positions put them.
     void Figurenstand();
+    // The name and money lines of the seats whose vacation or loser picture lies over them.
+    void ZeilenUnterDenBildern();
     // Everything the board shows, from the game's state alone.
     void AusDemSpielstand();
     void Spaeter(const QRect& r = QRect());
