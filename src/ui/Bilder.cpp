@@ -3,7 +3,7 @@
 
 #include "model/Spielbrett.h"
 #include "shell/Geometrie.h"
-#include "ui/Karten.h"
+#include "ui/Kartenbilder.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

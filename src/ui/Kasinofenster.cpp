@@ -3,7 +3,7 @@
 
 #include "casino/Karten.h"
 #include "platform/Port.h"
-#include "ui/Karten.h"
+#include "ui/Kartenbilder.h"
 #include "ui/Pause.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "casino/Blackjack.h"
 #include "casino/Karten.h"
 #include "shell/Befehle.h"
-#include "ui/Karten.h"
+#include "ui/Kartenbilder.h"
 #include "ui/Kasinofenster.h"
 
 #include <QLabel>

@@ -1,5 +1,5 @@
 // The placement rule applied to the windows on the screen.
-#include "ui/Dialoglage.h"
+#include "ui/Dialogplatzierung.h"
 
 #include "model/Spielstand.h"
 #include "shell/Dialoglage.h"

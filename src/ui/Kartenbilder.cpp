@@ -1,5 +1,5 @@
 // The card faces and the back, drawn with hand-made suit outlines.
-#include "ui/Karten.h"
+#include "ui/Kartenbilder.h"
 
 #include "casino/Karten.h"
 
