@@ -20,11 +20,12 @@ constexpr int RollPause = 40; // ms each
 constexpr int Zeilenlaenge = 17;
 constexpr int Schriftpixel = 12; // at scale 1.0; the areas' text lines are 15 to 20 pixels apart
 
-QPoint Q(Punkt p) {
+QPoint AlsQPoint(Punkt p) {
     return {p.x, p.y};
 }
-QPoint S(Punkt p) {
-    return Q(Skaliert(p));
+// A point of the 420 × 420 layout on the board at its scale.
+QPoint SkalierterOrt(Punkt p) {
+    return AlsQPoint(Skaliert(p));
 }
 
 // The black lines around a spot, as pixels of the board surface.
@@ -37,10 +38,10 @@ QRect BrettRechteck() {
     return QRect(BrettUrsprung, BrettUrsprung, Skaliert(BrettGroesse), Skaliert(BrettGroesse));
 }
 QRect LegendeRechteck() {
-    return QRect(S(LegendeLage), QSize(LegendeBreite, LegendeHoehe));
+    return QRect(SkalierterOrt(LegendeLage), QSize(LegendeBreite, LegendeHoehe));
 }
 QRect WuerfelRechteck() {
-    return QRect(S(WuerfelfeldLage), QSize(WuerfelfeldGroesse, WuerfelfeldGroesse));
+    return QRect(SkalierterOrt(WuerfelfeldLage), QSize(WuerfelfeldGroesse, WuerfelfeldGroesse));
 }
 } // namespace
 
@@ -234,7 +235,7 @@ void Brettansicht::AnzeigeKorrigieren(QPainter& maler) const {
     const int p = Spiel.AmZug;
     if (p >= 1 && p <= AnzahlSpieler && (!Spiel.Spieler[p].SpieltMit || Spiel.Spieler[p].Verloren)) {
         const QFontMetrics m(Schrift());
-        maler.fillRect(QRect(S(SpielerbereichLage(p).AmZug),
+        maler.fillRect(QRect(SkalierterOrt(SpielerbereichLage(p).AmZug),
                              QSize(m.horizontalAdvance(QString(22, QLatin1Char(' '))), m.height())),
                        QColor::fromRgb(Tuerkis));
     }
@@ -328,8 +329,8 @@ void Brettansicht::FigurZeigen(int p, std::optional<QPoint> ort) {
 
 void Brettansicht::FigurVersetzen(int p, int von, int nach) {
     if (!Erzeugt()) return;
-    const QPoint a = von == 0 ? Q(Spiel.Startplatz[p]) : Q(FigurPlatz(p, von));
-    const QPoint b = Q(FigurPlatz(p, nach));
+    const QPoint a = von == 0 ? AlsQPoint(Spiel.Startplatz[p]) : AlsQPoint(FigurPlatz(p, von));
+    const QPoint b = AlsQPoint(FigurPlatz(p, nach));
     FigurZeigen(p, b);
     Spaeter(FigurFeld(a));
     Spaeter(FigurFeld(b));
@@ -338,7 +339,7 @@ void Brettansicht::FigurVersetzen(int p, int von, int nach) {
 void Brettansicht::StartfigurenZeigen() {
     if (!Erzeugt()) return;
     for (int p = 1; p <= AnzahlSpieler; ++p)
-        if (Spiel.Spieler[p].Position == 0) FigurZeigen(p, Q(Spiel.Startplatz[p]));
+        if (Spiel.Spieler[p].Position == 0) FigurZeigen(p, AlsQPoint(Spiel.Startplatz[p]));
 }
 
 void Brettansicht::MarkierungZeichnen(int f) {
@@ -399,10 +400,10 @@ void Brettansicht::StatusAnzeigen() {
         const Spieler& s = Spiel.Spieler[p];
         const SpielerLage& l = SpielerbereichLage(p);
         if (s.SpieltMit && !s.ImUrlaub) {
-            TextSchreiben(S(l.Taler), Geldzeile(QStringLiteral("Taler: "), s.Taler), Hellgrau);
-            TextSchreiben(S(l.Limit), Geldzeile(QStringLiteral("Limit: "), s.Limit), Hellgrau);
+            TextSchreiben(SkalierterOrt(l.Taler), Geldzeile(QStringLiteral("Taler: "), s.Taler), Hellgrau);
+            TextSchreiben(SkalierterOrt(l.Limit), Geldzeile(QStringLiteral("Limit: "), s.Limit), Hellgrau);
         } else if (!s.Verloren && !s.ImUrlaub) {
-            TextSchreiben(S(l.SpieltNichtMit), QStringLiteral("spielt nicht mit"), Hellgrau);
+            TextSchreiben(SkalierterOrt(l.SpieltNichtMit), QStringLiteral("spielt nicht mit"), Hellgrau);
         }
     }
     Sofort();
@@ -414,15 +415,15 @@ void Brettansicht::NamenAnzeigen() {
         const Spieler& s = Spiel.Spieler[p];
         if (s.Verloren) continue;
         const SpielerLage& l = SpielerbereichLage(p);
-        TextSchreiben(S(l.Name), Spiel.Spielername[p], Hellgrau);
-        if (s.Automatisch) TextSchreiben(S(l.Rechner), QStringLiteral("(Rechner)"), Hellgrau);
+        TextSchreiben(SkalierterOrt(l.Name), Spiel.Spielername[p], Hellgrau);
+        if (s.Automatisch) TextSchreiben(SkalierterOrt(l.Rechner), QStringLiteral("(Rechner)"), Hellgrau);
     }
 }
 
 void Brettansicht::AmZugAnzeigen() {
     if (!Erzeugt()) return;
     for (int p = 1; p <= AnzahlSpieler; ++p)
-        TextSchreiben(S(SpielerbereichLage(p).AmZug),
+        TextSchreiben(SkalierterOrt(SpielerbereichLage(p).AmZug),
                       p == Spiel.AmZug ? QStringLiteral("An der Reihe") : QString(22, QLatin1Char(' ')),
                       Tuerkis);
     // The window frames the area of the seat due: the frame leaves one area and comes to another.
@@ -461,13 +462,14 @@ void Brettansicht::Rollen() {
 
 void Brettansicht::WuerfelAugen(int a, int b) {
     Zustand.Augen = {std::clamp(a, 0, 6), std::clamp(b, 0, 6)};
-    const QRect flaeche(S(WuerfelNeuzeichnenLage), QSize(WuerfelNeuzeichnenBreite, WuerfelNeuzeichnenHoehe));
+    const QRect flaeche(SkalierterOrt(WuerfelNeuzeichnenLage),
+                        QSize(WuerfelNeuzeichnenBreite, WuerfelNeuzeichnenHoehe));
     Offen += flaeche;
     Spaeter(flaeche);
 }
 
 QRect Brettansicht::Bildflaeche(int p) {
-    return QRect(S(SpielerbereichLage(p).Bildplatz),
+    return QRect(SkalierterOrt(SpielerbereichLage(p).Bildplatz),
                  QSize(Skaliert(SicherungBreite), Skaliert(SicherungHoehe)));
 }
 
@@ -498,11 +500,12 @@ void Brettansicht::Figurenstand() {
     for (int p = 1; p <= AnzahlSpieler; ++p) {
         const Spieler& s = Spiel.Spieler[p];
         if (s.Position != 0) {
-            Zustand.Figur[p] = s.Verloren ? std::nullopt : std::optional(Q(FigurPlatz(p, s.Position)));
+            Zustand.Figur[p] =
+                s.Verloren ? std::nullopt : std::optional(AlsQPoint(FigurPlatz(p, s.Position)));
         } else if (s.Verloren) {
             Zustand.Verlierer[p] = true;
         } else {
-            Zustand.Figur[p] = Q(Spiel.Startplatz[p]);
+            Zustand.Figur[p] = AlsQPoint(Spiel.Startplatz[p]);
         }
     }
 }
@@ -513,9 +516,9 @@ void Brettansicht::ZeilenUnterDenBildern() {
         if (!s.ImUrlaub && !s.Verloren) continue;
         // The lines written while the seat played stay under its picture, which leaves their edge.
         const SpielerLage& l = SpielerbereichLage(p);
-        if (s.Verloren) TextSchreiben(S(l.Name), Spiel.Spielername[p], Hellgrau);
-        TextSchreiben(S(l.Taler), Geldzeile(QStringLiteral("Taler: "), s.Taler), Hellgrau);
-        TextSchreiben(S(l.Limit), Geldzeile(QStringLiteral("Limit: "), s.Limit), Hellgrau);
+        if (s.Verloren) TextSchreiben(SkalierterOrt(l.Name), Spiel.Spielername[p], Hellgrau);
+        TextSchreiben(SkalierterOrt(l.Taler), Geldzeile(QStringLiteral("Taler: "), s.Taler), Hellgrau);
+        TextSchreiben(SkalierterOrt(l.Limit), Geldzeile(QStringLiteral("Limit: "), s.Limit), Hellgrau);
     }
 }
 

@@ -25,14 +25,9 @@ std::optional<QRect> BrettAufDemSchirm(const QWidget* w) {
     // The board surface stands at (10, 10) of the layout, S(420) pixels wide; the view shows the layout
     // zoomed and centred.
     const Darstellung& d = h->Lage();
-    const double dpr = d.Pixelverhaeltnis();
     const int seite = Skaliert(BrettGroesse);
-    const auto client = [&](int x, int y) {
-        return QPoint(static_cast<int>(std::lround(d.GeraetX(x) / dpr)),
-                      static_cast<int>(std::lround(d.GeraetY(y) / dpr)));
-    };
-    const QPoint oben = client(BrettUrsprung, BrettUrsprung);
-    const QPoint unten = client(BrettUrsprung + seite, BrettUrsprung + seite);
+    const QPoint oben = d.ClientOrt(BrettUrsprung, BrettUrsprung);
+    const QPoint unten = d.ClientOrt(BrettUrsprung + seite, BrettUrsprung + seite);
     return QRect(h->Flaeche()->mapToGlobal(oben), QSize(unten.x() - oben.x(), unten.y() - oben.y()));
 }
 

@@ -18,7 +18,7 @@ class Schaubild {
 public:
     // The pictures for k device pixels per layout pixel; drawn afresh only when k changed.
     void Vorbereiten(double k);
-    double Faktor() const { return K; }
+    double Faktor() const { return Pixelfaktor; }
 
     // A marked field inverted, as the rules word a mark, or left as it is for the window's highlight.
     enum class Marken { Umgekehrt, Hervorgehoben };
@@ -39,12 +39,12 @@ public:
 private:
     // Everything under the marks and pieces.
     void Schichten(QPainter& p, const QRect& clip, const Brettinhalt& inhalt, const QFont& schrift) const;
-    int V(double v) const; // a layout length in device pixels
+    int Geraetelaenge(double v) const; // a layout length in device pixels
     QRect Geraet(const QRect& brett) const;
     const QImage& Wuerfelbild(int augen) const;
     QSize Bildgroesse() const; // of the vacation and loser pictures
 
-    double K = 0;
+    double Pixelfaktor = 0; // device pixels per layout pixel
     QImage Sauber, LegendeBild, WuerfelGrund;
     Reihe<QImage, AnzahlSpieler> Figur;
     // Drawn when first shown.

@@ -104,8 +104,8 @@ TEST(DarstellungTest, SeiteLiegtMittigOderObenLinksUndPunkteFindenZurueck) {
         EXPECT_LE(c.left() * f.dpr, g.left());
         EXPECT_GE((c.right() + 1) * f.dpr, g.right() + 1);
     }
-    EXPECT_TRUE(Darstellung({712, 524}, 0.5, 2.0, {800, 600}).Eins());
-    EXPECT_FALSE(Darstellung({712, 524}, 1.0, 1.25, {800, 600}).Eins());
+    EXPECT_TRUE(Darstellung({712, 524}, 0.5, 2.0, {800, 600}).PixelGenau());
+    EXPECT_FALSE(Darstellung({712, 524}, 1.0, 1.25, {800, 600}).PixelGenau());
 }
 
 TEST(DarstellungTest, ZoomstufenVonFuenfzigBisDreihundert) {
