@@ -157,8 +157,8 @@ void Kasinofenster::Darstellen(const Darstellung& d) {
         }
         setFont(schrift);
         for (const Teil& t : Teile) {
-            t.W->setGeometry(Gezoomt(t.Grund.x(), t.Grund.y(), t.Grund.width(), t.Grund.height()));
-            t.W->setFont(schrift);
+            t.Element->setGeometry(Gezoomt(t.Grund.x(), t.Grund.y(), t.Grund.width(), t.Grund.height()));
+            t.Element->setFont(schrift);
         }
     }
     if (parentWidget()) {
