@@ -8,6 +8,9 @@
 #include "turn/Spielende.h"
 #include "turn/Spielzug.h"
 #include "turn/Tempo.h"
+#include "ui/Fensterzustand.h"
+#include "ui/Spielverlauf.h"
+#include "ui/Statusleiste.h"
 
 namespace {
 QString Referenzpfad(const QString& name) {
@@ -162,4 +165,52 @@ TEST_F(FensterTest, AngeschlosseneAnsichtZeigtDenSpielstand) {
                                      << anders.width() << "x" << anders.height();
         if (frisch != gesehen) Ablegen(frisch, QStringLiteral("angeschlossen"));
     }
+}
+
+// A main window made in the middle of a game, as a reconnecting client makes one, shows the board, the
+// status bar's turn and the chronicle panel as the window that watched the whole game; only the dice faces,
+// which the game's state does not hold, are left out.
+TEST_F(FensterTest, NeuesFensterMittenImSpiel) {
+    Starten();
+    const Tempo tempo = AktuellesTempo();
+    TempoSetzen(Tempo::Sofort);
+    Beantworter b([](QWidget* w) {
+        if (!Druecken(w, 110) && !Druecken(w, 112)) Bestaetigen(w);
+    });
+    for (auto [a, w] : std::vector<std::pair<int, int>>{{1, 2}, {2, 3}, {1, 3}, {3, 5}, {2, 3}}) {
+        Plattform.Zahlen = {a, w};
+        Taste(Qt::Key_Space);
+        ASSERT_TRUE(Plattform.Zahlen.empty());
+    }
+    for (int f : {9, 29}) DoppelklickAuf(F(), f);
+    Spiel.AmZug = 3;
+    UrlaubAntreten(false);
+    Spiel.AmZug = 2;
+    Brett().AmZugAnzeigen();
+    TempoSetzen(tempo);
+    QTest::qWait(20);
+    const QImage gesehen = F().Flaeche()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int zeilen = F().Verlauf()->Modell()->rowCount();
+    ASSERT_GT(zeilen, 5);
+
+    // Placed as the program places its window at start-up.
+    Hauptfenster neu(F().Ansicht().Bildschirm());
+    neu.Platzieren(QRect(QPoint(0, 0), F().Ansicht().Bildschirm()), FensterzustandLesen());
+    neu.Zeigen();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&neu));
+    QTest::qWait(20);
+    QImage frisch = neu.Flaeche()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(frisch.size(), gesehen.size());
+    QImage soll = gesehen;
+    const QRect wuerfel =
+        neu.Lage().Geraet(QRect(QPoint(Skaliert(WuerfelfeldLage.x), Skaliert(WuerfelfeldLage.y)),
+                                QSize(WuerfelfeldGroesse, WuerfelfeldGroesse)));
+    for (QImage* bild : {&frisch, &soll}) QPainter(bild).fillRect(wuerfel, Qt::black);
+    EXPECT_TRUE(frisch == soll);
+    if (frisch != soll) {
+        Ablegen(frisch, QStringLiteral("neues_fenster"));
+        Ablegen(soll, QStringLiteral("altes_fenster"));
+    }
+    EXPECT_EQ(neu.Leiste()->Reihentext(), QStringLiteral("An der Reihe: Bert"));
+    EXPECT_EQ(neu.Verlauf()->Modell()->rowCount(), zeilen);
 }
