@@ -23,6 +23,10 @@ constexpr int Schriftpixel = 12; // at scale 1.0; the areas' text lines are 15 t
 QPoint AlsQPoint(Punkt p) {
     return {p.x, p.y};
 }
+// Where seat p's piece waits before its first move: the one read of the start places.
+QPoint Startort(int p) {
+    return AlsQPoint(Spiel.Startplatz[p]);
+}
 // A point of the 420 × 420 layout on the board at its scale.
 QPoint SkalierterOrt(Punkt p) {
     return AlsQPoint(Skaliert(p));
@@ -329,7 +333,7 @@ void Brettansicht::FigurZeigen(int p, std::optional<QPoint> ort) {
 
 void Brettansicht::FigurVersetzen(int p, int von, int nach) {
     if (!Erzeugt()) return;
-    const QPoint a = von == 0 ? AlsQPoint(Spiel.Startplatz[p]) : AlsQPoint(FigurPlatz(p, von));
+    const QPoint a = von == 0 ? Startort(p) : AlsQPoint(FigurPlatz(p, von));
     const QPoint b = AlsQPoint(FigurPlatz(p, nach));
     FigurZeigen(p, b);
     Spaeter(FigurFeld(a));
@@ -339,7 +343,7 @@ void Brettansicht::FigurVersetzen(int p, int von, int nach) {
 void Brettansicht::StartfigurenZeigen() {
     if (!Erzeugt()) return;
     for (int p = 1; p <= AnzahlSpieler; ++p)
-        if (Spiel.Spieler[p].Position == 0) FigurZeigen(p, AlsQPoint(Spiel.Startplatz[p]));
+        if (Spiel.Spieler[p].Position == 0) FigurZeigen(p, Startort(p));
 }
 
 void Brettansicht::MarkierungZeichnen(int f) {
@@ -505,7 +509,7 @@ void Brettansicht::Figurenstand() {
         } else if (s.Verloren) {
             Zustand.Verlierer[p] = true;
         } else {
-            Zustand.Figur[p] = AlsQPoint(Spiel.Startplatz[p]);
+            Zustand.Figur[p] = Startort(p);
         }
     }
 }
