@@ -197,13 +197,11 @@ void Brettansicht::Malen(QPainter& maler, const QRegion& region, const Darstellu
 void Brettansicht::UeberlagerungZeichnen(QPainter& maler, const Darstellung& d) const {
     if (!Erzeugt()) return;
     maler.save();
-    // Layout pixels of the window onto device pixels, as Malen places the board.
+    // In device pixels, each rectangle rounded as Malen places the pictures under it.
     const double dpr = d.Pixelverhaeltnis();
-    const double x0 = d.GeraetX(0), y0 = d.GeraetY(0);
-    const double fx = (d.GeraetX(1000) - x0) / 1000.0, fy = (d.GeraetY(1000) - y0) / 1000.0;
-    maler.setWorldTransform(QTransform(fx / dpr, 0, 0, fy / dpr, x0 / dpr, y0 / dpr));
-    maler.translate(BrettRechteck().topLeft());
-    UeberlagerungMalen(maler);
+    maler.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
+    UeberlagerungMalen(
+        maler, [&d](const QRect& brett) { return d.Geraet(brett.translated(BrettUrsprung, BrettUrsprung)); });
     maler.restore();
 }
 
@@ -212,7 +210,7 @@ QImage Brettansicht::Anzeigebild() const {
     QImage bild(Grundbilder->Brettgroesse(), QImage::Format_RGB32);
     QPainter maler(&bild);
     Grundbilder->BrettMalen(maler, bild.rect(), Zustand, Schrift(), Schaubild::Marken::Hervorgehoben);
-    AnzeigeKorrigieren(maler);
+    AnzeigeKorrigieren(maler, [](const QRect& brett) { return brett; });
     return bild;
 }
 
@@ -233,59 +231,56 @@ QRect Brettansicht::Rahmenflaeche(int p) {
     return Spielerbereich(p).adjusted(-rand, -rand, rand + 1, rand + 1);
 }
 
-void Brettansicht::AnzeigeKorrigieren(QPainter& maler) const {
+void Brettansicht::AnzeigeKorrigieren(QPainter& maler, const Geraeteflaeche& geraet) const {
     maler.save();
     // At a game's end the turn mark stays with the eliminated seat: the window does not show it.
     const int p = Spiel.AmZug;
     if (p >= 1 && p <= AnzahlSpieler && (!Spiel.Spieler[p].SpieltMit || Spiel.Spieler[p].Verloren)) {
         const QFontMetrics m(Schrift());
-        maler.fillRect(QRect(SkalierterOrt(SpielerbereichLage(p).AmZug),
-                             QSize(m.horizontalAdvance(QString(22, QLatin1Char(' '))), m.height())),
+        maler.fillRect(geraet(QRect(SkalierterOrt(SpielerbereichLage(p).AmZug),
+                                    QSize(m.horizontalAdvance(QString(22, QLatin1Char(' '))), m.height()))),
                        QColor::fromRgb(Tuerkis));
     }
     maler.restore();
 }
 
-void Brettansicht::UeberlagerungMalen(QPainter& maler) const {
-    AnzeigeKorrigieren(maler);
-    // A field lit up from the panel: over the board, and gone with the light, so that it marks nothing.
-    if (Leuchtfeld != 0 && Leuchtschritte % 2 == 0) {
-        const QRect r = Feldflaeche(Leuchtfeld).translated(-BrettUrsprung, -BrettUrsprung);
-        maler.save();
-        maler.fillRect(r, QColor(255, 200, 0, 110));
-        maler.setPen(QPen(QColor(255, 140, 0), 3));
-        maler.setBrush(Qt::NoBrush);
-        maler.drawRect(r.adjusted(1, 1, -2, -2));
-        maler.restore();
-    }
+void Brettansicht::UeberlagerungMalen(QPainter& maler, const Geraeteflaeche& geraet) const {
+    AnzeigeKorrigieren(maler, geraet);
     maler.save();
     maler.setRenderHint(QPainter::Antialiasing, false);
     maler.setPen(Qt::NoPen);
+    // A band between two rectangles of the board.
+    const auto band = [&](const QRect& aussen, const QRect& innen, QRgb farbe) {
+        QPainterPath weg;
+        weg.addRect(QRectF(geraet(aussen)));
+        weg.addRect(QRectF(geraet(innen)));
+        maler.setBrush(QColor::fromRgb(farbe));
+        maler.drawPath(weg);
+    };
+    // A field lit up from the panel: over the board, and gone with the light, so that it marks nothing.
+    if (Leuchtfeld != 0 && Leuchtschritte % 2 == 0) {
+        const QRect r = Feldflaeche(Leuchtfeld).translated(-BrettUrsprung, -BrettUrsprung);
+        maler.fillRect(geraet(r), QColor(255, 200, 0, 110));
+        band(r, r.adjusted(3, 3, -3, -3), qRgb(255, 140, 0));
+    }
     // A mark: a light tint over the field and a thick band around its edge, outside it, in a colour that no
     // player, owner or level has, so that the pieces and the owner's colour stay what they are.
     for (int f = 1; f <= AnzahlFelder; ++f) {
         if (!Spiel.Feld[f].Markiert) continue;
         const Rechteck r = MarkierungsRechteck(f);
-        const QRectF feld(QPointF(r.Links, r.Oben), QPointF(r.Rechts + 1, r.Unten + 1));
+        const QRect feld(QPoint(r.Links, r.Oben), QPoint(r.Rechts, r.Unten));
         QColor hauch = QColor::fromRgb(Markierungsfarbe);
         hauch.setAlpha(48);
-        maler.fillRect(feld, hauch);
-        QPainterPath band;
-        band.addRect(feld.adjusted(-3, -3, 3, 3));
-        band.addRect(feld);
-        maler.setBrush(QColor::fromRgb(Markierungsfarbe));
-        maler.drawPath(band);
+        maler.fillRect(geraet(feld), hauch);
+        band(feld.adjusted(-3, -3, 3, 3), feld, Markierungsfarbe);
     }
     const int p = Spiel.AmZug;
     if (p >= 1 && p <= AnzahlSpieler && Spiel.Spieler[p].SpieltMit && !Spiel.Spieler[p].Verloren) {
         // The active player's area, tab included, framed just outside in the player's colour.
         const QRect bereich = Spielerbereich(p);
         const int rand = Rahmenbreite();
-        QPainterPath rahmen;
-        rahmen.addRect(QRectF(bereich.adjusted(-rand - 1, -rand - 1, rand + 2, rand + 2)));
-        rahmen.addRect(QRectF(bereich.adjusted(-1, -1, 2, 2)));
-        maler.setBrush(QColor::fromRgb(Besitzerfarbe(p)));
-        maler.drawPath(rahmen);
+        band(bereich.adjusted(-rand - 1, -rand - 1, rand + 2, rand + 2), bereich.adjusted(-1, -1, 2, 2),
+             Besitzerfarbe(p));
     }
     maler.restore();
 }

@@ -120,10 +120,12 @@ public:
     QImage Anzeigebild() const;
 
 private:
-    void AnzeigeKorrigieren(QPainter& maler) const; // in the board's pixels at zoom 1
-    static QRect Rahmenflaeche(int p);              // the turn frame of seat p, in the same pixels
-    static QRect Bildflaeche(int p);                // where seat p's vacation or loser picture goes
-    void UeberlagerungMalen(QPainter& maler) const;
+    // A rectangle of the board at zoom 1 in the painter's pixels.
+    using Geraeteflaeche = std::function<QRect(const QRect&)>;
+    void AnzeigeKorrigieren(QPainter& maler, const Geraeteflaeche& geraet) const;
+    static QRect Rahmenflaeche(int p); // the turn frame of seat p, in the board's pixels at zoom 1
+    static QRect Bildflaeche(int p);   // where seat p's vacation or loser picture goes
+    void UeberlagerungMalen(QPainter& maler, const Geraeteflaeche& geraet) const;
     void WuerfelAugen(int a, int b);
     // Faces at random, from a source of its own: the game's chance is not touched.
     void Rollen();
