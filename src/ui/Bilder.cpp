@@ -1049,8 +1049,8 @@ QImage Bild(const QString& name, double faktor) {
         return Gemerkt(QStringLiteral("Legende"), faktor, [faktor] { return Statusfeld(faktor); });
     const QSize groesse = Bild(name).size();
     if (groesse.isEmpty()) return {};
-    return Bild(name, QSize(std::max(1, static_cast<int>(std::lround(groesse.width() * faktor))),
-                            std::max(1, static_cast<int>(std::lround(groesse.height() * faktor)))));
+    return Bild(name, QSize(std::max(1, AufPixel(groesse.width(), faktor)),
+                            std::max(1, AufPixel(groesse.height(), faktor))));
 }
 
 QImage Bild(const QString& name) {
@@ -1112,7 +1112,7 @@ public:
         return scaledPixmap(s, m, z, 1.0);
     }
     QPixmap scaledPixmap(const QSize& s, QIcon::Mode, QIcon::State, qreal dichte) override {
-        const int g = std::max(1, static_cast<int>(std::lround(std::min(s.width(), s.height()) * dichte)));
+        const int g = std::max(1, AufPixel(std::min(s.width(), s.height()), dichte));
         QPixmap& bild = Gemalt[g];
         if (bild.isNull()) bild = QPixmap::fromImage(Symbolbild(g));
         QPixmap kopie = bild;

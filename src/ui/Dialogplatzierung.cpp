@@ -50,6 +50,5 @@ std::optional<QPoint> OrtUeberDemBrett(const QWidget* besitzer, QSize groesse) {
     const int p = Spiel.AmZug;
     const int f = p >= 1 && p <= AnzahlSpieler ? Spiel.Spieler[p].Position : 0;
     const Flaeche ort = Dialogort(rahmen.width() / m, rahmen.height() / m, f, p, erlaubt);
-    return brett->topLeft() +
-           QPoint(static_cast<int>(std::lround(ort.Links * m)), static_cast<int>(std::lround(ort.Oben * m)));
+    return brett->topLeft() + QPoint(AufPixel(ort.Links, m), AufPixel(ort.Oben, m));
 }

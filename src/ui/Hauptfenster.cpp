@@ -332,7 +332,7 @@ void Hauptfenster::Anordnen() {
     QFont schrift = Knopfschrift;
     if (zoom != 1.0) {
         if (Knopfschrift.pixelSize() > 0)
-            schrift.setPixelSize(std::max(1, static_cast<int>(std::lround(Knopfschrift.pixelSize() * zoom))));
+            schrift.setPixelSize(std::max(1, AufPixel(Knopfschrift.pixelSize(), zoom)));
         else
             schrift.setPointSizeF(Knopfschrift.pointSizeF() * zoom);
     }
