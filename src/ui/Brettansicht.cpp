@@ -161,8 +161,9 @@ const QImage& Brettansicht::Figur(int p) const {
 
 void Brettansicht::Malen(QPainter& maler, const QRegion& region, const Darstellung& d) {
     if (!Erzeugt()) return;
-    if (!Schirmbilder) Schirmbilder = std::make_unique<Schaubild>();
-    Schirmbilder->Vorbereiten(d.Faktor());
+    // Where a layout pixel is a device pixel, the pictures at zoom 1 are the screen's.
+    if (d.Faktor() != 1.0 && !Schirmbilder) Schirmbilder = std::make_unique<Schaubild>();
+    if (d.Faktor() != 1.0) Schirmbilder->Vorbereiten(d.Faktor());
     // Everything in device pixels: each picture lands on whole pixels and is copied, never stretched.
     maler.save();
     const double dpr = d.Pixelverhaeltnis();
@@ -183,7 +184,7 @@ void Brettansicht::Malen(QPainter& maler, const QRegion& region, const Darstellu
         }
         gruen -= ziel;
     };
-    const Schaubild& f = *Schirmbilder;
+    const Schaubild& f = d.Faktor() == 1.0 ? *Grundbilder : *Schirmbilder;
     teil(BrettRechteck(), f.Brettgroesse(),
          [&](const QRect& r) { f.BrettMalen(maler, r, Zustand, schrift, Schaubild::Marken::Hervorgehoben); });
     teil(LegendeRechteck(), f.Legende().size(),

@@ -151,8 +151,8 @@ private:
     mutable QImage Rueck;
     Brettinhalt Zustand;
     QRegion Offen; // changed, not yet taken by the window
-    // The pictures at zoom 1 (for the back buffer and the pictures asked of the view) and at the screen's
-    // pixel size; the same renderer, so that both show the same board.
+    // The pictures at zoom 1 (for the back buffer, the pictures asked of the view and a screen whose pixel is
+    // a layout pixel) and at any other pixel size of the screen; the same renderer, the same board.
     std::unique_ptr<Schaubild> Grundbilder, Schirmbilder;
     int Leuchtfeld = 0;
     int Leuchtschritte = 0; // the light is on while the count is even
