@@ -1,9 +1,10 @@
 // The board pictures at both scales and the small pictures of the board view, all drawn by code.
 #include "ui/Bilder.h"
+#include "ui/Darstellung.h"
 
 #include "model/Spielbrett.h"
 #include "shell/Geometrie.h"
-#include "ui/Karten.h"
+#include "ui/Kartenbilder.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -524,15 +525,17 @@ struct Aufteilung {
 // fewest lines, on the side towards the board's middle (which pieces leave free on the top and bottom
 // rows), and its symbol takes the rest; where that leaves too little, the symbol goes behind the name.
 Aufteilung Aufteilen(int f, double m, bool erzwingen) {
-    const auto S = [m](int v) { return Skaliert(v, m); };
+    const auto Mass = [m](int v) { return Skaliert(v, m); };
     if (!IstAktion(f)) {
-        const QRectF box = QRectF(ZwischenLinien(FeldZelle(f), m)).adjusted(0.5, S(Kettenband) + 1, -0.5, 0);
-        return {Setzen(Feldname(f), box.size(), S(7), erzwingen), box, {}};
+        const QRectF box =
+            QRectF(ZwischenLinien(FeldZelle(f), m)).adjusted(0.5, Mass(Kettenband) + 1, -0.5, 0);
+        return {Setzen(Feldname(f), box.size(), Mass(7), erzwingen), box, {}};
     }
     const QRectF a = QRectF(ZwischenLinien(Flaeche(f), m)).adjusted(1, 1, -1, -1);
     const bool nameUnten = SeiteVon(f) == Seite::Oben || f == EckeObenLinks;
-    const double kleinstesBild = S(12), groesstesBild = S(f == Feldnummer(Aktionsfeld::Kasino) ? 24 : 18);
-    const QFont font = Namensschrift(S(7));
+    const double kleinstesBild = Mass(12),
+                 groesstesBild = Mass(f == Feldnummer(Aktionsfeld::Kasino) ? 24 : 18);
+    const QFont font = Namensschrift(Mass(7));
     const QFontMetricsF fm(font);
     const double abstand = (fm.ascent() + fm.descent()) * 0.92;
     for (int zeilen = 1; zeilen <= 4; ++zeilen) {
@@ -546,7 +549,8 @@ Aufteilung Aufteilen(int f, double m, bool erzwingen) {
         return {Satz{font, *z, abstand}, QRectF(a.left(), nameUnten ? unten : oben, a.width(), hoehe),
                 QRectF(a.left(), nameUnten ? oben : unten, a.width(), bild)};
     }
-    return {Setzen(Feldname(f), a.size(), S(7), erzwingen), a, a.adjusted(S(3), S(3), -S(3), -S(3)), true};
+    return {Setzen(Feldname(f), a.size(), Mass(7), erzwingen), a,
+            a.adjusted(Mass(3), Mass(3), -Mass(3), -Mass(3)), true};
 }
 
 class Brettmaler {
@@ -567,11 +571,12 @@ private:
     const double m;
     QImage bild;
 
-    int S(int v) const { return Skaliert(v, m); }
+    int Mass(int v) const { return Skaliert(v, m); }
     QRect Innen(const Rechteck& l) const { return ZwischenLinien(l, m); }
     // Inclusive base pixels.
     QRect Pixel(const Rechteck& r) const {
-        return QRect(QPoint(S(r.Links), S(r.Oben)), QPoint(S(r.Rechts + 1) - 1, S(r.Unten + 1) - 1));
+        return QRect(QPoint(Mass(r.Links), Mass(r.Oben)),
+                     QPoint(Mass(r.Rechts + 1) - 1, Mass(r.Unten + 1) - 1));
     }
 
     void Rahmen(QPainter& p) {
@@ -609,7 +614,7 @@ private:
     void Geschaeft(QPainter& p, const QRect& r, int f, const FeldVorlage& v) {
         const QColor kette = QColor::fromRgb(Kettenfarben[v.Kette]);
         p.fillRect(r, Mischung(Feldpapier, kette, 0.10));
-        const int band = S(Kettenband);
+        const int band = Mass(Kettenband);
         p.fillRect(QRect(r.left(), r.top(), r.width(), band), kette);
         p.fillRect(QRect(r.left(), r.top() + band, r.width(), Linienstaerke(m)), kette.darker(130));
         p.save();
@@ -649,9 +654,9 @@ private:
         QRectF bild = a.Bildkasten;
         if (f == Feldnummer(Aktionsfeld::Kasino) && !bild.isEmpty()) {
             // The field's name is that of the table; the word says what happens there.
-            const double hoehe = S(7);
+            const double hoehe = Mass(7);
             WortZeichnen(p, QStringLiteral("Kasino"),
-                         QRectF(bild.left(), bild.bottom() - hoehe, bild.width(), hoehe), S(6),
+                         QRectF(bild.left(), bild.bottom() - hoehe, bild.width(), hoehe), Mass(6),
                          Namensfarbe(f));
             bild.setBottom(bild.bottom() - hoehe - 1);
         }
@@ -731,16 +736,16 @@ private:
         // A faint lattice of small diamonds, like the paper of an old ledger.
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0x8d, 0x5a, 0x00, 28));
-        const double schritt = S(14);
+        const double schritt = Mass(14);
         for (double y = mitte.top() + schritt / 2; y < mitte.bottom(); y += schritt)
             for (double x = mitte.left() + schritt / 2; x < mitte.right(); x += schritt) {
-                const double d = S(2);
+                const double d = Mass(2);
                 const QPointF raute[] = {{x, y - d}, {x + d, y}, {x, y + d}, {x - d, y}};
                 p.drawPolygon(raute, 4);
             }
         p.setPen(QPen(Mischung(Mittelpapier, Rahmenholz, 0.35), std::max(1.0, m)));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(mitte).adjusted(S(4) + 0.5, S(3) + 0.5, -S(4) - 0.5, -S(4) - 0.5));
+        p.drawRect(QRectF(mitte).adjusted(Mass(4) + 0.5, Mass(3) + 0.5, -Mass(4) - 0.5, -Mass(4) - 0.5));
         Titel(p);
         p.restore();
         for (int s = 1; s <= AnzahlSpieler; ++s) Spielerbereich(p, s);
@@ -750,22 +755,22 @@ private:
         const SpielerLage& o = SpielerbereichLage(1);
         const SpielerLage& u = SpielerbereichLage(3);
         const SpielerLage& r = SpielerbereichLage(2);
-        const QRectF band(S(o.Flaeche.Links), S(o.Flaeche.Unten + 3),
-                          S(r.Flaeche.Rechts) - S(o.Flaeche.Links),
-                          S(u.Reiter.Oben - 1) - S(o.Flaeche.Unten + 3));
+        const QRectF band(Mass(o.Flaeche.Links), Mass(o.Flaeche.Unten + 3),
+                          Mass(r.Flaeche.Rechts) - Mass(o.Flaeche.Links),
+                          Mass(u.Reiter.Oben - 1) - Mass(o.Flaeche.Unten + 3));
         QFont f(QStringLiteral("DejaVu Serif"));
         f.setBold(true);
-        f.setPixelSize(S(34));
-        f.setLetterSpacing(QFont::AbsoluteSpacing, S(2));
+        f.setPixelSize(Mass(34));
+        f.setLetterSpacing(QFont::AbsoluteSpacing, Mass(2));
         const QString titel = QStringLiteral("Kaufrado");
         QPainterPath schrift;
         const QFontMetricsF fm(f);
         const double breite = fm.horizontalAdvance(titel);
         schrift.addText(band.center().x() - breite / 2,
-                        band.center().y() + (fm.ascent() - fm.descent()) / 2 - S(2), f, titel);
+                        band.center().y() + (fm.ascent() - fm.descent()) / 2 - Mass(2), f, titel);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0xe0, 0xa1, 0x1b));
-        p.drawPath(schrift.translated(S(2), S(2)));
+        p.drawPath(schrift.translated(Mass(2), Mass(2)));
         QLinearGradient tiefe(0, band.top(), 0, band.bottom());
         tiefe.setColorAt(0, QColor(0x00, 0x6d, 0x6d));
         tiefe.setColorAt(1, QColor(0x00, 0x3f, 0x4a));
@@ -773,13 +778,13 @@ private:
         p.setBrush(tiefe);
         p.drawPath(schrift);
         // Thin rules with a coin on each side of the title.
-        const double y = band.center().y() + S(13);
+        const double y = band.center().y() + Mass(13);
         p.setPen(QPen(QColor(0x8d, 0x5a, 0x00), std::max(1.0, m)));
         p.drawLine(QPointF(band.center().x() - breite / 2, y), QPointF(band.center().x() + breite / 2, y));
-        MuenzeMalen(p, QPointF(band.center().x() - breite / 2 - S(14), band.center().y() - S(2)), S(8),
-                    QStringLiteral("T"));
-        MuenzeMalen(p, QPointF(band.center().x() + breite / 2 + S(14), band.center().y() - S(2)), S(8),
-                    QStringLiteral("T"));
+        MuenzeMalen(p, QPointF(band.center().x() - breite / 2 - Mass(14), band.center().y() - Mass(2)),
+                    Mass(8), QStringLiteral("T"));
+        MuenzeMalen(p, QPointF(band.center().x() + breite / 2 + Mass(14), band.center().y() - Mass(2)),
+                    Mass(8), QStringLiteral("T"));
     }
 
     void Spielerbereich(QPainter& p, int s) {
@@ -788,18 +793,18 @@ private:
         const QRect flaeche = Pixel(l.Flaeche);
         const QRect ganz = reiter.united(flaeche);
         const QColor farbe = QColor::fromRgb(Besitzerfarbe(s));
-        p.fillRect(ganz.translated(S(2), S(2)), Mischung(Mittelpapier, Rahmenholz, 0.3));
+        p.fillRect(ganz.translated(Mass(2), Mass(2)), Mischung(Mittelpapier, Rahmenholz, 0.3));
         p.fillRect(ganz, Kartenrand);
         const int t = Linienstaerke(m);
         p.fillRect(reiter.adjusted(t, t, -t, 0), QColor(Tuerkis));
         p.fillRect(flaeche.adjusted(t, 0, -t, -t), QColor(Hellgrau));
         // A bar in the player's colour on the outer edge, clear of the texts and pictures.
-        const int bar = S(l.Bildplatz.x) - flaeche.left() - t;
+        const int bar = Mass(l.Bildplatz.x) - flaeche.left() - t;
         if (s % 2 == 1)
-            p.fillRect(QRect(flaeche.left() + t, flaeche.top(), std::min(bar, S(2)), flaeche.height() - t),
+            p.fillRect(QRect(flaeche.left() + t, flaeche.top(), std::min(bar, Mass(2)), flaeche.height() - t),
                        farbe);
         else
-            p.fillRect(QRect(flaeche.right() + 1 - t - S(2), flaeche.top(), S(2), flaeche.height() - t),
+            p.fillRect(QRect(flaeche.right() + 1 - t - Mass(2), flaeche.top(), Mass(2), flaeche.height() - t),
                        farbe);
         p.save();
         p.setRenderHint(QPainter::Antialiasing);
@@ -812,12 +817,10 @@ private:
 // borders stay sharp, and a pixel of the layout becomes a line of Staerke() pixels.
 struct Raster {
     double f;
-    int V(double v) const { return static_cast<int>(std::lround(v * f)); }
-    QRect R(int x, int y, int w, int h) const {
-        return QRect(QPoint(V(x), V(y)), QPoint(V(x + w) - 1, V(y + h) - 1));
-    }
-    int Staerke() const { return std::max(1, V(1)); }
-    int Pixel(int schrift) const { return std::max(1, V(schrift)); }
+    int Laenge(double v) const { return AufPixel(v, f); }
+    QRect Kasten(int x, int y, int w, int h) const { return AufPixel(QRect(x, y, w, h), f); }
+    int Staerke() const { return std::max(1, Laenge(1)); }
+    int Pixel(int schrift) const { return std::max(1, Laenge(schrift)); }
     // A black frame round the whole picture.
     void Rand(QPainter& p, QSize groesse) const {
         const int t = Staerke(), w = groesse.width(), h = groesse.height();
@@ -829,7 +832,7 @@ struct Raster {
 
 QImage Wuerfelfeld(double f) {
     const Raster r{f};
-    const int n = r.V(WuerfelfeldGroesse), t = r.Staerke();
+    const int n = r.Laenge(WuerfelfeldGroesse), t = r.Staerke();
     QImage bild = LeeresBild({n, n}, false);
     bild.fill(Hellgrau);
     QPainter p(&bild);
@@ -844,18 +847,18 @@ QImage Wuerfelfeld(double f) {
 QImage Statusfeld(double f) {
     const Raster r{f};
     const int t = r.Staerke();
-    QImage bild = LeeresBild({r.V(LegendeBreite), r.V(LegendeHoehe)}, false);
+    QImage bild = LeeresBild({r.Laenge(LegendeBreite), r.Laenge(LegendeHoehe)}, false);
     bild.fill(Feldpapier);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    const QRect kopf = r.R(1, 1, LegendeBreite - 2, 30);
+    const QRect kopf = r.Kasten(1, 1, LegendeBreite - 2, 30);
     p.fillRect(kopf, QColor(Tuerkis));
     p.setFont(Schrift(r.Pixel(15), true, false));
     p.setPen(Qt::white);
     p.drawText(kopf, Qt::AlignCenter, QStringLiteral("Ausbaustufen"));
     // One size for all five names, the largest at which the longest fits.
-    const int textBreite = r.R(54, 0, LegendeBreite - 58, 22).width();
+    const int textBreite = r.Kasten(54, 0, LegendeBreite - 58, 22).width();
     QFont namen = Schrift(r.Pixel(14), false, true);
     const auto passt = [&]() {
         for (int k = 1; k <= AnzahlStufen; ++k)
@@ -869,21 +872,21 @@ QImage Statusfeld(double f) {
         const int y = 40 + (k - 1) * 34;
         p.setPen(Tinte);
         p.setFont(Schrift(r.Pixel(10), true, false));
-        p.drawText(r.R(6, y, 12, 22), Qt::AlignCenter, QString::number(k));
+        p.drawText(r.Kasten(6, y, 12, 22), Qt::AlignCenter, QString::number(k));
         // A box of the level's colour in a black line.
-        const QRect kasten = r.R(20, y + 2, 29, 19);
+        const QRect kasten = r.Kasten(20, y + 2, 29, 19);
         p.fillRect(kasten, Qt::black);
         // The table has AnzahlStufen + 1 entries, which cppcheck does not see.
         // cppcheck-suppress containerOutOfBounds
         p.fillRect(kasten.adjusted(t, t, -t, -t), QColor::fromRgb(Stufenfarben[static_cast<std::size_t>(k)]));
         p.setPen(Tinte);
         p.setFont(namen);
-        p.drawText(r.R(54, y, LegendeBreite - 58, 22), Qt::AlignVCenter | Qt::AlignLeft,
+        p.drawText(r.Kasten(54, y, LegendeBreite - 58, 22), Qt::AlignVCenter | Qt::AlignLeft,
                    QString::fromUtf8(Ausbaustufe[static_cast<std::size_t>(k)]));
     }
     p.setFont(Schrift(r.Pixel(10), false, false));
     p.setPen(QColor(0x5d, 0x50, 0x46));
-    p.drawText(r.R(6, 208, LegendeBreite - 12, 28), Qt::AlignCenter | Qt::TextWordWrap,
+    p.drawText(r.Kasten(6, 208, LegendeBreite - 12, 28), Qt::AlignCenter | Qt::TextWordWrap,
                QStringLiteral("Farbe am Außenrand des Geschäfts"));
     r.Rand(p, bild.size());
     return bild;
@@ -1046,8 +1049,8 @@ QImage Bild(const QString& name, double faktor) {
         return Gemerkt(QStringLiteral("Legende"), faktor, [faktor] { return Statusfeld(faktor); });
     const QSize groesse = Bild(name).size();
     if (groesse.isEmpty()) return {};
-    return Bild(name, QSize(std::max(1, static_cast<int>(std::lround(groesse.width() * faktor))),
-                            std::max(1, static_cast<int>(std::lround(groesse.height() * faktor)))));
+    return Bild(name, QSize(std::max(1, AufPixel(groesse.width(), faktor)),
+                            std::max(1, AufPixel(groesse.height(), faktor))));
 }
 
 QImage Bild(const QString& name) {
@@ -1109,7 +1112,7 @@ public:
         return scaledPixmap(s, m, z, 1.0);
     }
     QPixmap scaledPixmap(const QSize& s, QIcon::Mode, QIcon::State, qreal dichte) override {
-        const int g = std::max(1, static_cast<int>(std::lround(std::min(s.width(), s.height()) * dichte)));
+        const int g = std::max(1, AufPixel(std::min(s.width(), s.height()), dichte));
         QPixmap& bild = Gemalt[g];
         if (bild.isNull()) bild = QPixmap::fromImage(Symbolbild(g));
         QPixmap kopie = bild;

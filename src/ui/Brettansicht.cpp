@@ -5,7 +5,6 @@
 #include "platform/Ansicht.h"
 #include "shell/Geometrie.h"
 #include "ui/Bilder.h"
-#include "ui/Fuellen.h"
 #include "ui/Pause.h"
 #include "ui/Schaubild.h"
 
@@ -22,15 +21,16 @@ constexpr int RollPause = 40; // ms each
 constexpr int Zeilenlaenge = 17;
 constexpr int Schriftpixel = 12; // at scale 1.0; the areas' text lines are 15 to 20 pixels apart
 
-QPoint Q(Punkt p) {
+QPoint AlsQPoint(Punkt p) {
     return {p.x, p.y};
 }
-QPoint S(Punkt p) {
-    return Q(Skaliert(p));
+// Where seat p's piece waits before its first move: the one read of the start places.
+QPoint Startort(int p) {
+    return AlsQPoint(Startplatz(p));
 }
-
-QImage AlsRgb32(const QImage& bild) {
-    return bild.convertToFormat(QImage::Format_RGB32);
+// A point of the 420 × 420 layout on the board at its scale.
+QPoint SkalierterOrt(Punkt p) {
+    return AlsQPoint(Skaliert(p));
 }
 
 // The black lines around a spot, as pixels of the board surface.
@@ -43,10 +43,10 @@ QRect BrettRechteck() {
     return QRect(BrettUrsprung, BrettUrsprung, Skaliert(BrettGroesse), Skaliert(BrettGroesse));
 }
 QRect LegendeRechteck() {
-    return QRect(S(LegendeLage), QSize(LegendeBreite, LegendeHoehe));
+    return QRect(SkalierterOrt(LegendeLage), QSize(LegendeBreite, LegendeHoehe));
 }
 QRect WuerfelRechteck() {
-    return QRect(S(WuerfelfeldLage), QSize(WuerfelfeldGroesse, WuerfelfeldGroesse));
+    return QRect(SkalierterOrt(WuerfelfeldLage), QSize(WuerfelfeldGroesse, WuerfelfeldGroesse));
 }
 } // namespace
 
@@ -88,12 +88,6 @@ QRect Brettansicht::FigurFeld(QPoint ort) const {
     return QRect(ort + QPoint(BrettUrsprung, BrettUrsprung), QSize(FigurGroesse + 1, FigurGroesse + 1));
 }
 
-void Brettansicht::Zeichnen(QImage& ziel, QPoint ort, const QImage& bild) {
-    if (bild.isNull()) return;
-    QPainter maler(&ziel);
-    maler.drawImage(ort, bild);
-}
-
 void Brettansicht::InhaltZuruecksetzen() {
     Zustand = Brettinhalt();
     for (int f = 1; f <= AnzahlFelder; ++f) {
@@ -105,33 +99,19 @@ void Brettansicht::InhaltZuruecksetzen() {
 void Brettansicht::SpielfeldErzeugen(QSize bildschirm) {
     Schirm = bildschirm;
     Rueck = QImage();
-    // Dice faces, loser and vacation pictures are drawn when first shown.
-    for (QImage& w : Wuerfel) w = QImage();
-    for (int p = 1; p <= AnzahlSpieler; ++p) {
-        Spielerbild[p] = Bilder();
-        Spielerbild[p].Figur = Bild(QStringLiteral("Figur%1").arg(p), QSize(FigurGroesse, FigurGroesse));
-    }
-    // The clean picture is only read; it may be the one kept from an earlier start.
-    Sauber = AlsRgb32(Bild(Massstab > 1.0 ? QStringLiteral("Spielfeld2") : QStringLiteral("Spielfeld")));
-    BrettFlaeche = Sauber.copy();
-    WuerfelBild = AlsRgb32(Bild(QStringLiteral("Wuerfelfeld")));
-    LegendeBild = AlsRgb32(Bild(QStringLiteral("Statusfeld")));
-    UrlaubBild = QImage();
-    InhaltZuruecksetzen();
-    Fein.reset();
+    Grundbilder = std::make_unique<Schaubild>();
+    Grundbilder->Vorbereiten(1.0);
+    Schirmbilder.reset();
     Offen = QRegion(QRect(QPoint(0, 0), bildschirm));
-    StartfigurenZeigen();
-    NamenAnzeigen();
-    AmZugAnzeigen();
-    StatusAnzeigen();
+    // A view made in the middle of a game shows it at once: everything comes from the game's state.
+    AusDemSpielstand();
 }
 
 void Brettansicht::SpielfeldFreigeben() {
-    Rueck = BrettFlaeche = Sauber = WuerfelBild = LegendeBild = UrlaubBild = QImage();
-    for (QImage& w : Wuerfel) w = QImage();
-    for (Bilder& b : Spielerbild) b = Bilder();
+    Rueck = QImage();
     InhaltZuruecksetzen();
-    Fein.reset();
+    Grundbilder.reset();
+    Schirmbilder.reset();
     Offen = QRegion();
     Leuchtfeld = 0;
     Leuchtuhr.stop();
@@ -144,9 +124,9 @@ void Brettansicht::SpielfeldZusammensetzen() {
         Rueck.fill(Fenstergruen);
     }
     QPainter maler(&Rueck);
-    maler.drawImage(BrettRechteck().topLeft(), BrettFlaeche);
-    maler.drawImage(LegendeRechteck().topLeft(), LegendeBild);
-    maler.drawImage(WuerfelRechteck().topLeft(), WuerfelBild);
+    maler.drawImage(BrettRechteck().topLeft(), Brettbild());
+    maler.drawImage(LegendeRechteck().topLeft(), Grundbilder->Legende());
+    maler.drawImage(WuerfelRechteck().topLeft(), Wuerfelfeld());
 }
 
 const QImage& Brettansicht::Rueckpuffer() const {
@@ -154,12 +134,37 @@ const QImage& Brettansicht::Rueckpuffer() const {
     return Rueck;
 }
 
+QImage Brettansicht::Brettbild() const {
+    if (!Erzeugt()) return {};
+    QImage bild(Grundbilder->Brettgroesse(), QImage::Format_RGB32);
+    QPainter maler(&bild);
+    Grundbilder->BrettMalen(maler, bild.rect(), Zustand, Schrift(), Schaubild::Marken::Umgekehrt);
+    return bild;
+}
+
+QImage Brettansicht::Wuerfelfeld() const {
+    if (!Erzeugt()) return {};
+    QImage bild(Grundbilder->Wuerfelgroesse(), QImage::Format_RGB32);
+    QPainter maler(&bild);
+    Grundbilder->WuerfelMalen(maler, bild.rect(), Zustand);
+    return bild;
+}
+
+const QImage& Brettansicht::SauberesBrett() const {
+    static const QImage keins;
+    return Erzeugt() ? Grundbilder->SauberesBrett() : keins;
+}
+
+const QImage& Brettansicht::Figur(int p) const {
+    static const QImage keins;
+    return Erzeugt() ? Grundbilder->Figurbild(p) : keins;
+}
+
 void Brettansicht::Malen(QPainter& maler, const QRegion& region, const Darstellung& d) {
     if (!Erzeugt()) return;
-    if (!d.Eins()) {
-        if (!Fein) Fein = std::make_unique<Schaubild>();
-        Fein->Vorbereiten(d.Faktor());
-    }
+    // Where a layout pixel is a device pixel, the pictures at zoom 1 are the screen's.
+    if (d.Faktor() != 1.0 && !Schirmbilder) Schirmbilder = std::make_unique<Schaubild>();
+    if (d.Faktor() != 1.0) Schirmbilder->Vorbereiten(d.Faktor());
     // Everything in device pixels: each picture lands on whole pixels and is copied, never stretched.
     maler.save();
     const double dpr = d.Pixelverhaeltnis();
@@ -180,21 +185,12 @@ void Brettansicht::Malen(QPainter& maler, const QRegion& region, const Darstellu
         }
         gruen -= ziel;
     };
-    const auto kopie = [&maler](const QImage& bild) {
-        return [&maler, &bild](const QRect& r) { maler.drawImage(r.topLeft(), bild, r); };
-    };
-    if (d.Eins()) {
-        teil(BrettRechteck(), BrettFlaeche.size(), kopie(BrettFlaeche));
-        teil(LegendeRechteck(), LegendeBild.size(), kopie(LegendeBild));
-        teil(WuerfelRechteck(), WuerfelBild.size(), kopie(WuerfelBild));
-    } else {
-        const Schaubild& f = *Fein;
-        teil(BrettRechteck(), f.Brettgroesse(),
-             [&](const QRect& r) { f.BrettMalen(maler, r, Zustand, schrift); });
-        teil(LegendeRechteck(), f.Legende().size(), kopie(f.Legende()));
-        teil(WuerfelRechteck(), f.Wuerfelgroesse(),
-             [&](const QRect& r) { f.WuerfelMalen(maler, r, Zustand); });
-    }
+    const Schaubild& f = d.Faktor() == 1.0 ? *Grundbilder : *Schirmbilder;
+    teil(BrettRechteck(), f.Brettgroesse(),
+         [&](const QRect& r) { f.BrettMalen(maler, r, Zustand, schrift, Schaubild::Marken::Hervorgehoben); });
+    teil(LegendeRechteck(), f.Legende().size(),
+         [&](const QRect& r) { maler.drawImage(r.topLeft(), f.Legende(), r); });
+    teil(WuerfelRechteck(), f.Wuerfelgroesse(), [&](const QRect& r) { f.WuerfelMalen(maler, r, Zustand); });
     for (const QRect& r : gruen) maler.fillRect(r, QColor(Fenstergruen));
     maler.restore();
     UeberlagerungZeichnen(maler, d);
@@ -203,20 +199,20 @@ void Brettansicht::Malen(QPainter& maler, const QRegion& region, const Darstellu
 void Brettansicht::UeberlagerungZeichnen(QPainter& maler, const Darstellung& d) const {
     if (!Erzeugt()) return;
     maler.save();
-    // Layout pixels of the window onto device pixels, as Malen places the board.
+    // In device pixels, each rectangle rounded as Malen places the pictures under it.
     const double dpr = d.Pixelverhaeltnis();
-    const double x0 = d.GeraetX(0), y0 = d.GeraetY(0);
-    const double fx = (d.GeraetX(1000) - x0) / 1000.0, fy = (d.GeraetY(1000) - y0) / 1000.0;
-    maler.setWorldTransform(QTransform(fx / dpr, 0, 0, fy / dpr, x0 / dpr, y0 / dpr));
-    maler.translate(BrettRechteck().topLeft());
-    UeberlagerungMalen(maler);
+    maler.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
+    UeberlagerungMalen(
+        maler, [&d](const QRect& brett) { return d.Geraet(brett.translated(BrettUrsprung, BrettUrsprung)); });
     maler.restore();
 }
 
 QImage Brettansicht::Anzeigebild() const {
-    QImage bild = BrettFlaeche.copy();
+    if (!Erzeugt()) return {};
+    QImage bild(Grundbilder->Brettgroesse(), QImage::Format_RGB32);
     QPainter maler(&bild);
-    AnzeigeKorrigieren(maler);
+    Grundbilder->BrettMalen(maler, bild.rect(), Zustand, Schrift(), Schaubild::Marken::Hervorgehoben);
+    AnzeigeKorrigieren(maler, [](const QRect& brett) { return brett; });
     return bild;
 }
 
@@ -237,88 +233,58 @@ QRect Brettansicht::Rahmenflaeche(int p) {
     return Spielerbereich(p).adjusted(-rand, -rand, rand + 1, rand + 1);
 }
 
-void Brettansicht::AnzeigeKorrigieren(QPainter& maler) const {
+void Brettansicht::AnzeigeKorrigieren(QPainter& maler, const Geraeteflaeche& geraet) const {
     maler.save();
-    // The board shows a mark inverted; inverted once more it is the field as it is.
-    maler.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    for (int f = 1; f <= AnzahlFelder; ++f) {
-        if (!Spiel.Feld[f].Markiert) continue;
-        const Rechteck r = MarkierungsRechteck(f);
-        maler.fillRect(QRect(QPoint(r.Links, r.Oben), QPoint(r.Rechts, r.Unten)), Qt::white);
-    }
-    maler.setCompositionMode(QPainter::CompositionMode_SourceOver);
     // At a game's end the turn mark stays with the eliminated seat: the window does not show it.
     const int p = Spiel.AmZug;
     if (p >= 1 && p <= AnzahlSpieler && (!Spiel.Spieler[p].SpieltMit || Spiel.Spieler[p].Verloren)) {
         const QFontMetrics m(Schrift());
-        maler.fillRect(QRect(S(SpielerbereichLage(p).AmZug),
-                             QSize(m.horizontalAdvance(QString(22, QLatin1Char(' '))), m.height())),
+        maler.fillRect(geraet(QRect(SkalierterOrt(SpielerbereichLage(p).AmZug),
+                                    QSize(m.horizontalAdvance(QString(22, QLatin1Char(' '))), m.height()))),
                        QColor::fromRgb(Tuerkis));
     }
     maler.restore();
 }
 
-void Brettansicht::UeberlagerungMalen(QPainter& maler) const {
-    AnzeigeKorrigieren(maler);
-    // A field lit up from the panel: over the board, and gone with the light, so that it marks nothing.
-    if (Leuchtfeld != 0 && Leuchtschritte % 2 == 0) {
-        const QRect r = Feldflaeche(Leuchtfeld).translated(-BrettUrsprung, -BrettUrsprung);
-        maler.save();
-        maler.fillRect(r, QColor(255, 200, 0, 110));
-        maler.setPen(QPen(QColor(255, 140, 0), 3));
-        maler.setBrush(Qt::NoBrush);
-        maler.drawRect(r.adjusted(1, 1, -2, -2));
-        maler.restore();
-    }
+void Brettansicht::UeberlagerungMalen(QPainter& maler, const Geraeteflaeche& geraet) const {
+    AnzeigeKorrigieren(maler, geraet);
     maler.save();
     maler.setRenderHint(QPainter::Antialiasing, false);
     maler.setPen(Qt::NoPen);
+    // A band between two rectangles of the board.
+    const auto band = [&](const QRect& aussen, const QRect& innen, QRgb farbe) {
+        QPainterPath weg;
+        weg.addRect(QRectF(geraet(aussen)));
+        weg.addRect(QRectF(geraet(innen)));
+        maler.setBrush(QColor::fromRgb(farbe));
+        maler.drawPath(weg);
+    };
+    // A field lit up from the panel: over the board, and gone with the light, so that it marks nothing.
+    if (Leuchtfeld != 0 && Leuchtschritte % 2 == 0) {
+        const QRect r = Feldflaeche(Leuchtfeld).translated(-BrettUrsprung, -BrettUrsprung);
+        maler.fillRect(geraet(r), QColor(255, 200, 0, 110));
+        band(r, r.adjusted(3, 3, -3, -3), qRgb(255, 140, 0));
+    }
     // A mark: a light tint over the field and a thick band around its edge, outside it, in a colour that no
     // player, owner or level has, so that the pieces and the owner's colour stay what they are.
     for (int f = 1; f <= AnzahlFelder; ++f) {
         if (!Spiel.Feld[f].Markiert) continue;
         const Rechteck r = MarkierungsRechteck(f);
-        const QRectF feld(QPointF(r.Links, r.Oben), QPointF(r.Rechts + 1, r.Unten + 1));
+        const QRect feld(QPoint(r.Links, r.Oben), QPoint(r.Rechts, r.Unten));
         QColor hauch = QColor::fromRgb(Markierungsfarbe);
         hauch.setAlpha(48);
-        maler.fillRect(feld, hauch);
-        QPainterPath band;
-        band.addRect(feld.adjusted(-3, -3, 3, 3));
-        band.addRect(feld);
-        maler.setBrush(QColor::fromRgb(Markierungsfarbe));
-        maler.drawPath(band);
+        maler.fillRect(geraet(feld), hauch);
+        band(feld.adjusted(-3, -3, 3, 3), feld, Markierungsfarbe);
     }
     const int p = Spiel.AmZug;
     if (p >= 1 && p <= AnzahlSpieler && Spiel.Spieler[p].SpieltMit && !Spiel.Spieler[p].Verloren) {
         // The active player's area, tab included, framed just outside in the player's colour.
         const QRect bereich = Spielerbereich(p);
         const int rand = Rahmenbreite();
-        QPainterPath rahmen;
-        rahmen.addRect(QRectF(bereich.adjusted(-rand - 1, -rand - 1, rand + 2, rand + 2)));
-        rahmen.addRect(QRectF(bereich.adjusted(-1, -1, 2, 2)));
-        maler.setBrush(QColor::fromRgb(Besitzerfarbe(p)));
-        maler.drawPath(rahmen);
+        band(bereich.adjusted(-rand - 1, -rand - 1, rand + 2, rand + 2), bereich.adjusted(-1, -1, 2, 2),
+             Besitzerfarbe(p));
     }
     maler.restore();
-}
-
-const QImage& Brettansicht::Wuerfelbild(int augen) {
-    QImage& w = Wuerfel[static_cast<std::size_t>(augen)];
-    if (w.isNull()) w = Bild(QStringLiteral("Wuerfel%1").arg(augen), QSize(WuerfelAnzeige, WuerfelAnzeige));
-    return w;
-}
-
-const QImage& Brettansicht::Verliererbild(int p) {
-    QImage& v = Spielerbild[p].Verlierer;
-    if (v.isNull())
-        v = Bild(QStringLiteral("Verlierer%1").arg(p), QSize(Skaliert(BildBreite), Skaliert(BildHoehe)));
-    return v;
-}
-
-const QImage& Brettansicht::Urlaubsbild() {
-    if (UrlaubBild.isNull())
-        UrlaubBild = Bild(QStringLiteral("Urlaub"), QSize(Skaliert(BildBreite), Skaliert(BildHoehe)));
-    return UrlaubBild;
 }
 
 QRect Brettansicht::Feldflaeche(int f) {
@@ -356,64 +322,55 @@ void Brettansicht::FeldAufleuchten(int f) {
     Spaeter(Feldflaeche(Leuchtfeld));
 }
 
-void Brettansicht::Bereitstellen(int p, QPoint ort) {
-    Spielerbild[p].Unterlage = BrettFlaeche.copy(QRect(ort, QSize(FigurGroesse, FigurGroesse)));
-    Zeichnen(BrettFlaeche, ort, Spielerbild[p].Figur);
+void Brettansicht::FigurZeigen(int p, std::optional<QPoint> ort) {
+    if (const auto& alt = Zustand.Figur[p]) Geaendert(QRect(*alt, QSize(FigurGroesse, FigurGroesse)));
     Zustand.Figur[p] = ort;
-    Geaendert(QRect(ort, QSize(FigurGroesse, FigurGroesse)));
+    if (ort) Geaendert(QRect(*ort, QSize(FigurGroesse, FigurGroesse)));
 }
 
 void Brettansicht::FigurVersetzen(int p, int von, int nach) {
     if (!Erzeugt()) return;
-    const QPoint a = von == 0 ? Q(Startplatz(p)) : Q(FigurPlatz(p, von));
-    const QPoint b = Q(FigurPlatz(p, nach));
-    Zeichnen(BrettFlaeche, a, Spielerbild[p].Unterlage);
-    Zustand.Figur[p].reset();
-    Geaendert(QRect(a, QSize(FigurGroesse, FigurGroesse)));
+    const QPoint a = von == 0 ? Startort(p) : AlsQPoint(FigurPlatz(p, von));
+    const QPoint b = AlsQPoint(FigurPlatz(p, nach));
+    FigurZeigen(p, b);
     Spaeter(FigurFeld(a));
-    Bereitstellen(p, b);
     Spaeter(FigurFeld(b));
 }
 
 void Brettansicht::StartfigurenZeigen() {
     if (!Erzeugt()) return;
     for (int p = 1; p <= AnzahlSpieler; ++p)
-        if (Spiel.Spieler[p].Position == 0) Bereitstellen(p, Q(Startplatz(p)));
+        if (Spiel.Spieler[p].Position == 0) FigurZeigen(p, Startort(p));
 }
 
 void Brettansicht::MarkierungZeichnen(int f) {
     if (!Erzeugt()) return;
     if (LageVon(f).HatMarkierung) {
-        const Rechteck r = MarkierungsRechteck(f);
-        for (int y = std::max(0, r.Oben); y <= std::min(r.Unten, BrettFlaeche.height() - 1); ++y) {
-            auto* zeile = reinterpret_cast<QRgb*>(BrettFlaeche.scanLine(y));
-            for (int x = std::max(0, r.Links); x <= std::min(r.Rechts, BrettFlaeche.width() - 1); ++x)
-                zeile[x] ^= 0x00ffffffu;
-        }
         bool& markiert = Zustand.Markiert[static_cast<std::size_t>(f)];
         markiert = !markiert;
-        // With the band that the window draws around a mark.
-        Geaendert(QRect(QPoint(r.Links, r.Oben), QPoint(r.Rechts, r.Unten)).adjusted(-4, -4, 4, 4));
+        MarkeGeaendert(f);
     }
     Spaeter();
+}
+
+void Brettansicht::MarkeGeaendert(int f) {
+    const Rechteck r = MarkierungsRechteck(f);
+    // With the band that the window draws around a mark.
+    Geaendert(QRect(QPoint(r.Links, r.Oben), QPoint(r.Rechts, r.Unten)).adjusted(-4, -4, 4, 4));
 }
 
 void Brettansicht::BesitzerAnzeigen(int f, bool loeschen) {
     // The spots beside the action fields are never filled.
     if (!Erzeugt() || !IstGeschaeft(f)) return;
     const int b = Spiel.Feld[f].Besitzer;
-    const QRgb farbe = loeschen || b == 0 ? Tuerkis : Besitzerfarbe(b);
-    Fuellen(BrettFlaeche, Q(BesitzerPunkt(f)), farbe);
-    Zustand.Besitzer[static_cast<std::size_t>(f)] = farbe;
+    Zustand.Besitzer[static_cast<std::size_t>(f)] = loeschen || b == 0 ? Tuerkis : Besitzerfarbe(b);
     Geaendert(Umriss(BesitzerFleck(f)));
     Sofort();
 }
 
 void Brettansicht::AusbauAnzeigen(int k, int f) {
     if (!Erzeugt() || !IstGeschaeft(f)) return;
-    const QRgb farbe = Stufenfarbe(std::clamp(k, 0, AnzahlStufen));
-    Fuellen(BrettFlaeche, Q(AusbauPunkt(f)), farbe);
-    Zustand.Ausbau[static_cast<std::size_t>(f)] = farbe;
+    Zustand.Ausbau[static_cast<std::size_t>(f)] = Stufenfarbe(std::clamp(k, 0, AnzahlStufen));
     Geaendert(Umriss(AusbauFleck(f)));
     Sofort();
 }
@@ -428,18 +385,14 @@ void Brettansicht::TextSchreiben(QPoint ort, const QString& text, QRgb hintergru
                             .united(fm.boundingRect(text).translated(grundlinie).adjusted(-1, -1, 1, 1));
     auto& texte = Zustand.Texte;
     const auto alt = std::find_if(texte.begin(), texte.end(), [ort](const auto& t) { return t.Ort == ort; });
-    QRect flaeche = zelle;
+    // The board is drawn afresh from what it shows, so an earlier, wider text at the same place needs only
+    // its area repainted.
     if (alt != texte.end()) {
-        flaeche = alt->Flaeche.united(zelle);
+        Geaendert(alt->Flaeche);
         texte.erase(alt);
     }
-    texte.push_back({ort, text, hintergrund, flaeche});
-    Geaendert(flaeche);
-    QPainter maler(&BrettFlaeche);
-    maler.fillRect(flaeche, QColor::fromRgb(hintergrund));
-    maler.setFont(schrift);
-    maler.setPen(Qt::black);
-    maler.drawText(grundlinie, text);
+    texte.push_back({ort, text, hintergrund, zelle});
+    Geaendert(zelle);
 }
 
 void Brettansicht::StatusAnzeigen() {
@@ -448,10 +401,10 @@ void Brettansicht::StatusAnzeigen() {
         const Spieler& s = Spiel.Spieler[p];
         const SpielerLage& l = SpielerbereichLage(p);
         if (s.SpieltMit && !s.ImUrlaub) {
-            TextSchreiben(S(l.Taler), Geldzeile(QStringLiteral("Taler: "), s.Taler), Hellgrau);
-            TextSchreiben(S(l.Limit), Geldzeile(QStringLiteral("Limit: "), s.Limit), Hellgrau);
+            TextSchreiben(SkalierterOrt(l.Taler), Geldzeile(QStringLiteral("Taler: "), s.Taler), Hellgrau);
+            TextSchreiben(SkalierterOrt(l.Limit), Geldzeile(QStringLiteral("Limit: "), s.Limit), Hellgrau);
         } else if (!s.Verloren && !s.ImUrlaub) {
-            TextSchreiben(S(l.SpieltNichtMit), QStringLiteral("spielt nicht mit"), Hellgrau);
+            TextSchreiben(SkalierterOrt(l.SpieltNichtMit), QStringLiteral("spielt nicht mit"), Hellgrau);
         }
     }
     Sofort();
@@ -463,15 +416,15 @@ void Brettansicht::NamenAnzeigen() {
         const Spieler& s = Spiel.Spieler[p];
         if (s.Verloren) continue;
         const SpielerLage& l = SpielerbereichLage(p);
-        TextSchreiben(S(l.Name), Spiel.Spielername[p], Hellgrau);
-        if (s.Automatisch) TextSchreiben(S(l.Rechner), QStringLiteral("(Rechner)"), Hellgrau);
+        TextSchreiben(SkalierterOrt(l.Name), Spiel.Spielername[p], Hellgrau);
+        if (s.Automatisch) TextSchreiben(SkalierterOrt(l.Rechner), QStringLiteral("(Rechner)"), Hellgrau);
     }
 }
 
 void Brettansicht::AmZugAnzeigen() {
     if (!Erzeugt()) return;
     for (int p = 1; p <= AnzahlSpieler; ++p)
-        TextSchreiben(S(SpielerbereichLage(p).AmZug),
+        TextSchreiben(SkalierterOrt(SpielerbereichLage(p).AmZug),
                       p == Spiel.AmZug ? QStringLiteral("An der Reihe") : QString(22, QLatin1Char(' ')),
                       Tuerkis);
     // The window frames the area of the seat due: the frame leaves one area and comes to another.
@@ -509,76 +462,103 @@ void Brettansicht::Rollen() {
 }
 
 void Brettansicht::WuerfelAugen(int a, int b) {
-    a = std::clamp(a, 0, 6);
-    b = std::clamp(b, 0, 6);
-    Zeichnen(WuerfelBild, Q(WuerfelImFeld[0]), Wuerfelbild(a));
-    Zeichnen(WuerfelBild, Q(WuerfelImFeld[1]), Wuerfelbild(b));
-    Zustand.Augen = {a, b};
-    const QRect flaeche(S(WuerfelNeuzeichnenLage), QSize(WuerfelNeuzeichnenBreite, WuerfelNeuzeichnenHoehe));
+    Zustand.Augen = {std::clamp(a, 0, 6), std::clamp(b, 0, 6)};
+    const QRect flaeche(SkalierterOrt(WuerfelNeuzeichnenLage),
+                        QSize(WuerfelNeuzeichnenBreite, WuerfelNeuzeichnenHoehe));
     Offen += flaeche;
     Spaeter(flaeche);
 }
 
+QRect Brettansicht::Bildflaeche(int p) {
+    return QRect(SkalierterOrt(SpielerbereichLage(p).Bildplatz),
+                 QSize(Skaliert(SicherungBreite), Skaliert(SicherungHoehe)));
+}
+
 void Brettansicht::UrlaubsbildZeigen(int p) {
     if (!Erzeugt()) return;
-    const QRect bereich(S(SpielerbereichLage(p).Bildplatz),
-                        QSize(Skaliert(SicherungBreite), Skaliert(SicherungHoehe)));
-    Spielerbild[p].Bereich = BrettFlaeche.copy(bereich);
-    Zeichnen(BrettFlaeche, bereich.topLeft(), Urlaubsbild());
     Zustand.Urlaub[p] = true;
-    Geaendert(bereich);
+    Geaendert(Bildflaeche(p));
     Spaeter();
 }
 
 void Brettansicht::UrlaubsbildEntfernen(int p) {
     if (!Erzeugt()) return;
-    const QPoint ort = S(SpielerbereichLage(p).Bildplatz);
-    Zeichnen(BrettFlaeche, ort, Spielerbild[p].Bereich);
     Zustand.Urlaub[p] = false;
-    Geaendert(QRect(ort, QSize(Skaliert(SicherungBreite), Skaliert(SicherungHoehe))));
+    Geaendert(Bildflaeche(p));
     Spaeter();
 }
 
 void Brettansicht::VerliererZeigen(int p) {
     if (!Erzeugt()) return;
-    const int f = Spiel.Spieler[p].Position;
-    const QPoint platz = f == 0 ? Q(Startplatz(p)) : Q(FigurPlatz(p, f));
-    Zeichnen(BrettFlaeche, platz, Spielerbild[p].Unterlage);
-    Zustand.Figur[p].reset();
-    Geaendert(QRect(platz, QSize(FigurGroesse, FigurGroesse)));
-    const QPoint ort = S(SpielerbereichLage(p).Bildplatz);
-    Zeichnen(BrettFlaeche, ort, Verliererbild(p));
+    FigurZeigen(p, std::nullopt);
     Zustand.Verlierer[p] = true;
-    Geaendert(QRect(ort, Verliererbild(p).size()));
+    Geaendert(Bildflaeche(p));
     Geaendert(Rahmenflaeche(p));
     Spaeter();
 }
 
-void Brettansicht::SpielfeldNeuZeichnen() {
-    if (!Erzeugt()) return;
-    BrettFlaeche = Sauber.copy();
-    const std::array<int, 2> augen = Zustand.Augen;
-    InhaltZuruecksetzen();
-    Zustand.Augen = augen;
-    Geaendert(QRect(QPoint(0, 0), BrettFlaeche.size()));
-    Spaeter();
+void Brettansicht::Figurenstand() {
     for (int p = 1; p <= AnzahlSpieler; ++p) {
         const Spieler& s = Spiel.Spieler[p];
         if (s.Position != 0) {
-            const QPoint ort = Q(FigurPlatz(p, s.Position));
-            Spielerbild[p].Unterlage = BrettFlaeche.copy(QRect(ort, QSize(FigurGroesse, FigurGroesse)));
-            if (!s.Verloren) {
-                Zeichnen(BrettFlaeche, ort, Spielerbild[p].Figur);
-                Zustand.Figur[p] = ort;
-            }
+            Zustand.Figur[p] =
+                s.Verloren ? std::nullopt : std::optional(AlsQPoint(FigurPlatz(p, s.Position)));
         } else if (s.Verloren) {
-            Zeichnen(BrettFlaeche, S(SpielerbereichLage(p).Bildplatz), Verliererbild(p));
             Zustand.Verlierer[p] = true;
         } else {
-            Bereitstellen(p, Q(Startplatz(p)));
+            Zustand.Figur[p] = Startort(p);
         }
     }
+}
+
+void Brettansicht::ZeilenUnterDenBildern() {
+    for (int p = 1; p <= AnzahlSpieler; ++p) {
+        const Spieler& s = Spiel.Spieler[p];
+        if (!s.ImUrlaub && !s.Verloren) continue;
+        // The lines written while the seat played stay under its picture, which leaves their edge.
+        const SpielerLage& l = SpielerbereichLage(p);
+        if (s.Verloren) TextSchreiben(SkalierterOrt(l.Name), Spiel.Spielername[p], Hellgrau);
+        TextSchreiben(SkalierterOrt(l.Taler), Geldzeile(QStringLiteral("Taler: "), s.Taler), Hellgrau);
+        TextSchreiben(SkalierterOrt(l.Limit), Geldzeile(QStringLiteral("Limit: "), s.Limit), Hellgrau);
+    }
+}
+
+void Brettansicht::SpielfeldNeuZeichnen() {
+    if (!Erzeugt()) return;
+    const std::array<int, 2> augen = Zustand.Augen;
+    InhaltZuruecksetzen();
+    Zustand.Augen = augen;
+    Geaendert(QRect(QPoint(0, 0), Grundbilder->Brettgroesse()));
+    Spaeter();
+    Figurenstand();
+    ZeilenUnterDenBildern();
     NamenAnzeigen();
     StatusAnzeigen();
     AmZugAnzeigen();
+}
+
+void Brettansicht::AusDemSpielstand() {
+    InhaltZuruecksetzen();
+    Figurenstand();
+    for (int f = 1; f <= AnzahlFelder; ++f) {
+        const auto i = static_cast<std::size_t>(f);
+        const Feld& feld = Spiel.Feld[f];
+        if (IstGeschaeft(f)) {
+            if (feld.Besitzer != 0) Zustand.Besitzer[i] = Besitzerfarbe(feld.Besitzer);
+            if (feld.Ausbau[1]) Zustand.Ausbau[i] = Stufenfarbe(HoechsteStufe(f));
+        }
+        Zustand.Markiert[i] = feld.Markiert && LageVon(f).HatMarkierung;
+    }
+    ZeilenUnterDenBildern();
+    for (int p = 1; p <= AnzahlSpieler; ++p) {
+        const Spieler& s = Spiel.Spieler[p];
+        Zustand.Urlaub[p] = s.ImUrlaub;
+        if (s.Verloren) {
+            Zustand.Figur[p].reset();
+            Zustand.Verlierer[p] = true;
+        }
+    }
+    NamenAnzeigen();
+    AmZugAnzeigen();
+    StatusAnzeigen();
 }

@@ -1,4 +1,5 @@
-// The board view: every surface of the main window drawn on QImage, and the operations the game calls on it.
+// The board view: what the main window's board shows, kept as data and painted by one renderer at any zoom,
+// and the operations the game calls on it.
 #pragma once
 
 #include "model/Reihe.h"
@@ -27,14 +28,14 @@ class Schaubild;
 // "Taler: " or "Limit: " and the amount, cut and padded to exactly 17 characters.
 QString Geldzeile(const QString& anfang, int32_t betrag);
 
-// What the board surface shows besides the clean picture, kept so that the board can be drawn afresh at any
-// scale; places in pixels of the board surface.
+// What the board shows besides the clean picture, from which it is drawn at any scale; places in pixels of
+// the board at zoom 1.
 struct Brettinhalt {
     struct Text {
         QPoint Ort;
         QString Inhalt;
         QRgb Hintergrund;
-        QRect Flaeche; // the background drawn at this point so far
+        QRect Flaeche; // its background: the cell and the ink beyond it
     };
     std::array<QRgb, AnzahlFelder + 1> Besitzer{}; // the spots' colours, by field
     std::array<QRgb, AnzahlFelder + 1> Ausbau{};
@@ -60,16 +61,17 @@ public:
     // Asked before a throw is shown: whether the dice tumble first.
     std::function<bool()> WuerfelRollen;
 
-    // Creates every surface for a screen of this size and draws the start state; reads Spiel and Massstab.
+    // Prepares the pictures for a screen of this size and shows the game as its state stands, also in the
+    // middle of a game; reads Spiel and Massstab.
     void SpielfeldErzeugen(QSize bildschirm);
     void SpielfeldFreigeben();
-    bool Erzeugt() const { return !BrettFlaeche.isNull(); }
+    bool Erzeugt() const { return Grundbilder != nullptr; }
 
     // Board, legend and dice panel into the back buffer.
     void SpielfeldZusammensetzen();
     // Paints the part of the window's content in the region (client coordinates) as the presentation
-    // places it: the surfaces as they are where a pixel of the layout is a pixel of the screen, else every
-    // picture drawn afresh at the screen's pixel size. Paints only that region.
+    // places it, every picture drawn at the screen's pixel size from what the board shows. Paints only that
+    // region.
     void Malen(QPainter& maler, const QRegion& region, const Darstellung& d);
     // The page areas (window coordinates of the layout) changed since the last call.
     QRegion Veraendert();
@@ -98,12 +100,13 @@ public:
     // The window's content as a back buffer of the screen's size would hold it, composed when asked; the
     // window itself paints without one.
     const QImage& Rueckpuffer() const;
-    const QImage& Brettbild() const { return BrettFlaeche; }
-    const QImage& SauberesBrett() const { return Sauber; }
-    const QImage& Wuerfelfeld() const { return WuerfelBild; }
+    // The board at zoom 1 as the rules word it: marks inverted.
+    QImage Brettbild() const;
+    const QImage& SauberesBrett() const;
+    QImage Wuerfelfeld() const;
     const Brettinhalt& Inhalt() const { return Zustand; }
     // The 17 × 17 piece as it is drawn on the board.
-    const QImage& Figur(int p) const { return Spielerbild[p].Figur; }
+    const QImage& Figur(int p) const;
     // The texts' font: the platform's standard family at a size that fits the player areas at each scale.
     QFont Schrift() const;
     // The screen size the surfaces were made for.
@@ -112,43 +115,45 @@ public:
     // Over what Malen painted: marks as highlights that leave pieces and owners' colours as they are, and
     // the frame of the player whose turn it is.
     void UeberlagerungZeichnen(QPainter& maler, const Darstellung& d) const;
-    // The board as the window shows it at its original size, before the highlights: marks not inverted, no
-    // turn mark over an eliminated seat.
+    // The board as the window shows it at zoom 1, before the highlights: marks not inverted, no turn mark
+    // over an eliminated seat.
     QImage Anzeigebild() const;
 
 private:
-    void AnzeigeKorrigieren(QPainter& maler) const; // in the board surface's pixels
-    static QRect Rahmenflaeche(int p);              // the turn frame of seat p, in the same pixels
-    void UeberlagerungMalen(QPainter& maler) const;
+    // A rectangle of the board at zoom 1 in the painter's pixels.
+    using Geraeteflaeche = std::function<QRect(const QRect&)>;
+    void AnzeigeKorrigieren(QPainter& maler, const Geraeteflaeche& geraet) const;
+    static QRect Rahmenflaeche(int p); // the turn frame of seat p, in the board's pixels at zoom 1
+    static QRect Bildflaeche(int p);   // where seat p's vacation or loser picture goes
+    void UeberlagerungMalen(QPainter& maler, const Geraeteflaeche& geraet) const;
     void WuerfelAugen(int a, int b);
     // Faces at random, from a source of its own: the game's chance is not touched.
     void Rollen();
-    struct Bilder {
-        QImage Figur, Verlierer, Unterlage, Bereich;
-    };
-    void Zeichnen(QImage& ziel, QPoint ort, const QImage& bild);
-    // Writes a text with its top left corner at ort on a background; the background also covers what an
-    // earlier, wider text left at the same place.
+    // Records a text with its top left corner at ort on a background, in place of the one there before.
     void TextSchreiben(QPoint ort, const QString& text, QRgb hintergrund);
-    void Bereitstellen(int p, QPoint ort); // the board under a piece into its store, then the piece
-    const QImage& Wuerfelbild(int augen);
-    const QImage& Verliererbild(int p);
-    const QImage& Urlaubsbild();
+    // Seat p's piece at a place of the board, or off it.
+    void FigurZeigen(int p, std::optional<QPoint> ort);
+    void MarkeGeaendert(int f);
+    // Pieces and the pictures of unmoved losers where the seats' positions put them.
+    void Figurenstand();
+    // The name and money lines of the seats whose vacation or loser picture lies over them.
+    void ZeilenUnterDenBildern();
+    // Everything the board shows, from the game's state alone.
+    void AusDemSpielstand();
     void Spaeter(const QRect& r = QRect());
     void Sofort();
-    // A rectangle of the board surface changed.
+    // A rectangle of the board changed.
     void Geaendert(const QRect& brett);
     void InhaltZuruecksetzen();
     QRect FigurFeld(QPoint ort) const; // a piece's place in window coordinates
 
     QSize Schirm;
     mutable QImage Rueck;
-    QImage BrettFlaeche, Sauber, WuerfelBild, LegendeBild, UrlaubBild;
-    std::array<QImage, 7> Wuerfel;
-    Reihe<Bilder, AnzahlSpieler> Spielerbild;
     Brettinhalt Zustand;
     QRegion Offen; // changed, not yet taken by the window
-    std::unique_ptr<Schaubild> Fein;
+    // The pictures at zoom 1 (for the back buffer, the pictures asked of the view and a screen whose pixel is
+    // a layout pixel) and at any other pixel size of the screen; the same renderer, the same board.
+    std::unique_ptr<Schaubild> Grundbilder, Schirmbilder;
     int Leuchtfeld = 0;
     int Leuchtschritte = 0; // the light is on while the count is even
     QTimer Leuchtuhr;

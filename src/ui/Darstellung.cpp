@@ -6,48 +6,57 @@
 #include <cmath>
 
 namespace {
-int Gerundet(double v) {
-    return static_cast<int>(std::lround(v));
-}
-
 // The steps a person expects of a zoom: round percentages, closer together near 100 %.
 constexpr std::array<double, 13> Stufen = {0.5,  0.67, 0.75, 0.8, 0.9, 1.0, 1.1,
                                            1.25, 1.5,  1.75, 2.0, 2.5, 3.0};
 } // namespace
 
+int AufPixel(double laenge, double faktor) {
+    return static_cast<int>(std::lround(laenge * faktor));
+}
+
+QRect AufPixel(const QRect& seite, double faktor) {
+    if (seite.isEmpty()) return {};
+    return QRect(QPoint(AufPixel(seite.left(), faktor), AufPixel(seite.top(), faktor)),
+                 QPoint(AufPixel(seite.right() + 1, faktor) - 1, AufPixel(seite.bottom() + 1, faktor) - 1));
+}
+
 Darstellung::Darstellung(QSize seite, double zoom, double pixelverhaeltnis, QSize client, bool mittig)
-    : Seitengroesse(seite), Z(zoom > 0 ? zoom : 1.0), Dpr(pixelverhaeltnis > 0 ? pixelverhaeltnis : 1.0) {
+    : Seitengroesse(seite), Vergroesserung(zoom > 0 ? zoom : 1.0),
+      Dichte(pixelverhaeltnis > 0 ? pixelverhaeltnis : 1.0) {
     const double k = Faktor();
     const auto rand = [k, mittig, this](int client, int seite) {
-        return mittig ? std::max(0, Gerundet((client * Dpr - seite * k) / 2)) : 0;
+        return mittig ? std::max(0, AufPixel((client * Dichte - seite * k) / 2, 1.0)) : 0;
     };
-    U = QPoint(rand(client.width(), seite.width()), rand(client.height(), seite.height()));
+    Seitenursprung = QPoint(rand(client.width(), seite.width()), rand(client.height(), seite.height()));
 }
 
 int Darstellung::GeraetX(double x) const {
-    return U.x() + Gerundet(x * Faktor());
+    return Seitenursprung.x() + AufPixel(x, Faktor());
 }
 
 int Darstellung::GeraetY(double y) const {
-    return U.y() + Gerundet(y * Faktor());
+    return Seitenursprung.y() + AufPixel(y, Faktor());
 }
 
 QRect Darstellung::Geraet(const QRect& seite) const {
-    if (seite.isEmpty()) return {};
-    return QRect(QPoint(GeraetX(seite.left()), GeraetY(seite.top())),
-                 QPoint(GeraetX(seite.right() + 1) - 1, GeraetY(seite.bottom() + 1) - 1));
+    return AufPixel(seite, Faktor()).translated(Seitenursprung);
+}
+
+QPoint Darstellung::ClientOrt(int x, int y) const {
+    return QPoint(AufPixel(GeraetX(x) / Dichte, 1.0), AufPixel(GeraetY(y) / Dichte, 1.0));
 }
 
 QRect Darstellung::Client(const QRect& seite) const {
     if (seite.isEmpty()) return {};
     const QRect g = Geraet(seite);
-    const auto ab = [this](int v) { return static_cast<int>(std::floor(v / Dpr)); };
-    const auto auf = [this](int v) { return static_cast<int>(std::ceil(v / Dpr)); };
+    const auto ab = [this](int v) { return static_cast<int>(std::floor(v / Dichte)); };
+    const auto auf = [this](int v) { return static_cast<int>(std::ceil(v / Dichte)); };
     return QRect(QPoint(ab(g.left()) - 1, ab(g.top()) - 1), QPoint(auf(g.right() + 1), auf(g.bottom() + 1)));
 }
 
 QRegion Darstellung::Client(const QRegion& seite) const {
-    if (Eins() && Dpr == 1.0) return seite.translated(U);
+    if (PixelGenau() && Dichte == 1.0) return seite.translated(Seitenursprung);
     QRegion r;
     for (const QRect& s : seite) r += Client(s);
     return r;
@@ -66,13 +75,13 @@ QRegion Darstellung::GeraetVonClient(const QRegion& client, double pixelverhaelt
 
 QPointF Darstellung::SeitenPunkt(QPointF client) const {
     const double k = Faktor();
-    return {(client.x() * Dpr - U.x()) / k, (client.y() * Dpr - U.y()) / k};
+    return {(client.x() * Dichte - Seitenursprung.x()) / k, (client.y() * Dichte - Seitenursprung.y()) / k};
 }
 
 QSize Darstellung::Clientgroesse() const {
     constexpr double Luft = 1e-6;
-    return QSize(static_cast<int>(std::ceil(Seitengroesse.width() * Z - Luft)),
-                 static_cast<int>(std::ceil(Seitengroesse.height() * Z - Luft)));
+    return QSize(static_cast<int>(std::ceil(Seitengroesse.width() * Vergroesserung - Luft)),
+                 static_cast<int>(std::ceil(Seitengroesse.height() * Vergroesserung - Luft)));
 }
 
 double NaechsterZoom(double zoom, int richtung) {

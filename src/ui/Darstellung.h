@@ -8,6 +8,12 @@
 #include <QRegion>
 #include <QSize>
 
+// The one rounding from layout pixels onto finer pixels (a device's, a zoomed picture's): to the nearest,
+// halves away from zero, the same for every painter, so that neighbouring pictures meet.
+int AufPixel(double laenge, double faktor);
+// A rectangle of layout pixels at faktor: each edge rounded on its own.
+QRect AufPixel(const QRect& seite, double faktor);
+
 // Where the page (the layout in its own pixels) lies in the client area and how large: centred (or at the
 // top left corner) where it is smaller than the client area, from the top left corner where it is larger.
 // Device pixels are the screen's pixels, client pixels the window system's logical ones.
@@ -17,14 +23,14 @@ public:
     Darstellung(QSize seite, double zoom, double pixelverhaeltnis, QSize client, bool mittig = true);
 
     QSize Seite() const { return Seitengroesse; }
-    double Zoom() const { return Z; }
-    double Pixelverhaeltnis() const { return Dpr; }
+    double Zoom() const { return Vergroesserung; }
+    double Pixelverhaeltnis() const { return Dichte; }
     // Device pixels per page pixel.
-    double Faktor() const { return Z * Dpr; }
-    // A page pixel is a device pixel, so the layout's surfaces can be shown as they are.
-    bool Eins() const { return Faktor() == 1.0; }
+    double Faktor() const { return Vergroesserung * Dichte; }
+    // A page pixel is a device pixel.
+    bool PixelGenau() const { return Faktor() == 1.0; }
     // The device pixel of the page's origin.
-    QPoint Ursprung() const { return U; }
+    QPoint Ursprung() const { return Seitenursprung; }
 
     // A page coordinate on the device, rounded to the nearest pixel; the same rounding everywhere, so
     // that neighbouring pictures meet.
@@ -32,6 +38,8 @@ public:
     int GeraetY(double y) const;
     // The device pixels a page rectangle covers.
     QRect Geraet(const QRect& seite) const;
+    // The client pixel nearest to where a page point lies on the device: for widgets placed over the page.
+    QPoint ClientOrt(int x, int y) const;
     // The client pixels that hold a page rectangle's device pixels (one more on each side for rounding).
     QRect Client(const QRect& seite) const;
     QRegion Client(const QRegion& seite) const;
@@ -45,9 +53,9 @@ public:
 
 private:
     QSize Seitengroesse;
-    double Z = 1.0;
-    double Dpr = 1.0;
-    QPoint U;
+    double Vergroesserung = 1.0;
+    double Dichte = 1.0;
+    QPoint Seitenursprung;
 };
 
 constexpr double KleinsterZoom = 0.5;

@@ -1,7 +1,7 @@
 // Parsing the dialog tables and building the dialogs from them.
 #include "ui/Dialogbauer.h"
 
-#include "ui/Dialoglage.h"
+#include "ui/Dialogplatzierung.h"
 #include "ui/Hauptfenster.h"
 #include "ui/Pause.h"
 #include "ui/Ressourcen.h"

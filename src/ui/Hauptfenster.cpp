@@ -325,17 +325,14 @@ void Hauptfenster::Anordnen() {
     const bool passt = seite.width() <= raum.width() && seite.height() <= raum.height();
     Client->resize(passt ? raum : seite.expandedTo(Rolle->viewport()->size()));
     Darstellen = Darstellung(Seitengroesse, zoom, Client->devicePixelRatioF(), Client->size(), !Fest);
-    const double dpr = Darstellen.Pixelverhaeltnis();
     const QRect knopf = KnopfSeite();
-    const QPoint links(static_cast<int>(std::lround(Darstellen.GeraetX(knopf.left()) / dpr)),
-                       static_cast<int>(std::lround(Darstellen.GeraetY(knopf.top()) / dpr)));
-    const QPoint rechts(static_cast<int>(std::lround(Darstellen.GeraetX(knopf.right() + 1) / dpr)),
-                        static_cast<int>(std::lround(Darstellen.GeraetY(knopf.bottom() + 1) / dpr)));
+    const QPoint links = Darstellen.ClientOrt(knopf.left(), knopf.top());
+    const QPoint rechts = Darstellen.ClientOrt(knopf.right() + 1, knopf.bottom() + 1);
     Knopf->setGeometry(QRect(links, rechts - QPoint(1, 1)));
     QFont schrift = Knopfschrift;
     if (zoom != 1.0) {
         if (Knopfschrift.pixelSize() > 0)
-            schrift.setPixelSize(std::max(1, static_cast<int>(std::lround(Knopfschrift.pixelSize() * zoom))));
+            schrift.setPixelSize(std::max(1, AufPixel(Knopfschrift.pixelSize(), zoom)));
         else
             schrift.setPointSizeF(Knopfschrift.pointSizeF() * zoom);
     }

@@ -1,9 +1,10 @@
 // The casino window: table picture, card places, texts, buttons, its accelerators and its command loop.
 #include "ui/Kasinofenster.h"
+#include "ui/Darstellung.h"
 
 #include "casino/Karten.h"
 #include "platform/Port.h"
-#include "ui/Karten.h"
+#include "ui/Kartenbilder.h"
 #include "ui/Pause.h"
 
 #include <QApplication>
@@ -62,11 +63,8 @@ const QImage& Kasinofenster::Feintisch() {
             k = KartenBild(QString::fromUtf8(KartenBildNamen[static_cast<std::size_t>(nummer)]), f);
         return k;
     };
-    const auto ort = [f](QPoint p) {
-        return QPoint(static_cast<int>(std::lround(p.x() * f)), static_cast<int>(std::lround(p.y() * f)));
-    };
-    Fein = QImage(static_cast<int>(std::lround(TischBreite * f)),
-                  static_cast<int>(std::lround(TischHoehe * f)), QImage::Format_RGB32);
+    const auto ort = [f](QPoint p) { return QPoint(AufPixel(p.x(), f), AufPixel(p.y(), f)); };
+    Fein = QImage(AufPixel(TischBreite, f), AufPixel(TischHoehe, f), QImage::Format_RGB32);
     Fein.fill(Tischgrau);
     QPainter maler(&Fein);
     for (int k = 1; k <= LetzterPlatz; ++k)
@@ -137,11 +135,11 @@ QPushButton* Kasinofenster::NeuerKnopf(const char* text, KasinoBefehl befehl, in
 }
 
 int Kasinofenster::Gezoomt(int v) const {
-    return static_cast<int>(std::lround(v * Zoom));
+    return AufPixel(v, Zoom);
 }
 
 QRect Kasinofenster::Gezoomt(int x, int y, int b, int h) const {
-    return QRect(QPoint(Gezoomt(x), Gezoomt(y)), QPoint(Gezoomt(x + b) - 1, Gezoomt(y + h) - 1));
+    return AufPixel(QRect(x, y, b, h), Zoom);
 }
 
 void Kasinofenster::Darstellen(const Darstellung& d) {
@@ -159,14 +157,12 @@ void Kasinofenster::Darstellen(const Darstellung& d) {
         }
         setFont(schrift);
         for (const Teil& t : Teile) {
-            t.W->setGeometry(Gezoomt(t.Grund.x(), t.Grund.y(), t.Grund.width(), t.Grund.height()));
-            t.W->setFont(schrift);
+            t.Element->setGeometry(Gezoomt(t.Grund.x(), t.Grund.y(), t.Grund.width(), t.Grund.height()));
+            t.Element->setFont(schrift);
         }
     }
     if (parentWidget()) {
-        const double dpr = d.Pixelverhaeltnis();
-        QPoint ort(static_cast<int>(std::lround(d.GeraetX(Seitenort.x()) / dpr)),
-                   static_cast<int>(std::lround(d.GeraetY(Seitenort.y()) / dpr)));
+        QPoint ort = d.ClientOrt(Seitenort.x(), Seitenort.y());
         const QSize raum = parentWidget()->size() - size();
         ort.setX(std::clamp(ort.x(), 0, std::max(0, raum.width())));
         ort.setY(std::clamp(ort.y(), 0, std::max(0, raum.height())));

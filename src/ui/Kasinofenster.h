@@ -115,7 +115,7 @@ private:
     };
     std::vector<Auflage> Aufgelegt; // the face-up cards since the face-down ones were laid
     struct Teil {
-        QWidget* W;
+        QWidget* Element;
         QRect Grund; // in the window's own layout
     };
     std::vector<Teil> Teile;

@@ -5,7 +5,7 @@
 
 #include "platform/Steuerelemente.h"
 #include "ui/Dialogbauer.h"
-#include "ui/Dialoglage.h"
+#include "ui/Dialogplatzierung.h"
 #include "ui/Hauptfenster.h"
 #include "ui/Kasinofenster.h"
 #include "ui/Pause.h"

@@ -5,6 +5,7 @@
 #include "shell/Geometrie.h"
 #include "ui/Bilder.h"
 #include "ui/Brettansicht.h"
+#include "ui/Darstellung.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -14,23 +15,22 @@
 namespace {
 constexpr std::size_t GemerkteBretter = 3;
 
-QPoint Q(Punkt p) {
+QPoint AlsQPoint(Punkt p) {
     return {p.x, p.y};
 }
 } // namespace
 
-int Schaubild::V(double v) const {
-    return static_cast<int>(std::lround(v * K));
+int Schaubild::Geraetelaenge(double v) const {
+    return AufPixel(v, Pixelfaktor);
 }
 
 QRect Schaubild::Geraet(const QRect& brett) const {
-    return QRect(QPoint(V(brett.left()), V(brett.top())),
-                 QPoint(V(brett.right() + 1) - 1, V(brett.bottom() + 1) - 1));
+    return AufPixel(brett, Pixelfaktor);
 }
 
 void Schaubild::Vorbereiten(double k) {
-    if (k == K) return;
-    K = k;
+    if (k == Pixelfaktor) return;
+    Pixelfaktor = k;
     const double m = Massstab * k;
     const long schluessel = std::lround(m * 1000);
     auto it = Bretter.find(schluessel);
@@ -41,7 +41,7 @@ void Schaubild::Vorbereiten(double k) {
     Sauber = it->second;
     LegendeBild = Bild(QStringLiteral("Statusfeld"), k).convertToFormat(QImage::Format_RGB32);
     WuerfelGrund = Bild(QStringLiteral("Wuerfelfeld"), k).convertToFormat(QImage::Format_RGB32);
-    const int figur = V(FigurGroesse);
+    const int figur = Geraetelaenge(FigurGroesse);
     for (int p = 1; p <= AnzahlSpieler; ++p) {
         Figur[p] = Bild(QStringLiteral("Figur%1").arg(p), QSize(figur, figur));
         Verlierer[p] = QImage();
@@ -54,12 +54,13 @@ const QImage& Schaubild::Wuerfelbild(int augen) const {
     augen = std::clamp(augen, 0, 6);
     QImage& w = Wuerfel[static_cast<std::size_t>(augen)];
     if (w.isNull())
-        w = Bild(QStringLiteral("Wuerfel%1").arg(augen), QSize(V(WuerfelAnzeige), V(WuerfelAnzeige)));
+        w = Bild(QStringLiteral("Wuerfel%1").arg(augen),
+                 QSize(Geraetelaenge(WuerfelAnzeige), Geraetelaenge(WuerfelAnzeige)));
     return w;
 }
 
 QSize Schaubild::Bildgroesse() const {
-    return QSize(V(Skaliert(BildBreite)), V(Skaliert(BildHoehe)));
+    return QSize(Geraetelaenge(Skaliert(BildBreite)), Geraetelaenge(Skaliert(BildHoehe)));
 }
 
 void Schaubild::Schichten(QPainter& p, const QRect& clip, const Brettinhalt& inhalt,
@@ -67,7 +68,7 @@ void Schaubild::Schichten(QPainter& p, const QRect& clip, const Brettinhalt& inh
     p.save();
     p.setClipRect(clip);
     p.drawImage(clip.topLeft(), Sauber, clip);
-    const double m = Massstab * K;
+    const double m = Massstab * Pixelfaktor;
     for (int f = 1; f <= AnzahlFelder; ++f) {
         if (!IstGeschaeft(f)) continue;
         const auto i = static_cast<std::size_t>(f);
@@ -87,7 +88,7 @@ void Schaubild::Schichten(QPainter& p, const QRect& clip, const Brettinhalt& inh
         if (!Geraet(t.Flaeche).adjusted(-1, -1, 1, 1).intersects(clip)) continue;
         if (!skaliert) {
             p.save();
-            p.scale(K, K);
+            p.scale(Pixelfaktor, Pixelfaktor);
             p.setFont(schrift);
             p.setPen(Qt::black);
             oben = QFontMetrics(schrift).ascent();
@@ -98,8 +99,8 @@ void Schaubild::Schichten(QPainter& p, const QRect& clip, const Brettinhalt& inh
     }
     if (skaliert) p.restore();
     for (int s = 1; s <= AnzahlSpieler; ++s) {
-        const QPoint platz = Q(Skaliert(SpielerbereichLage(s).Bildplatz));
-        const QPoint ort(V(platz.x()), V(platz.y()));
+        const QPoint platz = AlsQPoint(Skaliert(SpielerbereichLage(s).Bildplatz));
+        const QPoint ort(Geraetelaenge(platz.x()), Geraetelaenge(platz.y()));
         if (inhalt.Urlaub[s]) {
             if (UrlaubBild.isNull()) UrlaubBild = Bild(QStringLiteral("Urlaub"), Bildgroesse());
             p.drawImage(ort, UrlaubBild);
@@ -113,12 +114,12 @@ void Schaubild::Schichten(QPainter& p, const QRect& clip, const Brettinhalt& inh
     p.restore();
 }
 
-void Schaubild::BrettMalen(QPainter& p, const QRect& clip, const Brettinhalt& inhalt,
-                           const QFont& schrift) const {
+void Schaubild::BrettMalen(QPainter& p, const QRect& clip, const Brettinhalt& inhalt, const QFont& schrift,
+                           Marken marken) const {
     Schichten(p, clip, inhalt, schrift);
     // A mark inverts what lies under it on the layout's rectangle; drawn apart, so that any paint device
     // will do.
-    for (int f = 1; f <= AnzahlFelder; ++f) {
+    for (int f = 1; f <= AnzahlFelder && marken == Marken::Umgekehrt; ++f) {
         if (!inhalt.Markiert[static_cast<std::size_t>(f)]) continue;
         const Rechteck r = MarkierungsRechteck(f);
         const QRect g = Geraet(QRect(QPoint(r.Links, r.Oben), QPoint(r.Rechts, r.Unten))).intersected(clip);
@@ -136,7 +137,7 @@ void Schaubild::BrettMalen(QPainter& p, const QRect& clip, const Brettinhalt& in
     p.setClipRect(clip);
     for (int s = 1; s <= AnzahlSpieler; ++s)
         if (const auto& ort = inhalt.Figur[s]) {
-            const QPoint d(V(ort->x()), V(ort->y()));
+            const QPoint d(Geraetelaenge(ort->x()), Geraetelaenge(ort->y()));
             if (QRect(d, Figur[s].size()).intersects(clip)) p.drawImage(d, Figur[s]);
         }
     p.restore();
@@ -146,8 +147,12 @@ void Schaubild::WuerfelMalen(QPainter& p, const QRect& clip, const Brettinhalt& 
     p.save();
     p.setClipRect(clip);
     p.drawImage(clip.topLeft(), WuerfelGrund, clip);
+    // A face lies on the blank die, as the dice panel first shows them.
     if (inhalt.Augen[0] >= 0)
-        for (std::size_t i = 0; i < 2; ++i)
-            p.drawImage(QPoint(V(WuerfelImFeld[i].x), V(WuerfelImFeld[i].y)), Wuerfelbild(inhalt.Augen[i]));
+        for (std::size_t i = 0; i < 2; ++i) {
+            const QPoint ort(Geraetelaenge(WuerfelImFeld[i].x), Geraetelaenge(WuerfelImFeld[i].y));
+            if (inhalt.Augen[i] > 0) p.drawImage(ort, Wuerfelbild(0));
+            p.drawImage(ort, Wuerfelbild(inhalt.Augen[i]));
+        }
     p.restore();
 }

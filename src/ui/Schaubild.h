@@ -18,12 +18,15 @@ class Schaubild {
 public:
     // The pictures for k device pixels per layout pixel; drawn afresh only when k changed.
     void Vorbereiten(double k);
-    double Faktor() const { return K; }
+    double Faktor() const { return Pixelfaktor; }
 
+    // A marked field inverted, as the rules word a mark, or left as it is for the window's highlight.
+    enum class Marken { Umgekehrt, Hervorgehoben };
     // Paints the part clip of the board (device pixels of the board picture) with its top left corner at
     // the painter's origin: the clean board, the spots, texts (in the layout's font schrift, rendered at
     // the device's size), pictures, marks and pieces.
-    void BrettMalen(QPainter& p, const QRect& clip, const Brettinhalt& inhalt, const QFont& schrift) const;
+    void BrettMalen(QPainter& p, const QRect& clip, const Brettinhalt& inhalt, const QFont& schrift,
+                    Marken marken) const;
     // The dice panel with its faces, likewise.
     void WuerfelMalen(QPainter& p, const QRect& clip, const Brettinhalt& inhalt) const;
 
@@ -31,16 +34,17 @@ public:
     QSize Wuerfelgroesse() const { return WuerfelGrund.size(); }
     const QImage& Legende() const { return LegendeBild; }
     const QImage& SauberesBrett() const { return Sauber; }
+    const QImage& Figurbild(int p) const { return Figur[p]; }
 
 private:
     // Everything under the marks and pieces.
     void Schichten(QPainter& p, const QRect& clip, const Brettinhalt& inhalt, const QFont& schrift) const;
-    int V(double v) const; // a layout length in device pixels
+    int Geraetelaenge(double v) const; // a layout length in device pixels
     QRect Geraet(const QRect& brett) const;
     const QImage& Wuerfelbild(int augen) const;
     QSize Bildgroesse() const; // of the vacation and loser pictures
 
-    double K = 0;
+    double Pixelfaktor = 0; // device pixels per layout pixel
     QImage Sauber, LegendeBild, WuerfelGrund;
     Reihe<QImage, AnzahlSpieler> Figur;
     // Drawn when first shown.

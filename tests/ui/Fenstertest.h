@@ -6,7 +6,7 @@
 #include "shell/Dialoglage.h"
 #include "ui/Anwendung.h"
 #include "ui/Dialogbauer.h"
-#include "ui/Dialoglage.h"
+#include "ui/Dialogplatzierung.h"
 #include "ui/Hauptfenster.h"
 #include "ui/Pause.h"
 #include "ui/QtPlattform.h"

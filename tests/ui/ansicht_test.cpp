@@ -105,8 +105,8 @@ TEST(DarstellungTest, SeiteLiegtMittigOderObenLinksUndPunkteFindenZurueck) {
         EXPECT_LE(c.left() * f.dpr, g.left());
         EXPECT_GE((c.right() + 1) * f.dpr, g.right() + 1);
     }
-    EXPECT_TRUE(Darstellung({712, 524}, 0.5, 2.0, {800, 600}).Eins());
-    EXPECT_FALSE(Darstellung({712, 524}, 1.0, 1.25, {800, 600}).Eins());
+    EXPECT_TRUE(Darstellung({712, 524}, 0.5, 2.0, {800, 600}).PixelGenau());
+    EXPECT_FALSE(Darstellung({712, 524}, 1.0, 1.25, {800, 600}).PixelGenau());
 }
 
 TEST(DarstellungTest, ZoomstufenVonFuenfzigBisDreihundert) {
@@ -144,8 +144,9 @@ TEST(DarstellungTest, FleckenSindBeiJedemMassstabGeschlossen) {
     }
 }
 
-// Drawn from what the board shows at factor 1, the zoomed view's board equals the layout's own surface.
-TEST(DarstellungTest, SchaubildBeiFaktorEinsGleichtDerBrettflaeche) {
+// At factor 1 the one renderer draws what the layout's own drawing operations give on its clean board: spots
+// flood-filled from their seeds, texts on their backgrounds, pictures and pieces copied, marks inverted.
+TEST(DarstellungTest, BrettBeiFaktorEinsWieMitDenZeichenoperationenDesLayouts) {
     for (double massstab : {1.0, 1.2}) {
         Massstab = massstab;
         SpielZuruecksetzen(true);
@@ -158,8 +159,6 @@ TEST(DarstellungTest, SchaubildBeiFaktorEinsGleichtDerBrettflaeche) {
         }
         a.AusbauAnzeigen(3, 2);
         a.AusbauAnzeigen(5, 33);
-        a.MarkierungZeichnen(9);
-        a.MarkierungZeichnen(24);
         a.FigurVersetzen(1, 0, 5);
         a.FigurVersetzen(2, 0, 14);
         Spiel.Spieler[3].Taler = -1234567;
@@ -172,19 +171,40 @@ TEST(DarstellungTest, SchaubildBeiFaktorEinsGleichtDerBrettflaeche) {
         a.VerliererZeigen(4);
         Spiel.AmZug = 3;
         a.AmZugAnzeigen();
+        a.MarkierungZeichnen(9);
+        a.MarkierungZeichnen(24);
 
-        Schaubild s;
-        s.Vorbereiten(1.0);
-        ASSERT_EQ(s.Brettgroesse(), a.Brettbild().size());
-        QImage bild(s.Brettgroesse(), QImage::Format_RGB32);
-        bild.fill(Qt::magenta);
+        QImage soll = a.SauberesBrett().copy();
+        const auto punkt = [](Punkt p) { return QPoint(p.x, p.y); };
+        for (int f : {2, 6, 27, 33}) Fuellen(soll, punkt(BesitzerPunkt(f)), a.Inhalt().Besitzer[f]);
+        for (int f : {2, 33}) Fuellen(soll, punkt(AusbauPunkt(f)), a.Inhalt().Ausbau[f]);
         {
-            QPainter p(&bild);
-            s.BrettMalen(p, bild.rect(), a.Inhalt(), a.Schrift());
+            QPainter p(&soll);
+            const QFont schrift = a.Schrift();
+            p.setFont(schrift);
+            for (const Brettinhalt::Text& t : a.Inhalt().Texte) {
+                p.fillRect(t.Flaeche, QColor::fromRgb(t.Hintergrund));
+                p.drawText(t.Ort + QPoint(0, QFontMetrics(schrift).ascent()), t.Inhalt);
+            }
+            const QSize bild(Skaliert(BildBreite), Skaliert(BildHoehe));
+            const auto bildplatz = [&punkt](int s) {
+                return punkt(Skaliert(SpielerbereichLage(s).Bildplatz));
+            };
+            p.drawImage(bildplatz(2), Bild(QStringLiteral("Urlaub"), bild));
+            p.drawImage(bildplatz(4), Bild(QStringLiteral("Verlierer4"), bild));
+            for (int s = 1; s <= AnzahlSpieler; ++s)
+                if (const auto& ort = a.Inhalt().Figur[s]) p.drawImage(*ort, a.Figur(s));
         }
+        for (int f : {9, 24}) {
+            const Rechteck r = MarkierungsRechteck(f);
+            for (int y = r.Oben; y <= r.Unten; ++y)
+                for (int x = r.Links; x <= r.Rechts; ++x) soll.setPixel(x, y, soll.pixel(x, y) ^ 0x00ffffffu);
+        }
+        const QImage bild = a.Brettbild();
+        ASSERT_EQ(bild.size(), soll.size());
         int anders = 0;
         for (int y = 0; y < bild.height(); ++y)
-            for (int x = 0; x < bild.width(); ++x) anders += bild.pixel(x, y) != a.Brettbild().pixel(x, y);
+            for (int x = 0; x < bild.width(); ++x) anders += bild.pixel(x, y) != soll.pixel(x, y);
         EXPECT_EQ(anders, 0) << "scale " << massstab;
     }
 }

@@ -4,7 +4,7 @@
 #include "shell/Geometrie.h"
 #include "ui/Bilder.h"
 #include "ui/Fuellen.h"
-#include "ui/Karten.h"
+#include "ui/Kartenbilder.h"
 
 #include <QDir>
 #include <QPainter>

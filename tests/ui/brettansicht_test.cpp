@@ -12,11 +12,11 @@
 #include <set>
 
 namespace {
-QPoint Q(Punkt p) {
+QPoint AlsQPoint(Punkt p) {
     return {p.x, p.y};
 }
-QPoint S(Punkt p) {
-    return Q(Skaliert(p));
+QPoint SkalierterOrt(Punkt p) {
+    return AlsQPoint(Skaliert(p));
 }
 
 // A fresh game and a board view at a scale; counts its repaint requests.
@@ -82,12 +82,12 @@ TEST_P(BeideMassstaebe, BesitzerUndStufenFleckenBleibenInIhremRand) {
         Spiel.Feld[f].Besitzer = static_cast<uint8_t>(p);
         QImage vorher = v.a.Brettbild().copy();
         v.a.BesitzerAnzeigen(f, false);
-        PruefeFleck(vorher, v.a.Brettbild(), BesitzerFleck(f), Q(BesitzerPunkt(f)), Besitzerfarbe(p),
+        PruefeFleck(vorher, v.a.Brettbild(), BesitzerFleck(f), AlsQPoint(BesitzerPunkt(f)), Besitzerfarbe(p),
                     Wo(GetParam(), f, "owner"));
         const int k = 1 + f % AnzahlStufen;
         vorher = v.a.Brettbild().copy();
         v.a.AusbauAnzeigen(k, f);
-        PruefeFleck(vorher, v.a.Brettbild(), AusbauFleck(f), Q(AusbauPunkt(f)), Stufenfarbe(k),
+        PruefeFleck(vorher, v.a.Brettbild(), AusbauFleck(f), AlsQPoint(AusbauPunkt(f)), Stufenfarbe(k),
                     Wo(GetParam(), f, "level"));
     }
     EXPECT_EQ(v.sofort, 2 * 30); // both fills repaint at once
@@ -105,14 +105,14 @@ TEST_P(BeideMassstaebe, FleckOhneBesitzerIstTuerkisUndAktionsfelderBleibenLeer) 
     Ansicht v(GetParam());
     Spiel.Feld[2].Besitzer = 3;
     v.a.BesitzerAnzeigen(2, false);
-    ASSERT_EQ(v.a.Brettbild().pixel(Q(BesitzerPunkt(2))), Besitzerfarbe(3));
+    ASSERT_EQ(v.a.Brettbild().pixel(AlsQPoint(BesitzerPunkt(2))), Besitzerfarbe(3));
     Spiel.Feld[2].Besitzer = 0;
     v.a.BesitzerAnzeigen(2, false);
-    EXPECT_EQ(v.a.Brettbild().pixel(Q(BesitzerPunkt(2))), Tuerkis);
+    EXPECT_EQ(v.a.Brettbild().pixel(AlsQPoint(BesitzerPunkt(2))), Tuerkis);
     Spiel.Feld[2].Besitzer = 3;
     v.a.BesitzerAnzeigen(2, false);
     v.a.BesitzerAnzeigen(2, true);
-    EXPECT_EQ(v.a.Brettbild().pixel(Q(BesitzerPunkt(2))), Tuerkis);
+    EXPECT_EQ(v.a.Brettbild().pixel(AlsQPoint(BesitzerPunkt(2))), Tuerkis);
     const QImage vorher = v.a.Brettbild().copy();
     for (int f : {1, 3, 8, 11, 20, 22, 30, 35}) {
         v.a.BesitzerAnzeigen(f, false);
@@ -187,14 +187,16 @@ std::vector<bool> TinteVon(const Brettansicht& a, QPoint ort, const QString& tex
 TEST_P(BeideMassstaebe, StatusZeilenJeNachSitz) {
     Ansicht v(GetParam());
     // The line's place, short of the piece on the start place.
-    auto zeile = [](Punkt p, int breite = 84) { return QRect(S(p), QSize(Skaliert(breite), Skaliert(14))); };
+    auto zeile = [](Punkt p, int breite = 84) {
+        return QRect(SkalierterOrt(p), QSize(Skaliert(breite), Skaliert(14)));
+    };
     const SpielerLage& l1 = SpielerbereichLage(1);
     const SpielerLage& l2 = SpielerbereichLage(2);
     // A seat that plays shows its money.
     EXPECT_EQ(Tinte(v.a.Brettbild(), zeile(l1.Taler)),
-              TinteVon(v.a, S(l1.Taler), QStringLiteral("Taler: 30000"), zeile(l1.Taler)));
+              TinteVon(v.a, SkalierterOrt(l1.Taler), QStringLiteral("Taler: 30000"), zeile(l1.Taler)));
     EXPECT_EQ(Tinte(v.a.Brettbild(), zeile(l1.Limit)),
-              TinteVon(v.a, S(l1.Limit), QStringLiteral("Limit: 0"), zeile(l1.Limit)));
+              TinteVon(v.a, SkalierterOrt(l1.Limit), QStringLiteral("Limit: 0"), zeile(l1.Limit)));
     // A longer amount is overwritten completely by a shorter one: the area looks as if only that was written.
     Spiel.Spieler[1].Taler = -1234567890;
     v.a.StatusAnzeigen();
@@ -205,23 +207,23 @@ TEST_P(BeideMassstaebe, StatusZeilenJeNachSitz) {
     frisch.SpielfeldErzeugen(QSize(800, 600));
     EXPECT_EQ(v.a.Brettbild(), frisch.Brettbild());
     EXPECT_EQ(Tinte(v.a.Brettbild(), zeile(l1.Taler)),
-              TinteVon(v.a, S(l1.Taler), QStringLiteral("Taler: 5"), zeile(l1.Taler)));
+              TinteVon(v.a, SkalierterOrt(l1.Taler), QStringLiteral("Taler: 5"), zeile(l1.Taler)));
     // A seat that does not take part says so, and shows no money.
     Spiel.Spieler[2].SpieltMit = false;
     Brettansicht w;
     w.SpielfeldErzeugen(QSize(800, 600));
-    EXPECT_EQ(
-        Tinte(w.Brettbild(), zeile(l2.SpieltNichtMit)),
-        TinteVon(w, S(l2.SpieltNichtMit), QStringLiteral("spielt nicht mit"), zeile(l2.SpieltNichtMit)));
+    EXPECT_EQ(Tinte(w.Brettbild(), zeile(l2.SpieltNichtMit)),
+              TinteVon(w, SkalierterOrt(l2.SpieltNichtMit), QStringLiteral("spielt nicht mit"),
+                       zeile(l2.SpieltNichtMit)));
     EXPECT_EQ(w.Brettbild().copy(zeile(l2.Limit)), w.SauberesBrett().copy(zeile(l2.Limit)));
     // Its name is there all the same.
     EXPECT_EQ(Tinte(w.Brettbild(), zeile(l2.Name, 70)),
-              TinteVon(w, S(l2.Name), Spiel.Spielername[2], zeile(l2.Name, 70)));
+              TinteVon(w, SkalierterOrt(l2.Name), Spiel.Spielername[2], zeile(l2.Name, 70)));
 }
 
 TEST_P(BeideMassstaebe, UrlaubUndVerlierer) {
     Ansicht v(GetParam());
-    const QRect platz(S(SpielerbereichLage(3).Bildplatz),
+    const QRect platz(SkalierterOrt(SpielerbereichLage(3).Bildplatz),
                       QSize(Skaliert(SicherungBreite), Skaliert(SicherungHoehe)));
     const QImage vorher = v.a.Brettbild().copy();
     Spiel.Spieler[3].ImUrlaub = true;
@@ -242,13 +244,13 @@ TEST_P(BeideMassstaebe, UrlaubUndVerlierer) {
     // A loser on field 7: the piece leaves the board, the crying face covers the area.
     v.a.FigurVersetzen(4, 0, 7);
     Spiel.Spieler[4].Position = 7;
-    const QPoint slot = Q(FigurPlatz(4, 7));
+    const QPoint slot = AlsQPoint(FigurPlatz(4, 7));
     Spiel.Spieler[4].Verloren = true;
     Spiel.Spieler[4].SpieltMit = false;
     v.a.VerliererZeigen(4);
     EXPECT_EQ(v.a.Brettbild().copy(QRect(slot, QSize(17, 17))),
               v.a.SauberesBrett().copy(QRect(slot, QSize(17, 17))));
-    const QPoint bild = S(SpielerbereichLage(4).Bildplatz);
+    const QPoint bild = SkalierterOrt(SpielerbereichLage(4).Bildplatz);
     QImage soll = Bild(QStringLiteral("Verlierer4"), QSize(Skaliert(BildBreite), Skaliert(BildHoehe)))
                       .convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(v.a.Brettbild().copy(QRect(bild, soll.size())), soll);
@@ -263,25 +265,27 @@ TEST_P(BeideMassstaebe, FigurenZiehenFeldFuerFeldUndTeilenSichEinFeld) {
     const QImage leer = v.a.SauberesBrett();
     auto stelle = [](const QImage& b, QPoint o) { return b.copy(QRect(o, QSize(17, 17))); };
     for (int p = 1; p <= AnzahlSpieler; ++p)
-        EXPECT_NE(stelle(v.a.Brettbild(), Q(Startplatz(p))), stelle(leer, Q(Startplatz(p))));
+        EXPECT_NE(stelle(v.a.Brettbild(), AlsQPoint(Startplatz(p))), stelle(leer, AlsQPoint(Startplatz(p))));
     v.a.FigurVersetzen(1, 0, 1);
     ASSERT_EQ(v.spaeter.size(), 2u);
-    const QPoint start = Q(Startplatz(1));
+    const QPoint start = AlsQPoint(Startplatz(1));
     // From (A.x + 10, A.y + 10) to (A.x + 28, A.y + 28), the far corner outside as a window system counts.
     EXPECT_EQ(v.spaeter[0], QRect(start + QPoint(10, 10), start + QPoint(27, 27)));
     EXPECT_EQ(stelle(v.a.Brettbild(), start), stelle(leer, start));
     v.a.FigurVersetzen(2, 0, 1);
     for (int p : {1, 2}) {
-        QImage soll = stelle(leer, Q(FigurPlatz(p, 1)));
+        QImage soll = stelle(leer, AlsQPoint(FigurPlatz(p, 1)));
         QPainter(&soll).drawImage(0, 0, v.a.Figur(p));
-        EXPECT_EQ(stelle(v.a.Brettbild(), Q(FigurPlatz(p, 1))), soll) << p;
+        EXPECT_EQ(stelle(v.a.Brettbild(), AlsQPoint(FigurPlatz(p, 1))), soll) << p;
     }
     for (int f = 1; f < 6; ++f) v.a.FigurVersetzen(1, f, f + 1);
     for (int f = 1; f <= 5; ++f)
-        EXPECT_EQ(stelle(v.a.Brettbild(), Q(FigurPlatz(1, f))), stelle(leer, Q(FigurPlatz(1, f)))) << f;
-    QImage soll = stelle(leer, Q(FigurPlatz(2, 1)));
+        EXPECT_EQ(stelle(v.a.Brettbild(), AlsQPoint(FigurPlatz(1, f))),
+                  stelle(leer, AlsQPoint(FigurPlatz(1, f))))
+            << f;
+    QImage soll = stelle(leer, AlsQPoint(FigurPlatz(2, 1)));
     QPainter(&soll).drawImage(0, 0, v.a.Figur(2));
-    EXPECT_EQ(stelle(v.a.Brettbild(), Q(FigurPlatz(2, 1))), soll);
+    EXPECT_EQ(stelle(v.a.Brettbild(), AlsQPoint(FigurPlatz(2, 1))), soll);
 }
 
 TEST_P(BeideMassstaebe, WuerfelUndZusammensetzen) {
@@ -293,7 +297,11 @@ TEST_P(BeideMassstaebe, WuerfelUndZusammensetzen) {
         QImage soll = Bild(QStringLiteral("Wuerfelfeld"))
                           .convertToFormat(QImage::Format_RGB32)
                           .copy(QRect(ort, QSize(64, 64)));
-        QPainter(&soll).drawImage(0, 0, Bild(QStringLiteral("Wuerfel%1").arg(augen), QSize(64, 64)));
+        // The face on the blank die, as the panel shows the dice first.
+        QPainter maler(&soll);
+        maler.drawImage(0, 0, Bild(QStringLiteral("Wuerfel0"), QSize(64, 64)));
+        maler.drawImage(0, 0, Bild(QStringLiteral("Wuerfel%1").arg(augen), QSize(64, 64)));
+        maler.end();
         EXPECT_EQ(v.a.Wuerfelfeld().copy(QRect(ort, QSize(64, 64))), soll) << augen;
     }
     v.a.SpielfeldZusammensetzen();
@@ -322,16 +330,10 @@ TEST_P(BeideMassstaebe, NeuZeichnenGleichtEinemFrischenBrett) {
     Spiel.Spieler[4].Automatisch = true;
     Spiel.Feld[2].Besitzer = 0;
     v.a.SpielfeldNeuZeichnen();
-    // The same state drawn from scratch, with the loser's picture of the unmoved loser and the moved piece.
+    // The same state drawn from scratch: a view made in the middle of a game shows the loser's picture and
+    // the moved piece by itself.
     Brettansicht frisch;
     frisch.SpielfeldErzeugen(QSize(800, 600));
-    QImage soll = frisch.Brettbild().copy();
-    {
-        QPainter maler(&soll);
-        maler.drawImage(S(SpielerbereichLage(2).Bildplatz),
-                        Bild(QStringLiteral("Verlierer2"), QSize(Skaliert(BildBreite), Skaliert(BildHoehe))));
-        // A fresh board shows only the unmoved pieces.
-        maler.drawImage(Q(FigurPlatz(3, 2)), frisch.Figur(3));
-    }
+    const QImage soll = frisch.Brettbild();
     EXPECT_EQ(Unterschiede(v.a.Brettbild(), soll).size(), 0u);
 }

@@ -6,7 +6,7 @@
 #include "casino/Karten.h"
 #include "platform/Ansicht.h"
 #include "shell/Befehle.h"
-#include "ui/Karten.h"
+#include "ui/Kartenbilder.h"
 #include "ui/Kasinofenster.h"
 
 #include <QLabel>

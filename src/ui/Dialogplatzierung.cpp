@@ -1,5 +1,5 @@
 // The placement rule applied to the windows on the screen.
-#include "ui/Dialoglage.h"
+#include "ui/Dialogplatzierung.h"
 
 #include "model/Spielstand.h"
 #include "shell/Dialoglage.h"
@@ -25,14 +25,9 @@ std::optional<QRect> BrettAufDemSchirm(const QWidget* w) {
     // The board surface stands at (10, 10) of the layout, S(420) pixels wide; the view shows the layout
     // zoomed and centred.
     const Darstellung& d = h->Lage();
-    const double dpr = d.Pixelverhaeltnis();
     const int seite = Skaliert(BrettGroesse);
-    const auto client = [&](int x, int y) {
-        return QPoint(static_cast<int>(std::lround(d.GeraetX(x) / dpr)),
-                      static_cast<int>(std::lround(d.GeraetY(y) / dpr)));
-    };
-    const QPoint oben = client(BrettUrsprung, BrettUrsprung);
-    const QPoint unten = client(BrettUrsprung + seite, BrettUrsprung + seite);
+    const QPoint oben = d.ClientOrt(BrettUrsprung, BrettUrsprung);
+    const QPoint unten = d.ClientOrt(BrettUrsprung + seite, BrettUrsprung + seite);
     return QRect(h->Flaeche()->mapToGlobal(oben), QSize(unten.x() - oben.x(), unten.y() - oben.y()));
 }
 
@@ -55,6 +50,5 @@ std::optional<QPoint> OrtUeberDemBrett(const QWidget* besitzer, QSize groesse) {
     const int p = Spiel.AmZug;
     const int f = p >= 1 && p <= AnzahlSpieler ? Spiel.Spieler[p].Position : 0;
     const Flaeche ort = Dialogort(rahmen.width() / m, rahmen.height() / m, f, p, erlaubt);
-    return brett->topLeft() +
-           QPoint(static_cast<int>(std::lround(ort.Links * m)), static_cast<int>(std::lround(ort.Oben * m)));
+    return brett->topLeft() + QPoint(AufPixel(ort.Links, m), AufPixel(ort.Oben, m));
 }

@@ -1,5 +1,6 @@
 // The card faces and the back, drawn with hand-made suit outlines.
-#include "ui/Karten.h"
+#include "ui/Kartenbilder.h"
+#include "ui/Darstellung.h"
 
 #include "casino/Karten.h"
 
@@ -199,8 +200,7 @@ void Ass(QPainter& p, Kartenfarbe f) {
 }
 
 QImage Leer(double f) {
-    QImage bild(std::max(1, static_cast<int>(std::lround(KartenBreite * f))),
-                std::max(1, static_cast<int>(std::lround(KartenHoehe * f))),
+    QImage bild(std::max(1, AufPixel(KartenBreite, f)), std::max(1, AufPixel(KartenHoehe, f)),
                 QImage::Format_ARGB32_Premultiplied);
     bild.fill(Qt::transparent);
     return bild;
