@@ -1,8 +1,8 @@
 #!/bin/sh
 # Two builds side by side: engine turns per second, the strong computer's decision time, start-up to the
-# first painted picture and the memory after 2 s, taken in turns (before, after, before, after ...) on
+# first painted picture and the memory after 2 s, taken in turns (before, after, after, before ...) on
 # fixed cores, so that a drift of the machine hits both. Prints a Markdown table of the medians and of
-# the ratios pair by pair. About 6 minutes.
+# the ratios pair by pair. About 8 minutes.
 # Call: vergleich.sh VORHER_BUILD NACHHER_BUILD. Needs xvfb-run (package xvfb) and taskset.
 # KERN (default 2) is the one core of the engine and the tournament; XKERNE (default 2-4) hold the X
 # server, the game and the poller. ZUEGE_RUNDEN, TURNIER_RUNDEN and START_RUNDEN set the repetitions.
@@ -15,8 +15,8 @@ vorher=$(readlink -f -- "$1")
 nachher=$(readlink -f -- "$2")
 kern="${KERN:-2}"
 xkerne="${XKERNE:-2-4}"
-zuegeRunden="${ZUEGE_RUNDEN:-7}"
-turnierRunden="${TURNIER_RUNDEN:-3}"
+zuegeRunden="${ZUEGE_RUNDEN:-10}"
+turnierRunden="${TURNIER_RUNDEN:-4}"
 startRunden="${START_RUNDEN:-8}"
 . "$(dirname -- "$(readlink -f -- "$0")")/gemeinsam.sh"
 
@@ -33,12 +33,18 @@ merken() {
     echo "$3" >>"$ablage/$1.$2"
 }
 
-# Runs the measure $1 (called with a build and its side) for the before build, then the after build, $2 times.
+# Runs the measure $1 (called with a build and its side) $2 times for each build, in the order before,
+# after, after, before ..., so that neither always runs first and a steady drift cancels out.
 abwechselnd() {
     i=0
     while [ "$i" -lt "$2" ]; do
-        "$1" "$vorher" vorher
-        "$1" "$nachher" nachher
+        if [ $((i % 2)) -eq 0 ]; then
+            "$1" "$vorher" vorher
+            "$1" "$nachher" nachher
+        else
+            "$1" "$nachher" nachher
+            "$1" "$vorher" vorher
+        fi
         i=$((i + 1))
     done
 }
