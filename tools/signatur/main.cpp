@@ -1,5 +1,8 @@
 // kaufrado-signatur: a fixed set of seeded whole games, three computers against one seat that answers at
-// random, summed up in one line. Any change of the rules or of the computer players changes the line.
+// random, summed up in one line; then a few with strong computers among them, summed up in a second line.
+// Any change of the rules or of the computer players changes a line.
+#include "computer/Staerke.h"
+#include "computer/Vorausschau.h"
 #include "model/Spielstand.h"
 #include "persistence/Einstellungen.h"
 #include "shell/Befehle.h"
@@ -19,6 +22,11 @@ constexpr int Partien = 200;
 constexpr uint64_t ErsterSeed = 20261220;
 // The soak test's cut-off: a game of rich players may never end by the rules.
 constexpr int WuerfeProPartie = 600;
+// The games with strong computers follow, numbered on from the classic ones. Their look-ahead thinks half
+// the program's budget, so that they stay quick, and draws from a seed of its own, not from the clock.
+constexpr int StarkePartien = 8;
+constexpr uint64_t VorausschauSeed = 20261230;
+constexpr Vorausschaumass SignaturMass{Vorausschaumass{}.Wuerfe / 2, Vorausschaumass{}.Horizont};
 
 struct Zaehler {
     int64_t Wuerfe = 0, Augen = 0, Kaeufe = 0, StufenGekauft = 0, StufenVerkauft = 0, LaedenVerkauft = 0;
@@ -120,38 +128,62 @@ private:
 };
 
 // Seat 1 answers at random, seats 2 to 4 are computers; every other game pays money during the vacation.
+// In the strong games the strong seats alternate: seats 2 and 4 in one game, seat 3 in the next.
 void Sitzordnung(int partie) {
+    const bool mitStarken = partie >= Partien;
     for (int p = 1; p <= AnzahlSpieler; ++p) {
         Spiel.Spieler[p].SpieltMit = true;
         Spiel.Spieler[p].Automatisch = p != 1;
+        SitzstaerkeSetzen(p, mitStarken && p != 1 && (p + partie) % 2 == 0 ? Staerke::Stark
+                                                                           : Staerke::Klassisch);
     }
     Optionen.FragenStellen = true;
     Optionen.GeldImUrlaub = partie % 2 == 1;
     Optionen.AutodialogeZeigen = true;
 }
 
-void Spielen(Zaehlplattform& plattform, std::mt19937_64& rng) {
+void PartieSpielen(Zaehlplattform& plattform, std::mt19937_64& rng, int partie) {
+    plattform.Partie = partie;
+    plattform.Beendet = false;
+    // Each game its own seeds, so that one game can be replayed and looked at alone.
+    rng.seed(ErsterSeed + static_cast<uint64_t>(partie));
+    VorausschauSaeen(VorausschauSeed + static_cast<uint64_t>(partie));
+    Sitzordnung(partie);
+    for (int wurf = 0; !plattform.Beendet; ++wurf) {
+        if (wurf == WuerfeProPartie) {
+            ++plattform.Z.AmLimit;
+            plattform.Endstand();
+            Spiel.SpielEnde = true; // ends the game as the rules end it, without a winner
+            NeuesSpiel();
+            break;
+        }
+        Beschleuniger(Beschleunigerbefehl::Wuerfeln);
+    }
+}
+
+// The classic games' figures, then the strong games' figures apart from them.
+std::pair<Zaehler, Zaehler> Spielen(Zaehlplattform& plattform, std::mt19937_64& rng) {
     ProgrammStarten(800);
     Sitzordnung(0);
     EinstellungenSchreiben(); // later games read it instead of warning about its absence
     HauptfensterErzeugt();
-    for (int partie = 0; partie < Partien; ++partie) {
-        plattform.Partie = partie;
-        plattform.Beendet = false;
-        // Each game its own seed, so that one game can be replayed and looked at alone.
-        rng.seed(ErsterSeed + static_cast<uint64_t>(partie));
-        Sitzordnung(partie);
-        for (int wurf = 0; !plattform.Beendet; ++wurf) {
-            if (wurf == WuerfeProPartie) {
-                ++plattform.Z.AmLimit;
-                plattform.Endstand();
-                Spiel.SpielEnde = true; // ends the game as the rules end it, without a winner
-                NeuesSpiel();
-                break;
-            }
-            Beschleuniger(Beschleunigerbefehl::Wuerfeln);
-        }
-    }
+    for (int partie = 0; partie < Partien; ++partie) PartieSpielen(plattform, rng, partie);
+    const Zaehler klassisch = plattform.Z;
+    plattform.Z = Zaehler{};
+    VorausschauMass() = SignaturMass;
+    for (int partie = Partien; partie < Partien + StarkePartien; ++partie)
+        PartieSpielen(plattform, rng, partie);
+    return {klassisch, plattform.Z};
+}
+
+void Ausgeben(const char* name, int partien, const Zaehler& z) {
+    std::printf("%s: %016" PRIx64 " Partien=%d Wuerfe=%" PRId64 " Augen=%" PRId64 " Kaeufe=%" PRId64
+                " StufenGekauft=%" PRId64 " StufenVerkauft=%" PRId64 " LaedenVerkauft=%" PRId64
+                " Tausche=%" PRId64 " Abkaeufe=%" PRId64 " Ausgeschieden=%" PRId64 " Freigegeben=%" PRId64
+                " Spielenden=%" PRId64 " AmLimit=%" PRId64 " Taler=%" PRId64 " Zeilen=%" PRId64 "\n",
+                name, z.Pruefsumme, partien, z.Wuerfe, z.Augen, z.Kaeufe, z.StufenGekauft, z.StufenVerkauft,
+                z.LaedenVerkauft, z.Tausche, z.Abkaeufe, z.Ausgeschieden, z.Freigegeben, z.Spielenden,
+                z.AmLimit, z.Taler, z.Zeilen);
 }
 } // namespace
 
@@ -162,8 +194,9 @@ int main(int argc, char** argv) {
     } else if (argc != 1) {
         std::fprintf(
             stderr,
-            "Aufruf: kaufrado-signatur [--partie N]   (N = 0..%d zeigt das Transkript dieser Partie)\n",
-            Partien - 1);
+            "Aufruf: kaufrado-signatur [--partie N]   (N = 0..%d zeigt das Transkript dieser Partie, "
+            "%d..%d eine mit starken Computern)\n",
+            Partien - 1, Partien, Partien + StarkePartien - 1);
         return 2;
     }
     // The game reads and writes its settings, ranking list and question catalogue in the working directory.
@@ -179,21 +212,16 @@ int main(int argc, char** argv) {
     plattform.Zufallsantworten = &rng;
     plattform.GezeigtePartie = gezeigt;
     AllesAnschliessen(plattform);
+    std::pair<Zaehler, Zaehler> z;
     try {
-        Spielen(plattform, rng);
+        z = Spielen(plattform, rng);
     } catch (const DrehbuchFehler& e) {
         std::fprintf(stderr, "Partie %d: %s\n", plattform.Partie, e.what());
         return 1;
     }
     AllesTrennen();
     if (gezeigt >= 0) return 0;
-    const Zaehler& z = plattform.Z;
-    std::printf("Signatur: %016" PRIx64 " Partien=%d Wuerfe=%" PRId64 " Augen=%" PRId64 " Kaeufe=%" PRId64
-                " StufenGekauft=%" PRId64 " StufenVerkauft=%" PRId64 " LaedenVerkauft=%" PRId64
-                " Tausche=%" PRId64 " Abkaeufe=%" PRId64 " Ausgeschieden=%" PRId64 " Freigegeben=%" PRId64
-                " Spielenden=%" PRId64 " AmLimit=%" PRId64 " Taler=%" PRId64 " Zeilen=%" PRId64 "\n",
-                z.Pruefsumme, Partien, z.Wuerfe, z.Augen, z.Kaeufe, z.StufenGekauft, z.StufenVerkauft,
-                z.LaedenVerkauft, z.Tausche, z.Abkaeufe, z.Ausgeschieden, z.Freigegeben, z.Spielenden,
-                z.AmLimit, z.Taler, z.Zeilen);
+    Ausgeben("Signatur", Partien, z.first);
+    Ausgeben("Signatur stark", StarkePartien, z.second);
     return 0;
 }
