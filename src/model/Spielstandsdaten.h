@@ -45,6 +45,7 @@ struct Spielstand {
     bool SpielEnde = false;
     uint8_t GewaehltesFeld = 0; // the field the command under way acts on: clicked, landed on or chosen
     int32_t Handelspreis = 0;
+    std::array<uint8_t, 2> Augen{}; // the dice as last shown: the last throw, 0 for a blank die
     bool operator==(const Spielstand&) const = default;
 };
 

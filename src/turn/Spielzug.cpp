@@ -124,6 +124,7 @@ int WuerfelWerfen(bool NurAnzeigen) {
         b = ZufallAb(1, Augen);
         Klang(Klangereignis::Wuerfel);
     }
+    Spiel.Augen = {static_cast<uint8_t>(a), static_cast<uint8_t>(b)};
     Brett().WuerfelZeigen(a, b);
     if (NurAnzeigen) return 0;
     Spieler& s = Aktiver();

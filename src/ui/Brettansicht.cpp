@@ -549,6 +549,7 @@ void Brettansicht::AusDemSpielstand() {
         }
         Zustand.Markiert[i] = feld.Markiert && LageVon(f).HatMarkierung;
     }
+    Zustand.Augen = {std::clamp<int>(Spiel.Augen[0], 0, 6), std::clamp<int>(Spiel.Augen[1], 0, 6)};
     ZeilenUnterDenBildern();
     for (int p = 1; p <= AnzahlSpieler; ++p) {
         const Spieler& s = Spiel.Spieler[p];

@@ -115,8 +115,7 @@ QImage Gemalt(Brettansicht& a, Hauptfenster& f) {
 } // namespace
 
 // A view that is attached in the middle of a game shows what one that watched the whole game shows: pieces,
-// owners, levels, marks, vacation, loser, names, money and the turn, all from the state. The dice faces are
-// not part of the game's state; the panel is left out.
+// owners, levels, marks, vacation, loser, names, money, the turn and the dice, all from the state.
 TEST_F(FensterTest, AngeschlosseneAnsichtZeigtDenSpielstand) {
     Starten();
     const Tempo tempo = AktuellesTempo();
@@ -153,10 +152,6 @@ TEST_F(FensterTest, AngeschlosseneAnsichtZeigtDenSpielstand) {
         F().ZoomSetzen(zoom);
         QImage frisch = Gemalt(F().Ansicht(), F());
         QImage gesehen = Gemalt(zuschauer, F());
-        const Darstellung& d = F().Lage();
-        const QRect wuerfel = d.Geraet(QRect(QPoint(Skaliert(WuerfelfeldLage.x), Skaliert(WuerfelfeldLage.y)),
-                                             QSize(WuerfelfeldGroesse, WuerfelfeldGroesse)));
-        for (QImage* bild : {&frisch, &gesehen}) QPainter(bild).fillRect(wuerfel, Qt::black);
         QRect anders;
         for (int y = 0; y < frisch.height(); ++y)
             for (int x = 0; x < frisch.width(); ++x)
@@ -168,8 +163,7 @@ TEST_F(FensterTest, AngeschlosseneAnsichtZeigtDenSpielstand) {
 }
 
 // A main window made in the middle of a game, as a reconnecting client makes one, shows the board, the
-// status bar's turn and the chronicle panel as the window that watched the whole game; only the dice faces,
-// which the game's state does not hold, are left out.
+// status bar's turn, the dice and the chronicle panel as the window that watched the whole game.
 TEST_F(FensterTest, NeuesFensterMittenImSpiel) {
     Starten();
     const Tempo tempo = AktuellesTempo();
@@ -201,11 +195,7 @@ TEST_F(FensterTest, NeuesFensterMittenImSpiel) {
     QTest::qWait(20);
     QImage frisch = neu.Flaeche()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(frisch.size(), gesehen.size());
-    QImage soll = gesehen;
-    const QRect wuerfel =
-        neu.Lage().Geraet(QRect(QPoint(Skaliert(WuerfelfeldLage.x), Skaliert(WuerfelfeldLage.y)),
-                                QSize(WuerfelfeldGroesse, WuerfelfeldGroesse)));
-    for (QImage* bild : {&frisch, &soll}) QPainter(bild).fillRect(wuerfel, Qt::black);
+    const QImage soll = gesehen;
     EXPECT_TRUE(frisch == soll);
     if (frisch != soll) {
         Ablegen(frisch, QStringLiteral("neues_fenster"));
