@@ -4,6 +4,7 @@
 #include "model/Hilfen.h"
 #include "model/Reihe.h"
 #include "platform/Port.h"
+#include "sitze/Entscheider.h"
 
 #include <cstdlib>
 
@@ -196,6 +197,7 @@ int32_t KasinoSpiel(Adressat an, const QString& Spielername, int32_t Einsatz) {
     Tisch.Einsatz = Einsatz;
     Dialoge().KasinoOeffnen(Tisch.Gast, Text({u"Spiel für ", Spielername}, TitelLaenge));
     RundeBeginnen();
-    while (!Tisch.Geschlossen) BefehlAusfuehren(Kasino().BefehlHolen());
+    // The guest decides every move at the table.
+    while (!Tisch.Geschlossen) BefehlAusfuehren(Sitz(Tisch.Gast.Sitz).KasinoZug());
     return Tisch.GesamtErgebnis;
 }

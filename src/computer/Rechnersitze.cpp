@@ -31,6 +31,10 @@ public:
         assert(!"a computer seat's casino visit is drawn, not staked");
         return std::nullopt;
     }
+    KasinoBefehl KasinoZug() override {
+        assert(!"a computer seat's casino visit is drawn, not played");
+        return KasinoBefehl::Abbruch;
+    }
     // A computer's answer is final: the offer cannot be taken back and asked again.
     bool TauschAnnehmen(int W, int O, const QString&) override {
         EndgueltigMachen();

@@ -30,6 +30,9 @@ public:
     virtual bool FrageBeantworten(const QString& frage, const QString& titel) = 0;
     // The stake the seat on turn types for the casino, from the default; nothing when it stays away.
     virtual std::optional<QString> KasinoEinsatz(const QString& vorgabe) = 0;
+    // The next move of the seat at the casino's table, as long as the visit lasts. Only a person plays the
+    // table; a computer's visit is drawn.
+    virtual KasinoBefehl KasinoZug() = 0;
 
     // The owner of W is offered the shop O of the seat on turn in exchange (the offer as a person reads
     // it): true to swap. Any extra payment a computer asks is booked inside.

@@ -39,6 +39,7 @@ public:
     std::optional<QString> KasinoEinsatz(const QString& vorgabe) override {
         return Dialoge().EinsatzDialog(AnSitz(Platz), vorgabe);
     }
+    KasinoBefehl KasinoZug() override { return Kasino().BefehlHolen(); }
 
     // The offers of another player carry that player's name as their caption.
     bool TauschAnnehmen(int, int, const QString& angebot) override {
