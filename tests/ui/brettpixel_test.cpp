@@ -195,11 +195,10 @@ TEST_F(FensterTest, NeuesFensterMittenImSpiel) {
     QTest::qWait(20);
     QImage frisch = neu.Flaeche()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(frisch.size(), gesehen.size());
-    const QImage soll = gesehen;
-    EXPECT_TRUE(frisch == soll);
-    if (frisch != soll) {
+    EXPECT_TRUE(frisch == gesehen);
+    if (frisch != gesehen) {
         Ablegen(frisch, QStringLiteral("neues_fenster"));
-        Ablegen(soll, QStringLiteral("altes_fenster"));
+        Ablegen(gesehen, QStringLiteral("altes_fenster"));
     }
     EXPECT_EQ(neu.Leiste()->Reihentext(), QStringLiteral("An der Reihe: Bert"));
     EXPECT_EQ(neu.Verlauf()->Modell()->rowCount(), zeilen);
