@@ -74,11 +74,13 @@ void SicherungAnbieten() {
         return;
     }
     const Spielstand gesichert = Spiel;
+    // cppcheck-suppress selfAssignment ; it takes a copy of the running game for the game itself
     Spiel = frisch;
     if (FrageJaNein(
             AnAlle,
             QString::fromUtf8("Das letzte Spiel wurde nicht ordentlich beendet. Möchten Sie es fortsetzen ?"),
             QStringLiteral("Kaufrado"))) {
+        // cppcheck-suppress selfAssignment ; it takes a copy of the running game for the game itself
         Spiel = gesichert;
         GeladenesSpielBeginnen(Sicherungsdatei());
         Geschrieben = SpielstandZeilen();

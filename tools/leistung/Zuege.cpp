@@ -145,6 +145,7 @@ void ZugBeginnAufVollemBrett(std::mt19937_64& rng, int bretter, int wiederholung
         const Spielstand vorlage = Spiel;
         double summe = 0;
         for (int w = 0; w < wiederholungen; ++w) {
+            // cppcheck-suppress selfAssignment ; it takes a copy of the running game for the game itself
             Spiel = vorlage;
             const auto t0 = Uhr::now();
             ComputerZugBeginn();
