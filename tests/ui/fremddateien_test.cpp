@@ -121,7 +121,7 @@ TEST_F(BildspeicherTest, NurGenauDasVerlangteBildGiltAlsGemerkt) {
         ASSERT_TRUE(Hinlegen(
             datei, Kopf(rot.width(), rot.height()) +
                        QByteArray(reinterpret_cast<const char*>(rot.constBits()), rot.sizeInBytes())));
-        EXPECT_EQ(Bild(bild), rot) << g.Bild << ": the kept picture is not read";
+        EXPECT_TRUE(Bild(bild) == rot) << g.Bild << ": the kept picture is not read";
 
         struct Fall {
             const char* Was;
@@ -147,8 +147,8 @@ TEST_F(BildspeicherTest, NurGenauDasVerlangteBildGiltAlsGemerkt) {
             ASSERT_TRUE(f.Anlegen()) << f.Was;
             QImage ist;
             EXPECT_TRUE(OhneWarten(datei, [&] { ist = Bild(bild); })) << g.Bild << ", " << f.Was << ": waits";
-            EXPECT_EQ(ist.size(), soll.size()) << g.Bild << ", " << f.Was;
-            EXPECT_EQ(ist, soll) << g.Bild << ", " << f.Was << ": not drawn afresh";
+            EXPECT_TRUE(ist == soll) << g.Bild << ", " << f.Was << ": " << ist.width() << " x "
+                                     << ist.height() << " instead of the picture drawn afresh";
             // Drawn afresh, the picture is kept again in place of what lay there.
             EXPECT_EQ(QFileInfo(datei).size(), 20 + soll.sizeInBytes()) << g.Bild << ", " << f.Was;
         }
@@ -165,10 +165,10 @@ TEST_F(BildspeicherTest, EinLinkUnterDemNamenWirdNichtBeschrieben) {
     ASSERT_TRUE(QFile::link(opfer, datei));
     const QImage soll = Frisch(QStringLiteral("Spielfeld"));
     BildspeicherSetzen(Ordner);
-    EXPECT_EQ(Bild(QStringLiteral("Spielfeld")), soll);
+    EXPECT_TRUE(Bild(QStringLiteral("Spielfeld")) == soll);
     QFile f(opfer);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("nicht überschreiben"));
+    EXPECT_EQ(f.readAll().toStdString(), "nicht überschreiben");
 }
 
 // The preferences, the window's state and the history panel all read and write Kaufrado.ini: a FIFO
