@@ -171,6 +171,19 @@ TEST_F(BildspeicherTest, EinLinkUnterDemNamenWirdNichtBeschrieben) {
     EXPECT_EQ(f.readAll().toStdString(), "nicht überschreiben");
 }
 
+// A link under the folder's name that another user made is not the player's folder: nothing is read from or
+// written to where it leads. Only root can give a link to someone else.
+TEST_F(BildspeicherTest, EinOrdnerHinterDemLinkEinesAnderenWirdNichtBenutzt) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can make a link that belongs to another user";
+    const QString anderswo = Cache.filePath(QStringLiteral("anderswo"));
+    ASSERT_TRUE(QDir().mkpath(anderswo));
+    ASSERT_TRUE(QFile::link(anderswo, Ordner));
+    ASSERT_EQ(::lchown(QFile::encodeName(Ordner).constData(), 65534, 65534), 0);
+    const QImage ist = Bild(QStringLiteral("Spielfeld"));
+    EXPECT_TRUE(ist == Frisch(QStringLiteral("Spielfeld")));
+    EXPECT_TRUE(QDir(anderswo).isEmpty()) << "written through the link";
+}
+
 // The preferences, the window's state and the history panel all read and write Kaufrado.ini: a FIFO
 // under that name is none of theirs, the defaults apply and the FIFO stays as it is.
 TEST_F(FensterTest, EineFifoAlsIniDateiHaeltDenStartNichtAuf) {
