@@ -1,5 +1,6 @@
 // The board pictures at both scales and the small pictures of the board view, all drawn by code.
 #include "ui/Bilder.h"
+#include "ui/Bilderspeicher.h"
 #include "ui/Darstellung.h"
 
 #include "model/Spielbrett.h"
@@ -20,12 +21,10 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QRadialGradient>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <numbers>
@@ -844,10 +843,15 @@ QImage Wuerfelfeld(double f) {
     return bild;
 }
 
+QSize Statusfeldgroesse(double f) {
+    const Raster r{f};
+    return {r.Laenge(LegendeBreite), r.Laenge(LegendeHoehe)};
+}
+
 QImage Statusfeld(double f) {
     const Raster r{f};
     const int t = r.Staerke();
-    QImage bild = LeeresBild({r.Laenge(LegendeBreite), r.Laenge(LegendeHoehe)}, false);
+    QImage bild = LeeresBild(Statusfeldgroesse(f), false);
     bild.fill(Feldpapier);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
@@ -973,36 +977,18 @@ QString Programmstempel() {
     return QString::fromLatin1(QCryptographicHash::hash(merkmal, QCryptographicHash::Sha1).toHex().left(12));
 }
 
-constexpr quint32 Kennung = 0x4b424631; // "KBF1"
+static_assert(GespeichertesFormat == QImage::Format_RGB32);
 
-// The picture of the file, mapped into memory and never copied; a null picture for anything unexpected.
-QImage Gespeichert(const QString& datei) {
-    auto* f = new QFile(datei);
-    uchar* daten = nullptr;
-    if (f->open(QIODevice::ReadOnly) && f->size() >= 20) daten = f->map(0, f->size());
-    quint32 kopf[5] = {};
-    if (daten) std::memcpy(kopf, daten, sizeof kopf);
-    const qint64 noetig = 20 + qint64(kopf[3]) * kopf[2];
-    if (!daten || kopf[0] != Kennung || kopf[4] != QImage::Format_RGB32 || kopf[1] == 0 || kopf[2] == 0 ||
-        kopf[3] < kopf[1] * 4 || f->size() != noetig) {
-        delete f;
-        return {};
-    }
+// The kept picture of exactly this size, mapped into memory and never copied; a null picture for any other
+// file, so that it is drawn afresh.
+QImage Gespeichert(const QString& datei, QSize groesse) {
+    std::unique_ptr<Bildabbild> abbild = BilddateiOeffnen(datei, groesse);
+    if (!abbild) return {};
     // Read-only: whoever draws on it draws on a copy.
+    const uchar* pixel = abbild->Pixel();
     return QImage(
-        static_cast<const uchar*>(daten + 20), static_cast<int>(kopf[1]), static_cast<int>(kopf[2]),
-        static_cast<qsizetype>(kopf[3]), QImage::Format_RGB32,
-        [](void* datei) { delete static_cast<QFile*>(datei); }, f);
-}
-
-void Speichern(const QString& datei, const QImage& bild) {
-    QSaveFile f(datei);
-    const quint32 kopf[5] = {Kennung, static_cast<quint32>(bild.width()), static_cast<quint32>(bild.height()),
-                             static_cast<quint32>(bild.bytesPerLine()), static_cast<quint32>(bild.format())};
-    if (!f.open(QIODevice::WriteOnly)) return;
-    f.write(reinterpret_cast<const char*>(kopf), sizeof kopf);
-    f.write(reinterpret_cast<const char*>(bild.constBits()), bild.sizeInBytes());
-    f.commit();
+        pixel, groesse.width(), groesse.height(), qsizetype{4} * groesse.width(), QImage::Format_RGB32,
+        [](void* a) { delete static_cast<Bildabbild*>(a); }, abbild.release());
 }
 
 // Only the pictures of this program, and only a few of them, stay in the folder.
@@ -1020,25 +1006,27 @@ void BildspeicherSetzen(const QString& ordner) {
 
 namespace {
 // A picture drawn by code, or the same picture kept from an earlier start of this program.
-QImage Gemerkt(const QString& name, double m, const std::function<QImage()>& malen) {
+// groesse is the size malen gives; a file of any other size is not the picture.
+QImage Gemerkt(const QString& name, double m, QSize groesse, const std::function<QImage()>& malen) {
     if (Speicherordner.isEmpty()) return malen();
-    static const QString stempel = Programmstempel();
     const QDir ordner(Speicherordner);
+    if (!ordner.mkpath(QStringLiteral(".")) || !BildordnerEigen(Speicherordner)) return malen();
+    static const QString stempel = Programmstempel();
     const QString datei =
         ordner.filePath(QStringLiteral("%1-%2-%3.bild").arg(name).arg(std::lround(m * 1000)).arg(stempel));
-    QImage bild = Gespeichert(datei);
+    QImage bild = Gespeichert(datei, groesse);
     if (!bild.isNull()) return bild;
     bild = malen().convertToFormat(QImage::Format_RGB32);
-    if (ordner.mkpath(QStringLiteral("."))) {
-        Speichern(datei, bild);
+    if (bild.size() == groesse && bild.bytesPerLine() == qsizetype{4} * groesse.width() &&
+        BilddateiSchreiben(datei, groesse, bild.constBits()))
         Aufraeumen(ordner, stempel);
-    }
     return bild;
 }
 } // namespace
 
 QImage Brettbild(double m) {
-    return Gemerkt(QStringLiteral("Brett"), m, [m] { return Brettmaler(m).Malen(); });
+    const int kante = Skaliert(BrettGroesse, m);
+    return Gemerkt(QStringLiteral("Brett"), m, {kante, kante}, [m] { return Brettmaler(m).Malen(); });
 }
 
 QImage Bild(const QString& name, double faktor) {
@@ -1046,7 +1034,8 @@ QImage Bild(const QString& name, double faktor) {
     if (name == QLatin1String("Spielfeld2")) return Brettbild(1.2 * faktor);
     if (name == QLatin1String("Wuerfelfeld")) return Wuerfelfeld(faktor);
     if (name == QLatin1String("Statusfeld"))
-        return Gemerkt(QStringLiteral("Legende"), faktor, [faktor] { return Statusfeld(faktor); });
+        return Gemerkt(QStringLiteral("Legende"), faktor, Statusfeldgroesse(faktor),
+                       [faktor] { return Statusfeld(faktor); });
     const QSize groesse = Bild(name).size();
     if (groesse.isEmpty()) return {};
     return Bild(name, QSize(std::max(1, AufPixel(groesse.width(), faktor)),

@@ -2,6 +2,7 @@
 #include "ui/Fensterzustand.h"
 
 #include "ui/Darstellung.h"
+#include "ui/Vorlieben.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -34,15 +35,15 @@ QString FensterzustandDatei() {
 Fensterzustand FensterzustandLesen() {
     Fensterzustand z;
     if (!QFileInfo::exists(FensterzustandDatei())) return z;
-    QSettings ini(FensterzustandDatei(), QSettings::IniFormat);
-    if (ini.status() != QSettings::NoError) return z;
+    const auto ini = Inidatei();
+    if (!ini || ini->status() != QSettings::NoError) return z;
     z.Gemerkt = true;
-    z.Geometrie = ini.value(Geometrie).toByteArray();
-    const QString art = ini.value(Zustand).toString();
+    z.Geometrie = ini->value(Geometrie).toByteArray();
+    const QString art = ini->value(Zustand).toString();
     for (auto a :
          {Fensterzustand::Art::Normal, Fensterzustand::Art::Maximiert, Fensterzustand::Art::Vollbild})
         if (art == Name(a)) z.Zustand = a;
-    const QString zoom = ini.value(Zoom, Anpassen).toString();
+    const QString zoom = ini->value(Zoom, Anpassen).toString();
     bool ok = false;
     const double wert = zoom.toDouble(&ok);
     if (ok && wert > 0) z.Zoom = std::clamp(wert, KleinsterZoom, GroessterZoom);
@@ -50,10 +51,11 @@ Fensterzustand FensterzustandLesen() {
 }
 
 bool FensterzustandSchreiben(const Fensterzustand& z) {
-    QSettings ini(FensterzustandDatei(), QSettings::IniFormat);
-    ini.setValue(Geometrie, z.Geometrie);
-    ini.setValue(Zustand, Name(z.Zustand));
-    ini.setValue(Zoom, z.Zoom ? QString::number(*z.Zoom) : Anpassen);
-    ini.sync();
-    return ini.status() == QSettings::NoError;
+    const auto ini = Inidatei();
+    if (!ini) return false;
+    ini->setValue(Geometrie, z.Geometrie);
+    ini->setValue(Zustand, Name(z.Zustand));
+    ini->setValue(Zoom, z.Zoom ? QString::number(*z.Zoom) : Anpassen);
+    ini->sync();
+    return ini->status() == QSettings::NoError;
 }

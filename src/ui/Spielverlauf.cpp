@@ -7,10 +7,10 @@
 #include "ui/Bilder.h"
 #include "ui/Brettansicht.h"
 #include "ui/Vermoegenschart.h"
+#include "ui/Vorlieben.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDir>
 #include <QListView>
 #include <QMainWindow>
 #include <QMenu>
@@ -37,10 +37,6 @@ const QColor Leise(0x5d, 0x6b, 0x7a);
 
 QString Schluessel(const char* name) {
     return QStringLiteral("Spielverlauf/") + QLatin1String(name);
-}
-
-QString IniDatei() {
-    return QDir::current().filePath(QStringLiteral("Kaufrado.ini"));
 }
 
 const QImage& FigurBild(int p, int groesse) {
@@ -279,23 +275,25 @@ Spielverlauf::Spielverlauf(Brettansicht& brett, QMainWindow* fenster)
     connect(&Breitenuhr, &QTimer::timeout, this, [this] {
         if (isFloating() || !isVisible() || width() == GemerkteBreite) return;
         GemerkteBreite = width();
-        QSettings ini(IniDatei(), QSettings::IniFormat);
-        ini.setValue(Schluessel("Breite"), GemerkteBreite);
+        if (const auto ini = Inidatei()) ini->setValue(Schluessel("Breite"), GemerkteBreite);
     });
     connect(this, &QDockWidget::visibilityChanged, this, [this] { HakenSetzen(); });
 
-    const QSettings ini(IniDatei(), QSettings::IniFormat);
+    const auto ini = Inidatei();
+    auto wert = [&ini](const char* name, const QVariant& vorgabe = {}) {
+        return ini ? ini->value(Schluessel(name), vorgabe) : vorgabe;
+    };
     // Hidden until the player asks for it: the board keeps the whole window, as it always had.
-    const bool sichtbar = ini.value(Schluessel("Sichtbar"), false).toBool();
-    const bool links = ini.value(Schluessel("Seite")).toString() == QStringLiteral("links");
+    const bool sichtbar = wert("Sichtbar", false).toBool();
+    const bool links = wert("Seite").toString() == QStringLiteral("links");
     fenster->addDockWidget(links ? Qt::LeftDockWidgetArea : Qt::RightDockWidgetArea, this);
-    GemerkteBreite = std::clamp(ini.value(Schluessel("Breite"), Standardbreite).toInt(), 220, 1200);
+    GemerkteBreite = std::clamp(wert("Breite", Standardbreite).toInt(), 220, 1200);
     fenster->resizeDocks({this}, {GemerkteBreite}, Qt::Horizontal);
-    if (ini.value(Schluessel("Schwebend"), false).toBool()) {
+    if (wert("Schwebend", false).toBool()) {
         setFloating(true);
-        restoreGeometry(ini.value(Schluessel("Geometrie")).toByteArray());
+        restoreGeometry(wert("Geometrie").toByteArray());
     }
-    Seiten->setCurrentIndex(ini.value(Schluessel("Reiter"), 0).toInt() == 1 ? 1 : 0);
+    Seiten->setCurrentIndex(wert("Reiter", 0).toInt() == 1 ? 1 : 0);
     if (!sichtbar) hide();
     Daten->Abgleichen();
     Anschliessen(static_cast<Chronikport*>(this));
@@ -377,13 +375,13 @@ void Spielverlauf::closeEvent(QCloseEvent* e) {
 }
 
 void Spielverlauf::Merken(std::optional<bool> sichtbar) {
-    if (!Merkbar) return;
-    QSettings ini(IniDatei(), QSettings::IniFormat);
-    if (sichtbar) ini.setValue(Schluessel("Sichtbar"), *sichtbar);
-    ini.setValue(Schluessel("Seite"), Fenster->dockWidgetArea(this) == Qt::LeftDockWidgetArea
-                                          ? QStringLiteral("links")
-                                          : QStringLiteral("rechts"));
-    ini.setValue(Schluessel("Schwebend"), isFloating());
-    if (isFloating()) ini.setValue(Schluessel("Geometrie"), saveGeometry());
-    ini.setValue(Schluessel("Reiter"), Seiten->currentIndex());
+    const auto ini = Merkbar ? Inidatei() : nullptr;
+    if (!ini) return;
+    if (sichtbar) ini->setValue(Schluessel("Sichtbar"), *sichtbar);
+    ini->setValue(Schluessel("Seite"), Fenster->dockWidgetArea(this) == Qt::LeftDockWidgetArea
+                                           ? QStringLiteral("links")
+                                           : QStringLiteral("rechts"));
+    ini->setValue(Schluessel("Schwebend"), isFloating());
+    if (isFloating()) ini->setValue(Schluessel("Geometrie"), saveGeometry());
+    ini->setValue(Schluessel("Reiter"), Seiten->currentIndex());
 }

@@ -1,18 +1,16 @@
 // The preferences in an INI file through QSettings.
 #include "ui/Vorlieben.h"
 
+#include "persistence/Textdatei.h"
+
 #include <QDir>
-#include <QSettings>
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 const QString TempoSchluessel = QStringLiteral("Tempo");
 const QString KlaengeSchluessel = QStringLiteral("Klaenge");
 const QString StaerkeSchluessel = QStringLiteral("Computerstaerke");
-
-// Taken at every call: the file lies in the working directory, the game folder.
-QString Pfad() {
-    return QDir::current().absoluteFilePath(QStringLiteral("Kaufrado.ini"));
-}
 
 QString TempoName(Tempo t) {
     switch (t) {
@@ -25,31 +23,40 @@ QString TempoName(Tempo t) {
     }
     return QStringLiteral("Gemaechlich");
 }
+
+void Merken(const QString& schluessel, const QVariant& wert) {
+    if (const auto d = Inidatei()) d->setValue(schluessel, wert);
+}
 } // namespace
 
+std::unique_ptr<QSettings> Inidatei() {
+    // Taken at every call: the file lies in the working directory, the game folder.
+    const QString pfad = QDir::current().absoluteFilePath(QStringLiteral("Kaufrado.ini"));
+    QFile probe;
+    if (QFileInfo::exists(pfad) && !RegulaereDateiOeffnen(probe, pfad)) return nullptr;
+    return std::make_unique<QSettings>(pfad, QSettings::IniFormat);
+}
+
 Vorliebenwerte VorliebenLesen() {
-    const QSettings d(Pfad(), QSettings::IniFormat);
     Vorliebenwerte w;
-    const QString tempo = d.value(TempoSchluessel).toString();
+    const auto d = Inidatei();
+    if (!d) return w;
+    const QString tempo = d->value(TempoSchluessel).toString();
     for (Tempo t : {Tempo::Gemaechlich, Tempo::Zuegig, Tempo::Sofort})
         if (tempo == TempoName(t)) w.Gangart = t;
-    w.Klaenge = d.value(KlaengeSchluessel, true).toBool();
-    if (d.value(StaerkeSchluessel).toString() == QStringLiteral("Stark")) w.Computer = Staerke::Stark;
+    w.Klaenge = d->value(KlaengeSchluessel, true).toBool();
+    if (d->value(StaerkeSchluessel).toString() == QStringLiteral("Stark")) w.Computer = Staerke::Stark;
     return w;
 }
 
 void TempoSpeichern(Tempo t) {
-    QSettings d(Pfad(), QSettings::IniFormat);
-    d.setValue(TempoSchluessel, TempoName(t));
+    Merken(TempoSchluessel, TempoName(t));
 }
 
 void KlaengeSpeichern(bool an) {
-    QSettings d(Pfad(), QSettings::IniFormat);
-    d.setValue(KlaengeSchluessel, an);
+    Merken(KlaengeSchluessel, an);
 }
 
 void StaerkeSpeichern(Staerke s) {
-    QSettings d(Pfad(), QSettings::IniFormat);
-    d.setValue(StaerkeSchluessel,
-               s == Staerke::Stark ? QStringLiteral("Stark") : QStringLiteral("Klassisch"));
+    Merken(StaerkeSchluessel, s == Staerke::Stark ? QStringLiteral("Stark") : QStringLiteral("Klassisch"));
 }

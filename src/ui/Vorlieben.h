@@ -4,12 +4,19 @@
 
 #include "platform/Plattform.h"
 
+#include <QSettings>
+#include <memory>
+
 struct Vorliebenwerte {
     Tempo Gangart = Tempo::Gemaechlich;
     bool Klaenge = true;
     Staerke Computer = Staerke::Klassisch;
 };
 
+// The file, which the window's state and the history panel share; null when something other than a
+// regular file stands under its name (a FIFO, a device, a folder), in which QSettings would wait for ever or
+// which it would write through. The defaults apply then, and nothing is kept.
+std::unique_ptr<QSettings> Inidatei();
 // What the file holds; a missing file or an unknown value gives the default.
 Vorliebenwerte VorliebenLesen();
 void TempoSpeichern(Tempo t);
