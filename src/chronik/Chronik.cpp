@@ -88,7 +88,7 @@ void ChronikEintragen(Ereignis art, int sitz, int feld, const QString& text) {
     if (sitz != 0) {
         if (Chronik.LetzterSitz != 0 && sitz < Chronik.LetzterSitz) {
             RundeAbschliessen();
-            ++Chronik.Runde;
+            if (Chronik.Runde < HoechsteRunde) ++Chronik.Runde;
         }
         Chronik.LetzterSitz = sitz;
     }
