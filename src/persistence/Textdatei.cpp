@@ -233,8 +233,9 @@ bool DateiSchreiben(const QString& pfad, const QByteArray& inhalt) {
         if (fd < 0 && errno != EEXIST) return false;
     }
     if (fd < 0) return false;
-    bool gut =
-        AllesSchreiben(fd, inhalt) && (!gab || ::fchmod(fd, alt.st_mode & 07777) == 0) && ::fsync(fd) == 0;
+    // The data and the size on the disk before the rename; the directory's sync follows it.
+    bool gut = AllesSchreiben(fd, inhalt) && (!gab || ::fchmod(fd, alt.st_mode & 07777) == 0) &&
+               ::fdatasync(fd) == 0;
     gut = ::close(fd) == 0 && gut;
     if (!gut || std::rename(zwischen.constData(), endgueltig.constData()) != 0) {
         ::unlink(zwischen.constData());

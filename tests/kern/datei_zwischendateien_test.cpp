@@ -19,19 +19,27 @@
 #include <unistd.h>
 #include <vector>
 
-// Every fsync of this test program passes here first: the paths synced while a test listens.
+// Every fsync and fdatasync of this test program passes here first: the paths synced while a test listens.
 namespace {
 std::vector<std::string>* Gesynct = nullptr;
+
+void Merken(int fd) {
+    if (!Gesynct) return;
+    std::array<char, 4096> pfad{};
+    const std::string fdPfad = "/proc/self/fd/" + std::to_string(fd);
+    const ssize_t n = readlink(fdPfad.c_str(), pfad.data(), pfad.size() - 1);
+    if (n > 0) Gesynct->emplace_back(pfad.data(), static_cast<std::size_t>(n));
+}
 } // namespace
 
 extern "C" int fsync(int fd) {
-    if (Gesynct) {
-        std::array<char, 4096> pfad{};
-        const std::string fdPfad = "/proc/self/fd/" + std::to_string(fd);
-        const ssize_t n = readlink(fdPfad.c_str(), pfad.data(), pfad.size() - 1);
-        if (n > 0) Gesynct->emplace_back(pfad.data(), static_cast<std::size_t>(n));
-    }
+    Merken(fd);
     return static_cast<int>(syscall(SYS_fsync, fd));
+}
+
+extern "C" int fdatasync(int fd) {
+    Merken(fd);
+    return static_cast<int>(syscall(SYS_fdatasync, fd));
 }
 
 namespace {
