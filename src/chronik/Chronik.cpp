@@ -35,10 +35,10 @@ void RundeAbschliessen() {
 
 QString Kappung(int64_t gewollt, int64_t bewegt, const QString& wer) {
     if (bewegt == gewollt) return {};
-    if (wer.isEmpty()) return QStringLiteral(" (statt %1 Taler: %2)").arg(gewollt).arg(Voll);
+    if (wer.isEmpty()) return QStringLiteral(" (statt %1 Taler: %2)").arg(gewollt).arg(KontoVoll);
     return QStringLiteral(" (%1 bekommt davon %2: %3)")
         .arg(wer, bewegt == 0 ? QStringLiteral("nichts") : QStringLiteral("%1 Taler").arg(bewegt))
-        .arg(Voll);
+        .arg(KontoVoll);
 }
 
 QString EreignisName(Ereignis e) {

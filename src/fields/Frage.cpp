@@ -35,7 +35,7 @@ void Gewinnen(const QString& was) {
     Klang(Klangereignis::Erhalten);
     ChronikEintragen(Ereignis::Frage, Aktiver().Position,
                      AktiverName() + was +
-                         (bekommen == 0 ? QStringLiteral(", bekommt aber nichts: %1.").arg(Voll)
+                         (bekommen == 0 ? QStringLiteral(", bekommt aber nichts: %1.").arg(KontoVoll)
                                         : QStringLiteral(" und bekommt %1 Taler%2.")
                                               .arg(bekommen)
                                               .arg(Kappung(FragePreis, bekommen))));

@@ -55,7 +55,7 @@ void GeschaeftZurueckgeben(int f) {
                      bekommen == 0
                          ? QStringLiteral("%1 gibt %2 der Stadtbank zurück und bekommt nichts dafür: %3.")
                                .arg(AktiverName(), FeldZitat(f))
-                               .arg(Voll)
+                               .arg(KontoVoll)
                          : QStringLiteral("%1 verkauft %2 für %3 Taler an die Stadtbank%4.")
                                .arg(AktiverName(), FeldZitat(f))
                                .arg(bekommen)
@@ -73,7 +73,7 @@ void StufeZurueckgeben(int f, int k) {
                               .arg(k)
                               .arg(QString::fromUtf8(Ausbaustufe[static_cast<std::size_t>(k)]), FeldZitat(f));
     ChronikEintragen(Ereignis::Rueckbau, f,
-                     bekommen == 0 ? stufe + QStringLiteral(" und bekommt nichts dafür: %1.").arg(Voll)
+                     bekommen == 0 ? stufe + QStringLiteral(" und bekommt nichts dafür: %1.").arg(KontoVoll)
                                    : stufe + QStringLiteral(" für %1 Taler%2.")
                                                  .arg(bekommen)
                                                  .arg(Kappung(StufenErloes(f, k), bekommen)));

@@ -199,13 +199,13 @@ void StartPraemie(bool GenauAufStart) {
     Klang(Klangereignis::Erhalten);
     const QString& n = AktiverName();
     if (ChronikSchreibt())
-        ChronikEintragen(Ereignis::Praemie, 0,
-                         bekommen == 0
-                             ? QStringLiteral("Die Stadtbank zahlt %1 keine Prämie: %2.").arg(n).arg(Voll)
-                             : QStringLiteral("Die Stadtbank zahlt %1 %2 Taler Prämie%3.")
-                                   .arg(n)
-                                   .arg(bekommen)
-                                   .arg(Kappung(a, bekommen)));
+        ChronikEintragen(
+            Ereignis::Praemie, 0,
+            bekommen == 0 ? QStringLiteral("Die Stadtbank zahlt %1 keine Prämie: %2.").arg(n).arg(KontoVoll)
+                          : QStringLiteral("Die Stadtbank zahlt %1 %2 Taler Prämie%3.")
+                                .arg(n)
+                                .arg(bekommen)
+                                .arg(Kappung(a, bekommen)));
     if (IstRechner(Spiel.AmZug)) {
         if (Optionen.AutodialogeZeigen)
             Meldung(AnAlle, Text({RechnerPraemie, n, RechnerPraemieMitte, Zahl(a), RechnerPraemieSchluss}),
