@@ -33,6 +33,14 @@ void RundeAbschliessen() {
 }
 } // namespace
 
+QString Kappung(int64_t gewollt, int64_t bewegt, const QString& wer) {
+    if (bewegt == gewollt) return {};
+    if (wer.isEmpty()) return QStringLiteral(" (statt %1 Taler: %2)").arg(gewollt).arg(KontoVoll);
+    return QStringLiteral(" (%1 bekommt davon %2: %3)")
+        .arg(wer, bewegt == 0 ? QStringLiteral("nichts") : QStringLiteral("%1 Taler").arg(bewegt))
+        .arg(KontoVoll);
+}
+
 QString EreignisName(Ereignis e) {
     return QString::fromLatin1(Namen[static_cast<std::size_t>(e)]);
 }
@@ -88,7 +96,7 @@ void ChronikEintragen(Ereignis art, int sitz, int feld, const QString& text) {
     if (sitz != 0) {
         if (Chronik.LetzterSitz != 0 && sitz < Chronik.LetzterSitz) {
             RundeAbschliessen();
-            ++Chronik.Runde;
+            if (Chronik.Runde < HoechsteRunde) ++Chronik.Runde;
         }
         Chronik.LetzterSitz = sitz;
     }

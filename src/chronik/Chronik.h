@@ -30,6 +30,12 @@ bool ChronikSchreibt();
 // Pauses (false) or resumes the chronicle; returns whether it was writing.
 bool ChronikSchreiben(bool an);
 
+// The closing words of an entry whose booking stopped at the end of what a balance holds (see Buchen), so
+// that it says what really moved; empty while all that the rule gave moved. With wer: what wer got of it.
+QString Kappung(int64_t gewollt, int64_t bewegt, const QString& wer = {});
+// Why a booking moved less than the rule gave, or nothing.
+inline constexpr QStringView KontoVoll = u"mehr Taler fasst kein Konto";
+
 // A field's name in quotes, as the entries name fields.
 QString FeldZitat(int f);
 

@@ -31,10 +31,14 @@ QString Beantwortet(bool richtig) {
 }
 
 void Gewinnen(const QString& was) {
-    Buchen(TalerVon(Spiel.AmZug), FragePreis);
+    const int64_t bekommen = Buchen(TalerVon(Spiel.AmZug), FragePreis);
     Klang(Klangereignis::Erhalten);
     ChronikEintragen(Ereignis::Frage, Aktiver().Position,
-                     AktiverName() + was + QStringLiteral(" und bekommt %1 Taler.").arg(FragePreis));
+                     AktiverName() + was +
+                         (bekommen == 0 ? QStringLiteral(", bekommt aber nichts: %1.").arg(KontoVoll)
+                                        : QStringLiteral(" und bekommt %1 Taler%2.")
+                                              .arg(bekommen)
+                                              .arg(Kappung(FragePreis, bekommen))));
     Brett().StatusAnzeigen();
 }
 
@@ -48,10 +52,12 @@ bool Bezahlen(const QString& was) {
         return false;
     }
     Buchen(TalerVon(Spiel.AmZug), -FragePreis);
-    Buchen(Jackpotkonto, FragePreis);
+    const int64_t eingezahlt = Buchen(Jackpotkonto, FragePreis);
     Klang(Klangereignis::Bezahlt);
     ChronikEintragen(art, Aktiver().Position,
-                     anfang + QStringLiteral(" und zahlt %1 Taler in den Jackpot.").arg(FragePreis));
+                     anfang + QStringLiteral(" und zahlt %1 Taler in den Jackpot%2.")
+                                  .arg(FragePreis)
+                                  .arg(Kappung(FragePreis, eingezahlt, QStringLiteral("der Jackpot"))));
     Brett().StatusAnzeigen();
     return true;
 }

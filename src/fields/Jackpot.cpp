@@ -27,10 +27,13 @@ void JackpotFeld() {
     Meldung(AnAlle, Text({AktiverName(), Gewinn, Zahl(Spiel.Jackpot), GewinnSchluss}),
             QStringLiteral("Unwissenheitsfeld"), Symbol::Ausruf);
     const int64_t inhalt = Spiel.Jackpot;
-    Buchen(TalerVon(Spiel.AmZug), inhalt);
+    const int64_t bekommen = Buchen(TalerVon(Spiel.AmZug), inhalt);
     Buchen(Jackpotkonto, -inhalt);
     ChronikEintragen(Ereignis::Jackpot, f,
-                     QStringLiteral("%1 gewinnt den Jackpot: %2 Taler.").arg(AktiverName()).arg(inhalt));
+                     QStringLiteral("%1 gewinnt den Jackpot: %2 Taler%3.")
+                         .arg(AktiverName())
+                         .arg(inhalt)
+                         .arg(Kappung(inhalt, bekommen, AktiverName())));
     Klang(Klangereignis::Erhalten);
     Brett().StatusAnzeigen();
 }

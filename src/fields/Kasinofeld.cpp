@@ -85,7 +85,8 @@ Kasinobesuch PersonImKasino() {
     return {ergebnis, *einsatz, KasinoRunden()};
 }
 
-QString KasinoText(const Kasinobesuch& b, bool bezahlt) {
+// Bekommen: what the win really brought.
+QString KasinoText(const Kasinobesuch& b, bool bezahlt, int64_t bekommen) {
     QString t = AktiverName();
     if (b.Einsatz != 0)
         t += QStringLiteral(" spielt im Kasino %1 %2 um %3 Taler")
@@ -94,7 +95,10 @@ QString KasinoText(const Kasinobesuch& b, bool bezahlt) {
                  .arg(b.Einsatz);
     else
         t += QStringLiteral(" war im Kasino");
-    if (b.Ergebnis > 0) return t + QStringLiteral(" und gewinnt %1 Taler.").arg(b.Ergebnis);
+    if (b.Ergebnis > 0)
+        return t + QStringLiteral(" und gewinnt %1 Taler%2.")
+                       .arg(b.Ergebnis)
+                       .arg(Kappung(b.Ergebnis, bekommen, AktiverName()));
     if (b.Ergebnis == 0) return t + QStringLiteral(", ohne Gewinn und ohne Verlust.");
     if (!bezahlt)
         return t + QStringLiteral(" und kann den Verlust von %1 Talern nicht bezahlen.")
@@ -127,11 +131,11 @@ void KasinoFeld() {
     const int f = Feldnummer(Aktionsfeld::Kasino);
     // Unlike every other bill, a loss that equals the whole credit is not paid.
     if (ergebnis >= 0 || -static_cast<int64_t>(ergebnis) < Kredit(Spiel.AmZug)) {
-        Buchen(TalerVon(Spiel.AmZug), ergebnis);
+        const int64_t bekommen = Buchen(TalerVon(Spiel.AmZug), ergebnis);
         if (ergebnis != 0) Klang(ergebnis > 0 ? Klangereignis::Erhalten : Klangereignis::Bezahlt);
-        ChronikEintragen(Ereignis::Kasino, f, KasinoText(besuch, true));
+        ChronikEintragen(Ereignis::Kasino, f, KasinoText(besuch, true, bekommen));
     } else {
-        ChronikEintragen(Ereignis::Kasino, f, KasinoText(besuch, false));
+        ChronikEintragen(Ereignis::Kasino, f, KasinoText(besuch, false, 0));
         Ausscheiden(Grund::Kasino);
     }
     Brett().StatusAnzeigen();

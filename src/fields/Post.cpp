@@ -44,12 +44,13 @@ bool PostFeld() {
                              .arg(AktiverName(), absolut));
         return true;
     }
-    Buchen(TalerVon(Spiel.AmZug), betrag);
+    const int64_t bewegt = Buchen(TalerVon(Spiel.AmZug), betrag);
     Klang(betrag > 0 ? Klangereignis::Erhalten : Klangereignis::Bezahlt);
-    ChronikEintragen(Ereignis::Brief, f,
-                     (betrag > 0 ? QStringLiteral("%1 bekommt einen Brief mit %2 Talern.")
-                                 : QStringLiteral("%1 bekommt eine Rechnung über %2 Taler."))
-                         .arg(AktiverName(), absolut));
+    ChronikEintragen(
+        Ereignis::Brief, f,
+        (betrag > 0 ? QStringLiteral("%1 bekommt einen Brief mit %2 Talern%3.")
+                    : QStringLiteral("%1 bekommt eine Rechnung über %2 Taler%3."))
+            .arg(AktiverName(), absolut, betrag > 0 ? Kappung(betrag, bewegt, AktiverName()) : QString()));
     Brett().StatusAnzeigen();
     return false;
 }

@@ -56,6 +56,10 @@ struct Rundenstand {
     bool operator==(const Rundenstand&) const = default;
 };
 
+// Far beyond any evening's game: the rounds stop counting there, so that a chronicle read back with it
+// can be played on and written again without its number leaving the range that the file takes.
+constexpr int HoechsteRunde = 1'000'000'000;
+
 struct Chronikstand {
     int Fassung = 0;        // counts the program's starts, so that a reader notices a chronicle begun anew
     std::size_t Beginn = 0; // the first entry of the game under way (a new game's or a load's)

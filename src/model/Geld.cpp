@@ -20,7 +20,7 @@ int32_t& Stand(Konto k) {
 }
 } // namespace
 
-void Buchen(Konto konto, int64_t Betrag) {
+int64_t Buchen(Konto konto, int64_t Betrag) {
     int32_t& stand = Stand(konto);
     // An amount beyond 2^40 saturates all the same; cut first, the sum cannot leave 64 bits.
     const int64_t summe =
@@ -40,6 +40,7 @@ void Buchen(Konto konto, int64_t Betrag) {
         LaufendePartie.OffeneBuchung.Jackpot += bewegt;
         break;
     }
+    return bewegt;
 }
 
 Geldaenderung& OffeneBuchung() {

@@ -19,8 +19,8 @@ constexpr Konto LimitVon(int p) {
 constexpr Konto Jackpotkonto{Kontoart::Jackpot, 0};
 
 // Adds Betrag to the account, a negative one takes it away. The balance stops at the ends of 32 bits
-// instead of wrapping; short of them the result is exact.
-void Buchen(Konto konto, int64_t Betrag);
+// instead of wrapping; short of them the result is exact. Returns what really moved.
+int64_t Buchen(Konto konto, int64_t Betrag);
 
 // What an event moved: Taler and Limit per seat (index 1..4; 0 unused) and the jackpot.
 struct Geldaenderung {

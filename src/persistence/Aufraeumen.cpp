@@ -1,5 +1,7 @@
-// The clean-up of temporary files that a save killed half-way left behind.
+// The clean-up of temporary files that a write killed half-way left behind.
 #include "persistence/Aufraeumen.h"
+
+#include "persistence/Textdatei.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,11 +12,12 @@ constexpr int Schonfrist = 60; // seconds
 } // namespace
 
 bool IstZwischendatei(const QString& name) {
-    // Qt draws the six characters from the letters A-Z and a-z.
-    static const QRegularExpression muster(
-        QStringLiteral("^(Kaufrado\\.cfg|Kaufrado\\.rng|[^/]*\\.ksp)\\.([A-Za-z]{6})$"));
-    const QRegularExpressionMatch m = muster.match(name);
-    return m.hasMatch() && m.captured(2) != QStringLiteral("defekt");
+    // Only the game's own writer makes such a name (see Zwischendateiname); a player's "spiel.ksp.backup"
+    // or "Kaufrado.cfg.Backup" looks like nothing it writes.
+    static const QRegularExpression muster(QStringLiteral("^.+") +
+                                           QRegularExpression::escape(QString(Zwischenendung)) +
+                                           QStringLiteral("[A-Za-z]{6}$"));
+    return muster.match(name).hasMatch();
 }
 
 void ZwischendateienEntfernen(const QDateTime& bis) {

@@ -132,7 +132,7 @@ std::optional<Rundenstand> VerlaufLesen(const QString& zeile) {
     const QStringList t = zeile.mid(Verlaufwort.size()).split(QLatin1Char(' '));
     if (t.size() != 2 + AnzahlSpieler) return std::nullopt;
     Rundenstand r;
-    const auto runde = Ganz(t[0], 0, Grenze);
+    const auto runde = Ganz(t[0], 0, HoechsteRunde);
     if (!runde) return std::nullopt;
     r.Runde = static_cast<int>(*runde);
     for (int p = 1; p <= AnzahlSpieler; ++p) {
@@ -175,7 +175,7 @@ std::optional<Chronikeintrag> EintragLesen(const QString& zeile) {
     if (!text || t.size() < 3 || !t[0].startsWith(QStringLiteral("R=")) ||
         !t[1].startsWith(QStringLiteral("S=")))
         return std::nullopt;
-    const auto runde = Ganz(QStringView(t[0]).mid(2), 1, Grenze);
+    const auto runde = Ganz(QStringView(t[0]).mid(2), 1, HoechsteRunde);
     const auto sitz = Ganz(QStringView(t[1]).mid(2), 0, AnzahlSpieler);
     const auto art = ArtVon(t[2]);
     if (!runde || !sitz || !art) return std::nullopt;
@@ -197,17 +197,19 @@ std::optional<Chronikeintrag> EintragLesen(const QString& zeile) {
         const auto betrag = Ganz(QStringView(w).mid(d + 1), -Grenze, Grenze);
         const QStringView wer = QStringView(w).left(d);
         if (!betrag) return std::nullopt;
-        if (wer == u"J") {
-            e.Geld.Jackpot += *betrag;
-        } else if (wer.startsWith(u'L')) {
+        int64_t* konto = &e.Geld.Jackpot;
+        if (wer.startsWith(u'L')) {
             const auto p = Ganz(wer.mid(1), 1, AnzahlSpieler);
             if (!p || wer.size() != 2) return std::nullopt;
-            e.Geld.Limit[static_cast<std::size_t>(*p)] += *betrag;
-        } else {
+            konto = &e.Geld.Limit[static_cast<std::size_t>(*p)];
+        } else if (wer != u"J") {
             const auto p = Ganz(wer, 1, AnzahlSpieler);
             if (!p || wer.size() != 1) return std::nullopt;
-            e.Geld.Taler[static_cast<std::size_t>(*p)] += *betrag;
+            konto = &e.Geld.Taler[static_cast<std::size_t>(*p)];
         }
+        // The same account twice adds up; the sum is written as one amount and must be read again.
+        *konto += *betrag;
+        if (*konto < -Grenze || *konto > Grenze) return std::nullopt;
     }
     return e;
 }
@@ -220,7 +222,7 @@ std::optional<Chronikstand> ChronikLesen(const QStringList& zeilen, const QByteA
     const QStringList stand = zeilen[2].startsWith(Standwort)
                                   ? zeilen[2].mid(Standwort.size()).split(QLatin1Char(' '))
                                   : QStringList();
-    const auto runde = stand.size() == 2 ? Ganz(stand[0], 1, Grenze) : std::nullopt;
+    const auto runde = stand.size() == 2 ? Ganz(stand[0], 1, HoechsteRunde) : std::nullopt;
     const auto letzter = stand.size() == 2 ? Ganz(stand[1], 0, AnzahlSpieler) : std::nullopt;
     if (!runde || !letzter) return std::nullopt;
     c.Runde = static_cast<int>(*runde);

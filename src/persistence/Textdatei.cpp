@@ -3,8 +3,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <string>
@@ -182,18 +183,65 @@ bool ZeilenStroemen(QIODevice& quelle, qint64 hoechstens, qsizetype behalten,
     return true;
 }
 
+namespace {
+// The file that a name leads to: a link is written through, so that the file behind it is replaced and
+// the link stays.
+QString Linkziel(const QString& pfad) {
+    QFileInfo i(pfad);
+    for (int tiefe = 0; tiefe < 128 && i.isSymLink(); ++tiefe) i.setFile(i.symLinkTarget());
+    return i.filePath();
+}
+
+bool AllesSchreiben(int fd, const QByteArray& inhalt) {
+    qsizetype fertig = 0;
+    while (fertig < inhalt.size()) {
+        const ssize_t n =
+            ::write(fd, inhalt.constData() + fertig, static_cast<std::size_t>(inhalt.size() - fertig));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        fertig += n;
+    }
+    return true;
+}
+} // namespace
+
+QString Zwischendateiname(const QString& pfad) {
+    QString name = pfad + Zwischenendung;
+    for (int i = 0; i < 6; ++i) {
+        const auto z = static_cast<char16_t>(QRandomGenerator::global()->bounded(52));
+        name += QChar(z < 26 ? u'A' + z : u'a' + (z - 26));
+    }
+    return name;
+}
+
 bool DateiSchreiben(const QString& pfad, const QByteArray& inhalt) {
     const QFileInfo ziel(pfad);
     if (ziel.exists() && !ziel.isFile()) return false;
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly)) return false;
-    // Qt 6.4 commits a file whose buffered bytes the disk refused: check that all of them arrived first.
-    if (datei.write(inhalt) != inhalt.size() || !datei.flush() || datei.size() != inhalt.size()) {
-        datei.cancelWriting();
+    const QString datei = Linkziel(pfad);
+    const QByteArray endgueltig = QFile::encodeName(datei);
+    struct stat alt {};
+    const bool gab = ::stat(endgueltig.constData(), &alt) == 0;
+    // A file made read-only is left as it is.
+    if (gab && !QFileInfo(datei).isWritable()) return false;
+    // The new file under a name of its own beside the old one, never through a link planted there; only
+    // the name tells the start-up's clean-up that a crash left it.
+    QByteArray zwischen;
+    int fd = -1;
+    for (int versuch = 0; versuch < 100 && fd < 0; ++versuch) {
+        zwischen = QFile::encodeName(Zwischendateiname(datei));
+        fd = ::open(zwischen.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, gab ? 0600 : 0666);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
+    if (fd < 0) return false;
+    // The data and the size on the disk before the rename; the directory's sync follows it.
+    bool gut = AllesSchreiben(fd, inhalt) && (!gab || ::fchmod(fd, alt.st_mode & 07777) == 0) &&
+               ::fdatasync(fd) == 0;
+    gut = ::close(fd) == 0 && gut;
+    if (!gut || std::rename(zwischen.constData(), endgueltig.constData()) != 0) {
+        ::unlink(zwischen.constData());
         return false;
     }
-    if (!datei.commit()) return false;
-    OrdnerSichern(pfad);
+    OrdnerSichern(datei);
     return true;
 }
 

@@ -54,11 +54,15 @@ struct Stromzeile {
 bool ZeilenStroemen(QIODevice& quelle, qint64 hoechstens, qsizetype behalten,
                     const std::function<bool(const Stromzeile&)>& zeile);
 
+// Every file the game writes is first written whole under the name of a temporary file beside it: its
+// name, this ending and six letters, a name no player gives a file of their own.
+inline constexpr QLatin1String Zwischenendung{".kaufrado-"};
+QString Zwischendateiname(const QString& pfad);
 // Writes the lines, each ending CR LF, replacing the old file only once the new one is complete and on
 // the disk. CR, LF and Ctrl-Z inside a line are written as '?'.
 bool TextdateiSchreiben(const QString& pfad, const QStringList& zeilen);
 // Fails, leaving it alone, when the name leads to something other than a regular file (a device behind a
-// link would otherwise be replaced).
+// link would otherwise be replaced) or to a file made read-only.
 bool DateiSchreiben(const QString& pfad, const QByteArray& inhalt);
 
 // Before a file is written over: a regular file at pfad that `lesbar` finds damaged is renamed to

@@ -20,6 +20,17 @@ void DateiFehler(bool Laden) {
             QStringLiteral("Fehler"), Symbol::Stop);
 }
 
+// The game itself is saved and counts as saved; only its story beside it is missing, or an older one stays
+// there that no longer belongs to it. The player should know before the next load shows less.
+void ChronikFehlt(const QString& pfad) {
+    Meldung(
+        AnAlle,
+        QString::fromUtf8("Das Spiel ist gespeichert, nur der Spielverlauf dazu nicht: „%1“ ließ sich nicht "
+                          "schreiben. Beim nächsten Laden fehlt er daher.")
+            .arg(QFileInfo(ChronikdateiPfad(pfad)).fileName()),
+        QStringLiteral("Hinweis"), Symbol::Ausruf);
+}
+
 // Loads Dateiname by the rules of a loaded game.
 void GewaehlteDateiLaden() {
     if (!SpielstandEinlesen(Dateiname)) {
@@ -70,8 +81,8 @@ void SpielSpeichern() {
     if (!DateiDialog(false)) return;
     if (!SpielstandSchreiben(Dateiname))
         DateiFehler(false);
-    else
-        ChronikdateiSchreiben(Dateiname);
+    else if (!ChronikdateiSchreiben(Dateiname))
+        ChronikFehlt(Dateiname);
 }
 
 void SpielLaden() {

@@ -54,13 +54,13 @@ void MieteZahlen(int32_t m) {
         return;
     }
     Buchen(TalerVon(Spiel.AmZug), -m);
-    Buchen(TalerVon(o), m);
+    const int64_t bekommen = Buchen(TalerVon(o), m);
     if (ChronikSchreibt())
         ChronikEintragen(Ereignis::Miete, f,
-                         QStringLiteral("%1 zahlt %2 %3 Taler Miete für %4.")
+                         QStringLiteral("%1 zahlt %2 %3 Taler Miete für %4%5.")
                              .arg(AktiverName(), Spiel.Spielername[o])
                              .arg(m)
-                             .arg(FeldZitat(f)));
+                             .arg(FeldZitat(f), Kappung(m, bekommen, Spiel.Spielername[o])));
     Klang(Klangereignis::Bezahlt);
     Brett().StatusAnzeigen();
     // A computer visitor greets a person owner always, another computer only among the reports for all.

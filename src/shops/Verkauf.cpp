@@ -48,27 +48,35 @@ int32_t StufenErloes(int f, int k) {
 }
 
 void GeschaeftZurueckgeben(int f) {
-    Buchen(TalerVon(Spiel.AmZug), GeschaeftsErloes(f));
+    const int64_t bekommen = Buchen(TalerVon(Spiel.AmZug), GeschaeftsErloes(f));
     Buchen(LimitVon(Spiel.AmZug), -LimitAnteil(f));
     Spiel.Feld[f].Besitzer = 0; // mark and price rise stay with the field
     ChronikEintragen(Ereignis::Verkauf, f,
-                     QStringLiteral("%1 verkauft %2 für %3 Taler an die Stadtbank.")
-                         .arg(AktiverName(), FeldZitat(f))
-                         .arg(GeschaeftsErloes(f)));
+                     bekommen == 0
+                         ? QStringLiteral("%1 gibt %2 der Stadtbank zurück und bekommt nichts dafür: %3.")
+                               .arg(AktiverName(), FeldZitat(f))
+                               .arg(KontoVoll)
+                         : QStringLiteral("%1 verkauft %2 für %3 Taler an die Stadtbank%4.")
+                               .arg(AktiverName(), FeldZitat(f))
+                               .arg(bekommen)
+                               .arg(Kappung(GeschaeftsErloes(f), bekommen)));
     Klang(Klangereignis::Erhalten);
     Brett().BesitzerAnzeigen(f, true);
     Brett().StatusAnzeigen();
 }
 
 void StufeZurueckgeben(int f, int k) {
-    Buchen(TalerVon(Spiel.AmZug), StufenErloes(f, k));
+    const int64_t bekommen = Buchen(TalerVon(Spiel.AmZug), StufenErloes(f, k));
     Spiel.Feld[f].Ausbau[k] = false;
+    const QString stufe = QStringLiteral("%1 verkauft die Stufe %2 (%3) von %4")
+                              .arg(AktiverName())
+                              .arg(k)
+                              .arg(QString::fromUtf8(Ausbaustufe[static_cast<std::size_t>(k)]), FeldZitat(f));
     ChronikEintragen(Ereignis::Rueckbau, f,
-                     QStringLiteral("%1 verkauft die Stufe %2 (%3) von %4 für %5 Taler.")
-                         .arg(AktiverName())
-                         .arg(k)
-                         .arg(QString::fromUtf8(Ausbaustufe[static_cast<std::size_t>(k)]), FeldZitat(f))
-                         .arg(StufenErloes(f, k)));
+                     bekommen == 0 ? stufe + QStringLiteral(" und bekommt nichts dafür: %1.").arg(KontoVoll)
+                                   : stufe + QStringLiteral(" für %1 Taler%2.")
+                                                 .arg(bekommen)
+                                                 .arg(Kappung(StufenErloes(f, k), bekommen)));
     Klang(Klangereignis::Erhalten);
     Brett().AusbauAnzeigen(k - 1, f);
     Brett().StatusAnzeigen();

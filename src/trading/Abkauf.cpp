@@ -122,7 +122,7 @@ void GeschaeftUebergeben(int f, int kaeufer, bool MarkeLoesen) {
     Feld& feld = Spiel.Feld[f];
     const int verkaeufer = feld.Besitzer;
     Buchen(LimitVon(verkaeufer), -LimitAnteil(f));
-    Buchen(TalerVon(verkaeufer), Spiel.Handelspreis);
+    const int64_t bekommen = Buchen(TalerVon(verkaeufer), Spiel.Handelspreis);
     feld.Besitzer = static_cast<uint8_t>(kaeufer);
     feld.Aufschlag = 0;
     Brett().BesitzerAnzeigen(f, false);
@@ -130,9 +130,10 @@ void GeschaeftUebergeben(int f, int kaeufer, bool MarkeLoesen) {
     Buchen(TalerVon(kaeufer), -int64_t{Spiel.Handelspreis});
     Buchen(LimitVon(kaeufer), LimitAnteil(f));
     ChronikEintragen(Ereignis::Abkauf, f,
-                     QStringLiteral("%1 kauft %2 von %3 für %4 Taler.")
+                     QStringLiteral("%1 kauft %2 von %3 für %4 Taler%5.")
                          .arg(Spiel.Spielername[kaeufer], FeldZitat(f), Spiel.Spielername[verkaeufer])
-                         .arg(Spiel.Handelspreis));
+                         .arg(Spiel.Handelspreis)
+                         .arg(Kappung(Spiel.Handelspreis, bekommen, Spiel.Spielername[verkaeufer])));
     Klang(Klangereignis::Kauf);
     Brett().StatusAnzeigen();
 }

@@ -195,12 +195,17 @@ void StartPraemie(bool GenauAufStart) {
         const int64_t abzug = -static_cast<int64_t>(s.Taler) * SchuldAbzugProzent / 100;
         a = abzug > Praemie ? PraemieRest : static_cast<int32_t>(Praemie - abzug);
     }
-    Buchen(TalerVon(Spiel.AmZug), a);
+    const int64_t bekommen = Buchen(TalerVon(Spiel.AmZug), a);
     Klang(Klangereignis::Erhalten);
     const QString& n = AktiverName();
     if (ChronikSchreibt())
-        ChronikEintragen(Ereignis::Praemie, 0,
-                         QStringLiteral("Die Stadtbank zahlt %1 %2 Taler Prämie.").arg(n).arg(a));
+        ChronikEintragen(
+            Ereignis::Praemie, 0,
+            bekommen == 0 ? QStringLiteral("Die Stadtbank zahlt %1 keine Prämie: %2.").arg(n).arg(KontoVoll)
+                          : QStringLiteral("Die Stadtbank zahlt %1 %2 Taler Prämie%3.")
+                                .arg(n)
+                                .arg(bekommen)
+                                .arg(Kappung(a, bekommen)));
     if (IstRechner(Spiel.AmZug)) {
         if (Optionen.AutodialogeZeigen)
             Meldung(AnAlle, Text({RechnerPraemie, n, RechnerPraemieMitte, Zahl(a), RechnerPraemieSchluss}),

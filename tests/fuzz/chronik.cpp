@@ -1,7 +1,7 @@
 // libFuzzer: the chronicle beside a saved game from any bytes after its header, so that the checksum
 // matches and the reader goes deep. A refused file leaves the chronicle begun by the load; a taken one
 // holds only what the game can show, follows the load, is saved and taken back unchanged, and 20 turns
-// are played on with it.
+// are played on with it; what they made of it is saved and taken back unchanged again.
 #include "Gemeinsam.h"
 
 #include "chronik/Chronik.h"
@@ -42,6 +42,16 @@ QStringList Chronikzeilen() {
     return z;
 }
 
+// Saved with the game and loaded again: the same story after the second load's entry.
+void SpeichernUndLaden(const char* wann) {
+    const QStringList vorher = Chronikzeilen();
+    Skriptplattform().Dialoge[QStringLiteral("DateiDialog")].push_back({QStringLiteral("Datei"), Ksp});
+    SpielSpeichern();
+    Laden();
+    const QStringList nachher = Chronikzeilen();
+    Pruefen(nachher == vorher, wann, Zeilen(nachher) + QStringLiteral("\nvorher:\n") + Zeilen(vorher));
+}
+
 // Everything a view reads stays in its range.
 void Stimmig(const char* wann) {
     Pruefen(Chronik.Runde >= 1 && Chronik.LetzterSitz >= 0 && Chronik.LetzterSitz <= AnzahlSpieler, wann,
@@ -73,14 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
     Stimmig("geladen");
     if (Chronik.Eintraege.size() == Chronik.Beginn + 1) return 0; // refused: begun with the load
 
-    // Saved with the game and loaded again: the same story after the second load's entry.
-    const QStringList vorher = Chronikzeilen();
-    Skriptplattform().Dialoge[QStringLiteral("DateiDialog")].push_back({QStringLiteral("Datei"), Ksp});
-    SpielSpeichern();
-    Laden();
-    const QStringList nachher = Chronikzeilen();
-    Pruefen(nachher == vorher, "gespeichert und geladen, eine andere Chronik",
-            Zeilen(nachher) + QStringLiteral("\nvorher:\n") + Zeilen(vorher));
+    SpeichernUndLaden("gespeichert und geladen, eine andere Chronik");
 
     std::mt19937_64 rng(
         std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(daten), n)));
@@ -89,5 +92,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t n) {
         Beschleuniger(Beschleunigerbefehl::Wuerfeln);
         Stimmig("im Spiel");
     }
+    SpeichernUndLaden("weitergespielt, gespeichert und geladen, eine andere Chronik");
     return 0;
 }

@@ -5,6 +5,7 @@
 
 #include "chronik/Chronik.h"
 #include "persistence/Chronikdatei.h"
+#include "persistence/Spielstanddatei.h"
 #include "persistence/Textdatei.h"
 #include "shell/LadenSpeichern.h"
 
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
+#include <limits>
 
 namespace {
 const QString Ksp = QStringLiteral("partie.ksp");
@@ -241,6 +243,64 @@ TEST_F(ChronikdateiTest, OhnePassendeChronikBeginntSieMitDemLaden) {
         ASSERT_EQ(Chronik.Verlauf.size(), 1u);
         EXPECT_EQ(Chronik.Verlauf[0].Vermoegen[1], Spiel.Spieler[1].Taler);
     }
+}
+
+// A round the file names is taken only where the game can count on from it: played on, saved and loaded
+// again, the chronicle comes back whole.
+TEST_F(ChronikdateiTest, RundenNurSoWeitDasSpielWeiterzaehlt) {
+    struct Fall {
+        int64_t Runde;
+        bool Genommen;
+    };
+    const Fall faelle[] = {{HoechsteRunde, true},
+                           {int64_t{HoechsteRunde} + 1, false},
+                           {std::numeric_limits<int32_t>::max(), false},
+                           {int64_t{1} << 40, false}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.Runde);
+        ProgrammzustandZuruecksetzen(1.2);
+        Spielen();
+        Speichern();
+        QString kvl = QString::fromUtf8(Inhalt(Kvl));
+        kvl.replace(QStringLiteral("\nStand 2 "), QStringLiteral("\nStand %1 ").arg(f.Runde));
+        ASSERT_TRUE(DateiSchreiben(Kvl, kvl.toUtf8()));
+        Laden();
+        if (!f.Genommen) {
+            EXPECT_EQ(Chronik.Eintraege.size(), Chronik.Beginn + 1) << "refused: begun with the load";
+            EXPECT_EQ(Chronik.Runde, 1);
+            continue;
+        }
+        ASSERT_EQ(Chronik.Runde, f.Runde);
+        // Two seats throw, the second below the first: a new round begins, and it cannot count beyond.
+        ChronikEintragen(Ereignis::Wurf, 2, 9, QStringLiteral("Kunigunde würfelt."));
+        ChronikEintragen(Ereignis::Wurf, 1, 9, QStringLiteral("Hägar würfelt."));
+        EXPECT_EQ(Chronik.Runde, HoechsteRunde);
+        const Chronikstand gespielt = Chronik;
+        Speichern();
+        Laden();
+        ASSERT_GT(Chronik.Eintraege.size(), Chronik.Beginn + 1) << "taken again after the second load";
+        EXPECT_EQ(Chronik.Runde, gespielt.Runde);
+        EXPECT_EQ(Chronik.Verlauf, gespielt.Verlauf);
+        EXPECT_EQ(Chronik.Eintraege.back(), gespielt.Eintraege.back());
+    }
+}
+
+// The saved game is written and counts as saved; a chronicle that cannot go beside it is reported.
+TEST_F(ChronikdateiTest, SpeichernMeldetEinenFehlendenSpielverlauf) {
+    Spielen();
+    ASSERT_TRUE(QDir().mkdir(Kvl)); // nothing can be written there, not even as root
+    Transkript.clear();
+    Speichern();
+    EXPECT_EQ(Text(Transkript),
+              Text({QStringLiteral("DIALOG DateiDialog Speichern"),
+                    QString::fromUtf8("MELDUNG «Hinweis» Ausruf OK: Das Spiel ist gespeichert, nur der "
+                                      "Spielverlauf dazu nicht: „partie.kvl“ ließ sich nicht schreiben. Beim "
+                                      "nächsten Laden fehlt er daher.")}));
+    EXPECT_EQ(*TextdateiLesen(Ksp), SpielstandZeilen()) << "the game itself is saved";
+    ASSERT_TRUE(QDir().rmdir(Kvl));
+    Transkript.clear();
+    Speichern();
+    EXPECT_EQ(Text(Transkript), Text({QStringLiteral("DIALOG DateiDialog Speichern 1152=«partie.ksp»")}));
 }
 
 TEST_F(ChronikdateiTest, OhneGespeichertesSpielKeineChronikdatei) {

@@ -204,6 +204,8 @@ TEST_F(RanglisteTest, BeschaedigteDateienGeltenAlsFehlend) {
         {"a date of length 11", datum11},
         {"a time of length 6", zeit6},
         {"out of order", Liste(MitVorgaben({{"a", "", "", 0, 1}, {"b", "", "", 0, 2}}))},
+        {"all zeros", QByteArray(320, '\0')},
+        {"a record of zeros", Liste(MitVorgaben({{"a", "05.03.2026", "09:05", 1, 5}, {"", "", "", 0, 0}}))},
     };
     for (const Fall& f : faelle) {
         ASSERT_TRUE(DateiSchreiben(Rng, f.Inhalt));
