@@ -16,7 +16,8 @@ bool An = false;
 bool Beendet = false;
 // What the file holds, or the game as the start-up left it: nothing is written until the game differs.
 QStringList Geschrieben;
-// The rule the running game broke after the last command; while it is broken the file keeps the last sound state.
+// The rule the running game broke after the last command; while it is broken the file keeps the last sound
+// state.
 QString Gebrochen;
 constexpr int MeisteBeiseitegelegte = 999;
 
@@ -25,8 +26,8 @@ bool Entfernen() {
     return QFile::remove(Sicherungsdatei());
 }
 
-// Every damaged file is kept, an older one too (it may be the only copy of an evening's game): under the first
-// free name. Returns that name, empty when the file could not be moved.
+// Every damaged file is kept, an older one too (it may be the only copy of an evening's game): under the
+// first free name. Returns that name, empty when the file could not be moved.
 QString Beiseitelegen() {
     QFile::remove(ChronikdateiPfad(Sicherungsdatei()));
     const QString defekt = Sicherungsdatei() + QStringLiteral(".defekt");
@@ -40,8 +41,9 @@ QString Beiseitelegen() {
 }
 
 void BeiseitegelegtMelden(const QString& name) {
-    QString text = QString::fromUtf8("Das zuletzt gesicherte Spiel ließ sich nicht lesen und kann nicht fortgesetzt "
-                                     "werden.");
+    QString text =
+        QString::fromUtf8("Das zuletzt gesicherte Spiel ließ sich nicht lesen und kann nicht fortgesetzt "
+                          "werden.");
     if (!name.isEmpty()) text += QStringLiteral(" Es bleibt als %1 erhalten.").arg(name);
     Meldung(AnAlle, text, QStringLiteral("Kaufrado"), Symbol::Ausruf);
 }

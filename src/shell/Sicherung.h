@@ -11,9 +11,9 @@ QString Sicherungsdatei();
 void SicherungEinschalten(bool an);
 bool SicherungEingeschaltet();
 
-// After a command: writes the game, replacing the file whole, when it differs from what the file holds; a game
-// still as a new one begins holds nothing to continue, and the file goes. A game that breaks the rule named
-// in gebrocheneRegel is never written: the file keeps the last sound state, through a clean end too.
+// After a command: writes the game, replacing the file whole, when it differs from what the file holds; a
+// game still as a new one begins holds nothing to continue, and the file goes. A game that breaks the rule
+// named in gebrocheneRegel is never written: the file keeps the last sound state, through a clean end too.
 void SicherungSchreiben(const QString& gebrocheneRegel = {});
 // The rule that the game broke after the last command, empty while it is sound.
 const QString& GebrocheneRegel();
