@@ -7,6 +7,7 @@
 #include "persistence/Chronikdatei.h"
 #include "persistence/Spielstanddatei.h"
 #include "platform/Port.h"
+#include "shell/Sicherung.h"
 #include "turn/NeuesSpiel.h"
 
 #include <QFileInfo>
@@ -87,9 +88,9 @@ void SpielLaden() {
 }
 
 void SpielLadenAus(const QString& pfad) {
-    // At start-up only a game continued after a crash runs, and it is saved nowhere else: the player who
-    // just chose to continue it is asked before the named file replaces it, as the menu asks.
-    if (!WieEinNeuesSpiel() && !AktuellesSpielAbbrechen()) return;
+    // A game continued after a crash is saved nowhere else: the player who just chose to continue it is
+    // asked before the named file replaces it, as the menu asks.
+    if (SicherungFortgesetzt() && !AktuellesSpielAbbrechen()) return;
     // The path is then offered by the next file dialog, as if it had been chosen there.
     Dateiname = pfad;
     GewaehlteDateiLaden();

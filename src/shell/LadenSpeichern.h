@@ -11,7 +11,7 @@ void SpielLaden();
 // Command 102.
 void SpielSpeichern();
 // A saved game named on the command line: loaded by the rules of command 101, without its dialog; a game
-// under way (one continued after a crash) first gets the menu's question, and stays on No. A file that
+// continued after a crash at this start-up first gets the menu's question, and stays on No. A file that
 // cannot be loaded gets the loading error.
 void SpielLadenAus(const QString& pfad);
 

@@ -19,6 +19,8 @@ QStringList Geschrieben;
 // The rule the running game broke after the last command; while it is broken the file keeps the last sound
 // state.
 QString Gebrochen;
+// The player chose to continue the autosave's game at this start-up.
+bool Fortgesetzt = false;
 constexpr int MeisteBeiseitegelegte = 999;
 
 bool Entfernen() {
@@ -83,9 +85,14 @@ const QString& GebrocheneRegel() {
     return Gebrochen;
 }
 
+bool SicherungFortgesetzt() {
+    return Fortgesetzt;
+}
+
 void SicherungAnbieten() {
     Beendet = false;
     Gebrochen.clear();
+    Fortgesetzt = false;
     Geschrieben = SpielstandZeilen();
     if (!An) return;
     const QFileInfo datei(Sicherungsdatei());
@@ -103,6 +110,7 @@ void SicherungAnbieten() {
             QString::fromUtf8("Das letzte Spiel wurde nicht ordentlich beendet. Möchten Sie es fortsetzen ?"),
             QStringLiteral("Kaufrado"))) {
         Spiel = gesichert;
+        Fortgesetzt = true;
         GeladenesSpielBeginnen(Sicherungsdatei());
         Geschrieben = SpielstandZeilen();
     } else {
@@ -119,4 +127,5 @@ void SicherungVergessen() {
     Beendet = false;
     Geschrieben.clear();
     Gebrochen.clear();
+    Fortgesetzt = false;
 }

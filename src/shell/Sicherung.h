@@ -17,6 +17,8 @@ bool SicherungEingeschaltet();
 void SicherungSchreiben(const QString& gebrocheneRegel = {});
 // The rule that the game broke after the last command, empty while it is sound.
 const QString& GebrocheneRegel();
+// Whether this start-up continued the autosave's game, which is then saved nowhere else.
+bool SicherungFortgesetzt();
 // At start-up, once the window exists: a sound file is offered to be continued; a damaged one is set aside
 // under the first free name of "Kaufrado.auto.defekt", "Kaufrado.auto.defekt.2", ..., and the player is told.
 void SicherungAnbieten();
