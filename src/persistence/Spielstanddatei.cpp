@@ -109,21 +109,27 @@ void Uebernehmen(const Spielstanddaten& d, Spielstand& st) {
 }
 } // namespace
 
-QStringList SpielstandZeilen() {
+QStringList SpielstandZeilen(const Spielstand& st) {
     QStringList z;
     for (int p = 1; p <= AnzahlSpieler; ++p) {
-        const Spieler& s = Spiel.Spieler[p];
-        z << Spiel.Spielername[p] << Zahl(s.Taler) << Zahl(s.Limit) << Zahl(s.Position) << Zahl(s.Zaehler)
+        const Spieler& s = st.Spieler[p];
+        z << st.Spielername[p] << Zahl(s.Taler) << Zahl(s.Limit) << Zahl(s.Position) << Zahl(s.Zaehler)
           << FlaggeText(s.SpieltMit) << FlaggeText(s.Verloren) << FlaggeText(s.Automatisch)
           << FlaggeText(s.ImUrlaub);
     }
-    z << Zahl(Spiel.AmZug);
-    for (const Feld& f : Spiel.Feld) {
+    z << Zahl(st.AmZug);
+    for (const Feld& f : st.Feld) {
         z << Zahl(f.Besitzer) << Zahl(f.Aufschlag);
         for (bool a : f.Ausbau) z << FlaggeText(a);
     }
-    z << Zahl(Spiel.Jackpot);
+    z << Zahl(st.Jackpot);
     return z;
+}
+
+bool WieEinNeuesSpiel(const Spielstand& st) {
+    Spielstand neu = st;
+    SpielZuruecksetzen(false, neu);
+    return SpielstandZeilen(neu) == SpielstandZeilen(st);
 }
 
 bool SpielstandEinlesen(const QString& pfad) {

@@ -11,8 +11,11 @@ inline constexpr QString& Dateiname = LaufendePartie.Dateiname;
 
 // The 304 lines of the running game into a file; false when it cannot be written.
 bool SpielstandSchreiben(const QString& pfad);
-// The 304 lines of the running game.
-QStringList SpielstandZeilen();
+// The 304 lines of a game, the running one unless named.
+QStringList SpielstandZeilen(const Spielstand& st = Spiel);
+// Whether the game's 304 lines are those a new game with the same seats and names begins with: such a game
+// holds nothing to continue or to lose, whatever its pieces' places.
+bool WieEinNeuesSpiel(const Spielstand& st = Spiel);
 // Replaces the running game by the file's when it can be read and holds only values the game has; false,
 // and the game left as it was, otherwise. Shows nothing.
 bool SpielstandEinlesen(const QString& pfad);

@@ -31,7 +31,6 @@
 #include "turn/Spielzug.h"
 #include "turn/Tempo.h"
 
-#include <QtGlobal>
 #include <algorithm>
 #include <optional>
 
@@ -39,12 +38,20 @@ namespace {
 constexpr int SchmalerBildschirm = 640; // pixels; a wider screen shows the board larger
 constexpr double GrosserMassstab = 1.2;
 
-// Debug builds check the game's invariants whenever a command has run and the game waits again.
+// Whenever a command has run and the game waits again: the game's invariants, then the autosave. A game that
+// broke one is not written over the last sound state, and the player hears of it once, not after every
+// command; the game goes on as it stands.
 void BefehlBeendet() {
-#ifndef NDEBUG
-    const QString fehler = SpielstandFehler(Spiel, Pruefung::ZwischenBefehlen);
-    if (!fehler.isEmpty()) qFatal("Spielstand nach einem Befehl: %s", qPrintable(fehler));
-#endif
+    const QString regel = SpielstandFehler(Spiel, Pruefung::ZwischenBefehlen);
+    const bool neu = !regel.isEmpty() && regel != GebrocheneRegel();
+    SicherungSchreiben(regel);
+    if (neu)
+        Meldung(AnAlle,
+                QString::fromUtf8("Hoppla, im Spielstand ist etwas durcheinandergeraten (%1).\rDer letzte "
+                                  "einwandfreie Stand bleibt gesichert: Beim nächsten Start können Sie dort "
+                                  "weiterspielen.")
+                    .arg(regel),
+                QStringLiteral("Kaufrado"), Symbol::Ausruf);
 }
 
 // Where the command stands in the menu; MenueBefehle.size() for one that is not in it.
@@ -86,7 +93,6 @@ template <class Befehl> void AlsBefehl(Art art, Befehl befehl) {
         befehl();
     }
     if (vorher && EndgueltigStand() == endgueltig && !GleichesSpiel(*vorher, Spiel)) SchrittMerken(*vorher);
-    SicherungSchreiben();
     BefehlBeendet();
 }
 

@@ -7,6 +7,7 @@
 #include "persistence/Chronikdatei.h"
 #include "persistence/Spielstanddatei.h"
 #include "platform/Port.h"
+#include "shell/Sicherung.h"
 #include "turn/NeuesSpiel.h"
 
 #include <QFileInfo>
@@ -38,6 +39,12 @@ void GewaehlteDateiLaden() {
         return;
     }
     GeladenesSpielBeginnen(Dateiname);
+}
+
+// The question before a game under way gives way to a loaded one; true when the player lets it go.
+bool AktuellesSpielAbbrechen() {
+    Dialoge().Piepen(AnAlle, Ton::Frage);
+    return FrageJaNein(AnAlle, QStringLiteral("Aktuelles Spiel abbrechen ?"), QStringLiteral("Spiel laden"));
 }
 } // namespace
 
@@ -86,17 +93,15 @@ void SpielSpeichern() {
 }
 
 void SpielLaden() {
-    if (Spiel.Spieler[1].Position != 0) {
-        Dialoge().Piepen(AnAlle, Ton::Frage);
-        if (!FrageJaNein(AnAlle, QStringLiteral("Aktuelles Spiel abbrechen ?"),
-                         QStringLiteral("Spiel laden")))
-            return;
-    }
+    if (Spiel.Spieler[1].Position != 0 && !AktuellesSpielAbbrechen()) return;
     if (!DateiDialog(true)) return;
     GewaehlteDateiLaden();
 }
 
 void SpielLadenAus(const QString& pfad) {
+    // A game continued after a crash is saved nowhere else: the player who just chose to continue it is
+    // asked before the named file replaces it, as the menu asks.
+    if (SicherungFortgesetzt() && !AktuellesSpielAbbrechen()) return;
     // The path is then offered by the next file dialog, as if it had been chosen there.
     Dateiname = pfad;
     GewaehlteDateiLaden();

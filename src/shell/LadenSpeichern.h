@@ -10,8 +10,9 @@ bool DateiDialog(bool Laden);
 void SpielLaden();
 // Command 102.
 void SpielSpeichern();
-// A saved game named on the command line: loaded by the rules of command 101, without its question and
-// dialog; a file that cannot be loaded gets the loading error.
+// A saved game named on the command line: loaded by the rules of command 101, without its dialog; a game
+// continued after a crash at this start-up first gets the menu's question, and stays on No. A file that
+// cannot be loaded gets the loading error.
 void SpielLadenAus(const QString& pfad);
 
 // What the clean board lacks for the running game: owner and level spots, vacation and loser pictures.

@@ -10,24 +10,44 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <algorithm>
 
 namespace {
 bool An = false;
 bool Beendet = false;
 // What the file holds, or the game as the start-up left it: nothing is written until the game differs.
 QStringList Geschrieben;
+// The rule the running game broke after the last command; while it is broken the file keeps the last sound
+// state.
+QString Gebrochen;
+// The player chose to continue the autosave's game at this start-up.
+bool Fortgesetzt = false;
+constexpr int MeisteBeiseitegelegte = 999;
 
 bool Entfernen() {
     QFile::remove(ChronikdateiPfad(Sicherungsdatei()));
     return QFile::remove(Sicherungsdatei());
 }
 
-void Beiseitelegen() {
+// Every damaged file is kept, an older one too (it may be the only copy of an evening's game): under the
+// first free name. Returns that name, empty when the file could not be moved.
+QString Beiseitelegen() {
     QFile::remove(ChronikdateiPfad(Sicherungsdatei()));
     const QString defekt = Sicherungsdatei() + QStringLiteral(".defekt");
-    QFile::remove(defekt);
-    QFile::rename(Sicherungsdatei(), defekt);
+    for (int n = 1; n <= MeisteBeiseitegelegte; ++n) {
+        const QString name = n == 1 ? defekt : defekt + QStringLiteral(".%1").arg(n);
+        const QFileInfo ziel(name);
+        if (ziel.exists() || ziel.isSymLink()) continue;
+        return QFile::rename(Sicherungsdatei(), name) ? name : QString();
+    }
+    return {};
+}
+
+void BeiseitegelegtMelden(const QString& name) {
+    QString text =
+        QString::fromUtf8("Das zuletzt gesicherte Spiel ließ sich nicht lesen und kann nicht fortgesetzt "
+                          "werden.");
+    if (!name.isEmpty()) text += QStringLiteral(" Es bleibt als %1 erhalten.").arg(name);
+    Meldung(AnAlle, text, QStringLiteral("Kaufrado"), Symbol::Ausruf);
 }
 } // namespace
 
@@ -43,14 +63,14 @@ bool SicherungEingeschaltet() {
     return An;
 }
 
-void SicherungSchreiben() {
-    if (!An || Beendet) return;
+void SicherungSchreiben(const QString& gebrocheneRegel) {
+    Gebrochen = gebrocheneRegel;
+    if (!An || Beendet || !Gebrochen.isEmpty()) return;
     QStringList zeilen = SpielstandZeilen();
     if (zeilen == Geschrieben) return;
-    // While every piece waits on its start place no game is under way (a new one after the end of the last,
-    // for one): there is nothing to continue after a crash.
-    if (std::all_of(Spiel.Spieler.begin(), Spiel.Spieler.end(),
-                    [](const Spieler& s) { return s.Position == 0; })) {
+    // A game as a new one begins (after the end of the last, for one) holds nothing to continue after a
+    // crash; one changed by the editor or the money dialog before the first throw does.
+    if (WieEinNeuesSpiel()) {
         if (!QFileInfo::exists(Sicherungsdatei()) || Entfernen()) Geschrieben = std::move(zeilen);
         return;
     }
@@ -61,8 +81,18 @@ void SicherungSchreiben() {
     ChronikdateiSchreiben(Sicherungsdatei());
 }
 
+const QString& GebrocheneRegel() {
+    return Gebrochen;
+}
+
+bool SicherungFortgesetzt() {
+    return Fortgesetzt;
+}
+
 void SicherungAnbieten() {
     Beendet = false;
+    Gebrochen.clear();
+    Fortgesetzt = false;
     Geschrieben = SpielstandZeilen();
     if (!An) return;
     const QFileInfo datei(Sicherungsdatei());
@@ -70,7 +100,7 @@ void SicherungAnbieten() {
     const Spielstand frisch = Spiel;
     // Only a regular file is read: a pipe would wait for a writer.
     if (!datei.isFile() || !SpielstandEinlesen(Sicherungsdatei())) {
-        Beiseitelegen();
+        BeiseitegelegtMelden(Beiseitelegen());
         return;
     }
     const Spielstand gesichert = Spiel;
@@ -82,6 +112,7 @@ void SicherungAnbieten() {
             QStringLiteral("Kaufrado"))) {
         // cppcheck-suppress selfAssignment ; it takes a copy of the running game for the game itself
         Spiel = gesichert;
+        Fortgesetzt = true;
         GeladenesSpielBeginnen(Sicherungsdatei());
         Geschrieben = SpielstandZeilen();
     } else {
@@ -91,10 +122,12 @@ void SicherungAnbieten() {
 
 void SicherungEntfernen() {
     Beendet = true;
-    if (An) Entfernen();
+    if (An && Gebrochen.isEmpty()) Entfernen();
 }
 
 void SicherungVergessen() {
     Beendet = false;
     Geschrieben.clear();
+    Gebrochen.clear();
+    Fortgesetzt = false;
 }

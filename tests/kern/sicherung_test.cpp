@@ -4,6 +4,7 @@
 
 #include "persistence/Textdatei.h"
 #include "shell/Befehle.h"
+#include "shell/LadenSpeichern.h"
 #include "shell/Sicherung.h"
 
 #include <QDir>
@@ -13,6 +14,10 @@
 namespace {
 const QString Auto = QStringLiteral("Kaufrado.auto");
 const QString Defekt = QStringLiteral("Kaufrado.auto.defekt");
+// The n-th file set aside while older ones are kept.
+QString DefektNummer(int n) {
+    return n == 1 ? Defekt : Defekt + QStringLiteral(".%1").arg(n);
+}
 const QString Frage = QString::fromUtf8(
     "MELDUNG «Kaufrado» Frage JaNein: Das letzte Spiel wurde nicht ordentlich beendet. Möchten Sie es "
     "fortsetzen ?");
@@ -21,7 +26,9 @@ class SicherungTest : public DateiTest {
 protected:
     void SetUp() override {
         DateiTest::SetUp();
-        for (const QString& d : {Auto, Defekt}) {
+        QStringList alte = {Auto};
+        for (int n = 1; n <= 9; ++n) alte << DefektNummer(n);
+        for (const QString& d : alte) {
             QDir(d).removeRecursively();
             QFile::remove(d);
         }
@@ -136,8 +143,8 @@ TEST_F(SicherungTest, FrageBeimStart) {
     }
 }
 
-// A file that is not a sound saved game is set aside without a question, replacing an older one set aside;
-// the game starts new.
+// A file that is not a sound saved game is set aside without a question, and the player is told where; older
+// ones set aside stay as they are, the newest under the next number. The game starts new.
 TEST_F(SicherungTest, BeschaedigteDateiWirdBeiseitegelegt) {
     ErsterKauf();
     const QByteArray gut = Dateiinhalt(Auto);
@@ -162,17 +169,33 @@ TEST_F(SicherungTest, BeschaedigteDateiWirdBeiseitegelegt) {
         {"Ordner", [] { ASSERT_TRUE(QDir().mkdir(Auto)); }},
     };
     ASSERT_TRUE(DateiSchreiben(Defekt, "alt"));
+    int n = 1;
     for (const Fall& fall : faelle) {
         QFile::remove(Auto);
         fall.Anlegen();
         Starten();
+        ++n;
         EXPECT_FALSE(Transkript.contains(Frage)) << fall.Name;
+        EXPECT_TRUE(Transkript.contains(
+            QString::fromUtf8(
+                "MELDUNG «Kaufrado» Ausruf OK: Das zuletzt gesicherte Spiel ließ sich nicht lesen "
+                "und kann nicht fortgesetzt werden. Es bleibt als %1 erhalten.")
+                .arg(DefektNummer(n))))
+            << fall.Name << '\n'
+            << Text(Transkript);
         EXPECT_FALSE(QFileInfo::exists(Auto)) << fall.Name;
-        EXPECT_TRUE(QFileInfo::exists(Defekt)) << fall.Name;
-        EXPECT_NE(Dateiinhalt(Defekt), QByteArray("alt")) << fall.Name;
+        EXPECT_TRUE(QFileInfo::exists(DefektNummer(n))) << fall.Name;
+        EXPECT_FALSE(QFileInfo::exists(DefektNummer(n + 1))) << fall.Name;
+        EXPECT_EQ(Dateiinhalt(Defekt), QByteArray("alt")) << fall.Name;
         EXPECT_EQ(Spiel.Spieler[1].Position, 0) << fall.Name;
-        if (QFileInfo(Defekt).isDir()) QDir(Defekt).removeRecursively();
     }
+    // A name taken by a dangling link is passed over, never written through.
+    ASSERT_TRUE(QFile::link(QStringLiteral("nirgends"), DefektNummer(n + 1)));
+    ASSERT_TRUE(DateiSchreiben(Auto, "kein Spielstand\r\n"));
+    Starten();
+    EXPECT_TRUE(QFileInfo(DefektNummer(n + 1)).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("nirgends")));
+    EXPECT_EQ(Dateiinhalt(DefektNummer(n + 2)), QByteArray("kein Spielstand\r\n"));
 }
 
 // The game ends and a new one begins at once: with every piece on its start place there is nothing to
@@ -247,5 +270,117 @@ TEST_F(SicherungTest, AusgeschaltetUnberuehrt) {
     MenueBefehl(Befehl::Beenden);
     EXPECT_EQ(Dateiinhalt(Auto), QByteArray("kein Spielstand\r\n"));
     EXPECT_FALSE(QFileInfo::exists(Defekt));
+}
+// Before the first throw the money dialog and the shop editor change the game: it is kept and offered at the
+// next start-up. Set back to what a new game with these seats begins with, the file goes again.
+TEST_F(SicherungTest, VorDemErstenWurfGesichert) {
+    struct Fall {
+        const char* Name;
+        std::function<void()> Aendern;
+        std::function<void()> Zuruecksetzen;
+    };
+    auto geld = [this](const char* t) {
+        Plattform.Dialoge[QStringLiteral("GeldDialog")].push_back(
+            {QStringLiteral("OK"), QString::fromLatin1(t), QStringLiteral("30000"), QStringLiteral("30000"),
+             QStringLiteral("30000")});
+        Rechtsklick(39);
+    };
+    auto editor = [this](const char* besitzer) {
+        Plattform.Dialoge[QStringLiteral("GeschaeftStatusDialog")].push_back(
+            {QStringLiteral("OK"), QString::fromLatin1(besitzer), QStringLiteral("0")});
+        Rechtsklick(4);
+    };
+    const std::vector<Fall> faelle = {
+        {"Gelddialog", [&] { geld("12345"); }, [&] { geld("30000"); }},
+        // The owner's credit stays when the editor takes the shop back; only without it is the game new
+        // again.
+        {"Editor", [&] { editor("1"); },
+         [&] {
+             editor("0");
+             Spiel.Spieler[1].Limit = 0;
+             Doppelklick(12);
+         }},
+    };
+    for (const Fall& fall : faelle) {
+        fall.Aendern();
+        ASSERT_EQ(Spiel.Spieler[1].Position, 0) << fall.Name;
+        const QStringList gespielt = SpielstandZeilen();
+        EXPECT_EQ(Text(Gesichert()), Text(gespielt)) << fall.Name;
+        Plattform.Antworten = {true};
+        Starten();
+        EXPECT_TRUE(Transkript.contains(Frage)) << fall.Name;
+        EXPECT_EQ(Text(SpielstandZeilen()), Text(gespielt)) << fall.Name;
+        fall.Zuruecksetzen();
+        EXPECT_FALSE(QFileInfo::exists(Auto)) << fall.Name;
+        EXPECT_TRUE(Plattform.Antworten.empty()) << fall.Name;
+    }
+}
+
+// A saved game named on the command line after the resume question: the continued game is saved nowhere
+// else, so the menu's question comes first, and No keeps it. A game not continued is replaced at once.
+TEST_F(SicherungTest, BefehlszeileFragtVorDemErsetzen) {
+    Spiel.Jackpot = 777;
+    Spiel.Spieler[2].Position = 5;
+    ASSERT_TRUE(SpielstandSchreiben(QStringLiteral("anderes.ksp")));
+    const QString anderes = QFileInfo(QStringLiteral("anderes.ksp")).absoluteFilePath();
+    Starten();
+    ErsterKauf();
+    const QString abbrechen =
+        QStringLiteral("MELDUNG «Spiel laden» Frage JaNein: Aktuelles Spiel abbrechen ?");
+    struct Fall {
+        bool Fortsetzen;
+        bool Ersetzen;
+        int Jackpot; // 0: the continued game, 777: the named one
+        bool Gefragt;
+    };
+    for (const Fall& fall :
+         {Fall{true, false, 0, true}, Fall{true, true, 777, true}, Fall{false, false, 777, false}}) {
+        Plattform.Antworten = {fall.Fortsetzen};
+        if (fall.Gefragt) Plattform.Antworten.push_back(fall.Ersetzen);
+        Starten();
+        SpielLadenAus(anderes);
+        EXPECT_TRUE(Plattform.Antworten.empty());
+        EXPECT_EQ(Transkript.contains(abbrechen), fall.Gefragt) << Text(Transkript);
+        EXPECT_EQ(Spiel.Jackpot, fall.Jackpot);
+        EXPECT_EQ(Spiel.Feld[4].Besitzer, fall.Jackpot == 0 ? 1 : 0);
+    }
+}
+
+// A command that leaves the game breaking one of its rules: the player is told once, the file keeps the last
+// sound state through later commands and a clean end, and the next start-up offers that state.
+TEST_F(SicherungTest, GebrocheneRegelUeberschreibtNichts) {
+    ErsterKauf();
+    const QByteArray gesund = Dateiinhalt(Auto);
+    Spiel.Feld[4].Aufschlag = 7;
+    Plattform.Dialoge[QStringLiteral("GeldDialog")].push_back({QStringLiteral("OK"), QStringLiteral("1"),
+                                                               QStringLiteral("2"), QStringLiteral("3"),
+                                                               QStringLiteral("4")});
+    Rechtsklick(39);
+    auto meldungen = [this] {
+        return std::count_if(Transkript.begin(), Transkript.end(), [](const QString& z) {
+            return z.startsWith(QString::fromUtf8("MELDUNG «Kaufrado» Ausruf OK: Hoppla")) &&
+                   z.contains(QStringLiteral("(Feld 4: Aufschlag kein Vielfaches von 5 bis 50)"));
+        });
+    };
+    EXPECT_EQ(meldungen(), 1) << Text(Transkript);
+    EXPECT_EQ(GebrocheneRegel(), QStringLiteral("Feld 4: Aufschlag kein Vielfaches von 5 bis 50"));
+    Doppelklick(12);
+    EXPECT_EQ(meldungen(), 1);
+    EXPECT_EQ(Dateiinhalt(Auto), gesund);
+    Plattform.Antworten = {true};
+    MenueBefehl(Befehl::Beenden);
+    EXPECT_TRUE(Plattform.Geschlossen);
+    EXPECT_EQ(Dateiinhalt(Auto), gesund);
+    Plattform.Antworten = {true};
+    Starten();
+    EXPECT_TRUE(GebrocheneRegel().isEmpty());
+    EXPECT_EQ(Spiel.Feld[4].Aufschlag, 0);
+    EXPECT_EQ(Spiel.Spieler[1].Taler, 28500);
+    // Sound again, the game is written as before.
+    Plattform.Dialoge[QStringLiteral("GeldDialog")].push_back({QStringLiteral("OK"), QStringLiteral("1"),
+                                                               QStringLiteral("2"), QStringLiteral("3"),
+                                                               QStringLiteral("4")});
+    Rechtsklick(39);
+    EXPECT_EQ(Text(Gesichert()), Text(SpielstandZeilen()));
 }
 } // namespace

@@ -6,9 +6,11 @@
 #include "model/Spielstand.h"
 #include "persistence/Textdatei.h"
 #include "shell/Befehle.h"
+#include "shell/Sicherung.h"
 #include "skript/SkriptPlattform.h"
 
 #include <QRegularExpression>
+#include <stdexcept>
 
 namespace {
 int Ganzzahl(const QString& wort, int von, int bis) {
@@ -26,6 +28,12 @@ constexpr int MaxTaler = 2147483647;
 bool Flagge01(const QString& wort) {
     return Ganzzahl(wort, 0, 1) == 1;
 }
+
+// A command left the game breaking one of its rules: the script cannot go on, and the runner reports an
+// internal error rather than playing on from a state the game never has.
+struct Regelbruch : std::runtime_error {
+    explicit Regelbruch(const QString& regel) : std::runtime_error(regel.toStdString()) {}
+};
 
 class Skriptlauf {
 public:
@@ -58,6 +66,7 @@ public:
                 continue;
             }
             ZeileAusfuehren(w, zeilen[i]);
+            if (!GebrocheneRegel().isEmpty()) throw Regelbruch(GebrocheneRegel());
         }
     }
 
@@ -345,6 +354,9 @@ int DrehbuchAbspielen(const QStringList& zeilen, const std::function<void(const 
     } catch (const DrehbuchFehler& f) {
         ausgabe(QStringLiteral("FEHLER ") + QString::fromStdString(f.what()));
         return 2;
+    } catch (const Regelbruch& r) {
+        ausgabe(QStringLiteral("FEHLER Regel des Spielstands verletzt: ") + QString::fromStdString(r.what()));
+        return 1;
     }
     return 0;
 }

@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const QStringList zeilen = text.split(QLatin1Char('\n'));
     // The runner keeps the autosave as the game does; the end of the script ends the run cleanly, so that
-    // the next run in the same directory starts without the question.
+    // the next run in the same directory starts without the question. A run that stopped with FEHLER ended
+    // as a crash does: the file stays, to be continued.
     SicherungEinschalten(true);
     try {
         const int status = DrehbuchAbspielen(zeilen, [](const QString& zeile) {
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
             std::fwrite(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), stdout);
             std::fputc('\n', stdout);
         });
-        SicherungEntfernen();
+        if (status == 0) SicherungEntfernen();
         std::fflush(stdout);
         return status;
     } catch (const std::exception& e) {
