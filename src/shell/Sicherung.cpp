@@ -1,10 +1,11 @@
 // Writing, offering and removing the autosave.
 #include "shell/Sicherung.h"
 
+#include "chronik/Chronik.h"
 #include "model/Spielstand.h"
 #include "persistence/Chronikdatei.h"
+#include "persistence/Spielspeicher.h"
 #include "persistence/Spielstanddatei.h"
-#include "persistence/Textdatei.h"
 #include "platform/Port.h"
 #include "shell/LadenSpeichern.h"
 
@@ -15,24 +16,77 @@
 namespace {
 bool An = false;
 bool Beendet = false;
-// What the file holds, or the game as the start-up left it: nothing is written until the game differs.
+// What the store holds, or the game as the start-up left it: nothing is written until the game differs.
 QStringList Geschrieben;
+// The open store, and what it knows it holds of the chronicle.
+Spielspeicher Speicher;
+// The chronicle of the autosave just read, for the game resumed from it; none for an earlier version's file,
+// whose chronicle lies in its ".kvl".
+std::optional<Chronikstand> Fortsetzung;
 
-bool Entfernen() {
-    QFile::remove(ChronikdateiPfad(Sicherungsdatei()));
-    return QFile::remove(Sicherungsdatei());
+// An earlier version's autosave: the 304 lines, the chronicle beside it.
+QString AlteSicherungsdatei() {
+    return QStringLiteral("Kaufrado.auto");
 }
 
-void Beiseitelegen() {
-    QFile::remove(ChronikdateiPfad(Sicherungsdatei()));
-    const QString defekt = Sicherungsdatei() + QStringLiteral(".defekt");
+void AlteEntfernen() {
+    QFile::remove(ChronikdateiPfad(AlteSicherungsdatei()));
+    QFile::remove(AlteSicherungsdatei());
+}
+
+bool SpeicherEntfernen() {
+    Speicher.Schliessen();
+    for (const QString& d : SpielspeicherNebendateien(Sicherungsdatei())) QFile::remove(d);
+    return QFile::remove(Sicherungsdatei()) || !QFileInfo::exists(Sicherungsdatei());
+}
+
+bool Entfernen() {
+    AlteEntfernen();
+    return SpeicherEntfernen();
+}
+
+// The store, or an earlier version's file while there is no store.
+QString Vorgefunden() {
+    const QFileInfo speicher(Sicherungsdatei());
+    if (speicher.exists() || speicher.isSymLink() || !QFileInfo(AlteSicherungsdatei()).exists())
+        return Sicherungsdatei();
+    return AlteSicherungsdatei();
+}
+
+bool GesichertEinlesen(const QString& pfad) {
+    Fortsetzung.reset();
+    if (pfad == AlteSicherungsdatei()) return SpielstandEinlesen(pfad);
+    auto gesichert = SpielspeicherLesen(pfad);
+    if (!gesichert || !SpielstandAusZeilen(gesichert->Zeilen)) return false;
+    Fortsetzung = std::move(gesichert->Chronik);
+    return true;
+}
+
+void GesichertBeginnen(const QString& pfad) {
+    if (Fortsetzung)
+        GeladenesSpielBeginnen(pfad, *std::exchange(Fortsetzung, std::nullopt));
+    else
+        GeladenesSpielBeginnen(pfad);
+}
+
+// With its own files: the log that belongs to the database goes along under the new name.
+void Beiseitelegen(const QString& pfad) {
+    Speicher.Schliessen();
+    if (pfad == AlteSicherungsdatei()) QFile::remove(ChronikdateiPfad(pfad));
+    const QString defekt = pfad + QStringLiteral(".defekt");
     QFile::remove(defekt);
-    QFile::rename(Sicherungsdatei(), defekt);
+    const QStringList neben = SpielspeicherNebendateien(pfad),
+                      nebenDefekt = SpielspeicherNebendateien(defekt);
+    for (qsizetype i = 0; i < neben.size(); ++i) {
+        QFile::remove(nebenDefekt[i]);
+        QFile::rename(neben[i], nebenDefekt[i]);
+    }
+    QFile::rename(pfad, defekt);
 }
 } // namespace
 
 QString Sicherungsdatei() {
-    return QStringLiteral("Kaufrado.auto");
+    return QStringLiteral("Kaufrado.spiel.db");
 }
 
 void SicherungEinschalten(bool an) {
@@ -46,31 +100,37 @@ bool SicherungEingeschaltet() {
 void SicherungSchreiben() {
     if (!An || Beendet) return;
     QStringList zeilen = SpielstandZeilen();
-    if (zeilen == Geschrieben) return;
+    // An entry without money (an undo, the editor) changes the chronicle alone: it is kept as well.
+    if (zeilen == Geschrieben && Speicher.HaeltChronik(Chronik)) return;
     // While every piece waits on its start place no game is under way (a new one after the end of the last,
     // for one): there is nothing to continue after a crash.
     if (std::all_of(Spiel.Spieler.begin(), Spiel.Spieler.end(),
                     [](const Spieler& s) { return s.Position == 0; })) {
-        if (!QFileInfo::exists(Sicherungsdatei()) || Entfernen()) Geschrieben = std::move(zeilen);
+        if (QFileInfo::exists(Vorgefunden()) ? Entfernen() : (Speicher.Schliessen(), true))
+            Geschrieben = std::move(zeilen);
         return;
     }
-    // A file that cannot be written is tried again after the next command; the game goes on regardless.
-    if (!TextdateiSchreiben(Sicherungsdatei(), zeilen)) return;
+    // A store that cannot be written is tried again after the next command; the game goes on regardless.
+    if (!Speicher.Schreiben(Sicherungsdatei(), zeilen, Chronik)) {
+        // A store begun on a full disk holds no game: it would only be set aside at the next start.
+        if (!SpielspeicherLesen(Sicherungsdatei())) SpeicherEntfernen();
+        return;
+    }
     Geschrieben = std::move(zeilen);
-    // The chronicle beside it, so that a resumed game keeps its story.
-    ChronikdateiSchreiben(Sicherungsdatei());
+    // From its first write on the store stands for an earlier version's file resumed.
+    AlteEntfernen();
 }
 
 void SicherungAnbieten() {
     Beendet = false;
     Geschrieben = SpielstandZeilen();
     if (!An) return;
-    const QFileInfo datei(Sicherungsdatei());
+    const QFileInfo datei(Vorgefunden());
     if (!datei.exists() && !datei.isSymLink()) return;
     const Spielstand frisch = Spiel;
     // Only a regular file is read: a pipe would wait for a writer.
-    if (!datei.isFile() || !SpielstandEinlesen(Sicherungsdatei())) {
-        Beiseitelegen();
+    if (!datei.isFile() || !GesichertEinlesen(datei.filePath())) {
+        Beiseitelegen(datei.filePath());
         return;
     }
     const Spielstand gesichert = Spiel;
@@ -82,7 +142,7 @@ void SicherungAnbieten() {
             QStringLiteral("Kaufrado"))) {
         // cppcheck-suppress selfAssignment ; it takes a copy of the running game for the game itself
         Spiel = gesichert;
-        GeladenesSpielBeginnen(Sicherungsdatei());
+        GesichertBeginnen(datei.filePath());
         Geschrieben = SpielstandZeilen();
     } else {
         Entfernen();
@@ -97,4 +157,10 @@ void SicherungEntfernen() {
 void SicherungVergessen() {
     Beendet = false;
     Geschrieben.clear();
+    Speicher.Schliessen();
+    Fortsetzung.reset();
+}
+
+Spielspeicher& SicherungSpeicher() {
+    return Speicher;
 }

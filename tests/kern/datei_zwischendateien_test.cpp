@@ -9,7 +9,6 @@
 #include "persistence/Rangliste.h"
 #include "persistence/Textdatei.h"
 #include "shell/Befehle.h"
-#include "shell/Sicherung.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -91,14 +90,6 @@ TEST_F(ZwischendateiTest, JederSchreiberHinterlaesstNurErkennbareZwischendateien
          [] {
              RanglisteSchreiben();
              return QFileInfo::exists(QStringLiteral("Kaufrado.rng"));
-         }},
-        {"Kaufrado.auto",
-         [] {
-             SicherungEinschalten(true);
-             Spiel.Spieler[1].Position = 5;
-             SicherungSchreiben();
-             SicherungEinschalten(false);
-             return QFileInfo::exists(QStringLiteral("Kaufrado.auto"));
          }},
     };
     for (const Schreiber& s : schreiber) {
