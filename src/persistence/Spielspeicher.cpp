@@ -5,6 +5,7 @@
 #include "persistence/Chronikdatei.h"
 
 #include <QByteArray>
+#include <QFileInfo>
 #include <algorithm>
 #include <sqlite3.h>
 #include <string>
@@ -100,8 +101,7 @@ bool Spielspeicher::Oeffnen(const QString& pfad) {
     sqlite3_busy_timeout(Db, 200);
     // The write-ahead log with a sync at every commit: a commit is one append and one fsync, and a kill or a
     // power cut keeps the last commit whole.
-    if (!Ausfuehren(Db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;") || !Ausfuehren(Db, Schema) ||
-        !Ausfuehren(Db, ("PRAGMA application_id=" + std::to_string(Kennung)).c_str())) {
+    if (!Ausfuehren(Db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;")) {
         Schliessen();
         return false;
     }
@@ -138,7 +138,10 @@ bool Spielspeicher::Schreiben(const QString& pfad, const QStringList& zeilen, co
         neueVerlaeufe << ChronikVerlaufZeile(c.Verlauf[i]);
 
     if (!Ausfuehren(Db, "BEGIN IMMEDIATE")) return false;
-    bool ok = true;
+    // The tables and the mark come with the first game, in its transaction: a kill before leaves a
+    // database without tables, which holds nothing (SpielspeicherLeer), never one of ours without a game.
+    bool ok = Gespeichert || (Ausfuehren(Db, Schema) &&
+                              Ausfuehren(Db, ("PRAGMA application_id=" + std::to_string(Kennung)).c_str()));
     {
         Anweisung stand(Db, "INSERT OR REPLACE INTO stand VALUES (1, ?, ?, ?, ?, ?, ?)");
         stand.Text(1, zeilen.join(QLatin1Char('\n')));
@@ -147,7 +150,7 @@ bool Spielspeicher::Schreiben(const QString& pfad, const QStringList& zeilen, co
         stand.Text(4, ChronikAnfangZeile(c.Anfang));
         stand.Zahl(5, static_cast<int64_t>(eintraege));
         stand.Zahl(6, static_cast<int64_t>(c.Verlauf.size()));
-        ok = stand.Fertig();
+        ok = ok && stand.Fertig();
     }
     if (ok && ZwischenStandUndChronik) ZwischenStandUndChronik();
     if (ok && !weiter) ok = Ausfuehren(Db, "DELETE FROM eintrag; DELETE FROM verlauf;");
@@ -220,6 +223,21 @@ std::optional<GesichertesSpiel> SpielspeicherLesen(const QString& pfad) {
     auto g = lesen();
     sqlite3_close(db);
     return g;
+}
+
+bool SpielspeicherLeer(const QString& pfad) {
+    const QFileInfo datei(pfad);
+    if (!datei.isFile()) return false;
+    if (datei.size() == 0) return true;
+    sqlite3* db = nullptr;
+    bool leer = false;
+    if (sqlite3_open_v2(pfad.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW,
+                        nullptr) == SQLITE_OK) {
+        Anweisung tabellen(db, "SELECT count(*) FROM sqlite_master");
+        leer = tabellen.Zeile() && tabellen.SpalteZahl(0) == 0;
+    }
+    sqlite3_close(db);
+    return leer;
 }
 
 QStringList SpielspeicherNebendateien(const QString& pfad) {

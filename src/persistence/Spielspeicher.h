@@ -65,5 +65,8 @@ private:
 
 // The store at pfad, or nothing when it is not one of ours or any record is out of place.
 std::optional<GesichertesSpiel> SpielspeicherLesen(const QString& pfad);
+// A database without tables, or an empty file: what a kill before the store's first commit leaves. It holds
+// no game and is no damage either.
+bool SpielspeicherLeer(const QString& pfad);
 // The store's own files beside the database (its write-ahead log and index), which go with it.
 QStringList SpielspeicherNebendateien(const QString& pfad);

@@ -45,8 +45,10 @@ bool Entfernen() {
     return SpeicherEntfernen();
 }
 
-// The store, or an earlier version's file while there is no store.
+// The store, or an earlier version's file while there is no store. What a kill before the store's first
+// commit left goes without a word.
 QString Vorgefunden() {
+    if (SpielspeicherLeer(Sicherungsdatei())) SpeicherEntfernen();
     const QFileInfo speicher(Sicherungsdatei());
     if (speicher.exists() || speicher.isSymLink() || !QFileInfo(AlteSicherungsdatei()).exists())
         return Sicherungsdatei();

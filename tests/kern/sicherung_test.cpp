@@ -186,7 +186,6 @@ TEST_F(SicherungTest, BeschaedigteDateiWirdBeiseitegelegt) {
     };
     const std::vector<Fall> faelle = {
         {"Text", [] { ASSERT_TRUE(DateiSchreiben(Auto, "kein Spielstand\r\n")); }},
-        {"leer", [] { ASSERT_TRUE(DateiSchreiben(Auto, QByteArray())); }},
         {"fremde Datenbank", [] { Aendern("CREATE TABLE stand(x); PRAGMA application_id=7;"); }},
         {"eine Zeile statt 304",
          [] { Aendern("UPDATE stand SET zeilen = substr(zeilen, 1, instr(zeilen, char(10)) - 1)"); }},
@@ -208,8 +207,8 @@ TEST_F(SicherungTest, BeschaedigteDateiWirdBeiseitegelegt) {
         ErsterKauf();
         SicherungSpeicher().Schliessen();
         ASSERT_TRUE(QFileInfo::exists(Auto));
-        if (QByteArray(fall.Name) == "Text" || QByteArray(fall.Name) == "leer" ||
-            QByteArray(fall.Name) == "Ordner" || QByteArray(fall.Name) == "fremde Datenbank")
+        if (QByteArray(fall.Name) == "Text" || QByteArray(fall.Name) == "Ordner" ||
+            QByteArray(fall.Name) == "fremde Datenbank")
             QFile::remove(Auto);
         fall.Anlegen();
         Starten();
@@ -219,6 +218,23 @@ TEST_F(SicherungTest, BeschaedigteDateiWirdBeiseitegelegt) {
         EXPECT_NE(Dateiinhalt(Defekt), QByteArray("alt")) << fall.Name;
         EXPECT_EQ(Spiel.Spieler[1].Position, 0) << fall.Name;
         if (QFileInfo(Defekt).isDir()) QDir(Defekt).removeRecursively();
+    }
+}
+
+// What a kill before the first commit leaves (an empty file, a database without tables) holds no game and
+// is no damage: no question, nothing set aside, and the file goes.
+TEST_F(SicherungTest, KillVorDemErstenSchreibenHinterlaesstNichts) {
+    const std::vector<std::pair<const char*, std::function<void()>>> faelle = {
+        {"leer", [] { ASSERT_TRUE(DateiSchreiben(Auto, QByteArray())); }},
+        {"ohne Tabellen", [] { Aendern("PRAGMA journal_mode=WAL"); }},
+    };
+    for (const auto& [name, anlegen] : faelle) {
+        anlegen();
+        ASSERT_TRUE(QFileInfo::exists(Auto)) << name;
+        Starten();
+        EXPECT_FALSE(Transkript.contains(Frage)) << name;
+        EXPECT_FALSE(QFileInfo::exists(Auto)) << name;
+        EXPECT_FALSE(QFileInfo::exists(Defekt)) << name;
     }
 }
 
@@ -362,10 +378,14 @@ TEST_F(SicherungTest, KillSchleife) {
             },
             warten);
         ASSERT_FALSE(kind.Rechtzeitig) << "the game stopped before the kill";
+        // A store the kill left behind is always a sound one: it is offered, never set aside.
+        const bool da = QFileInfo::exists(Auto);
         Plattform.Antworten = {true};
         Starten();
         Plattform.Antworten.clear();
-        if (Transkript.contains(Frage)) ++fortgesetzt;
+        ASSERT_EQ(Transkript.contains(Frage), da) << "kill " << k;
+        ASSERT_FALSE(QFileInfo::exists(Defekt)) << "kill " << k;
+        fortgesetzt += da ? 1 : 0;
         Chronikpruefung pruefung;
         const QString fehler = pruefung.Pruefen();
         ASSERT_TRUE(fehler.isEmpty()) << "kill " << k << ": " << fehler.toStdString();
