@@ -17,9 +17,9 @@ bool ChronikdateiSchreiben(const QString& kspPfad);
 // very file: its entries follow the entry of the load that was just made, and its rounds, fortunes and
 // starting balances are the game's again. False leaves the chronicle as it is.
 bool ChronikdateiLesen(const QString& kspPfad);
-// The chronicle of a game just read, its entries from the one that began it, follows the load's entry just
-// made: its rounds, fortunes and starting balances are the game's again.
-void ChronikFortsetzen(Chronikstand gelesen);
+// The chronicle of a game just read (neu), its entries from the one that began it, follows the load's entry
+// just made: its rounds, fortunes and starting balances are the game's again.
+void ChronikFortsetzen(Chronikstand neu);
 
 // The file's records one by one, as the autosave's store keeps them too; a reader refuses a line that is
 // out of place.

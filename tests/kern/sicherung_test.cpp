@@ -331,7 +331,7 @@ TEST_F(SicherungTest, KillZwischenStandUndChronik) {
 // A write costs the same however long the chronicle is: only the entries the command made are added.
 TEST_F(SicherungTest, SchreibenWaechstNichtMitDerChronik) {
     ErsterKauf();
-    const auto messen = [this](std::size_t eintraege) {
+    const auto messen = [](std::size_t eintraege) {
         while (Chronik.Eintraege.size() < eintraege)
             Chronik.Eintraege.push_back({1, 1, Ereignis::Editor, 4, {}, QStringLiteral("Füllung")});
         SicherungSchreiben(); // the filling itself
