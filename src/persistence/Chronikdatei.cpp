@@ -302,6 +302,46 @@ bool ChronikdateiSchreiben(const QString& kspPfad) {
                           (z.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
 }
 
+QString ChronikEintragZeile(const Chronikeintrag& e) {
+    return EintragZeile(e);
+}
+
+std::optional<Chronikeintrag> ChronikEintragLesen(const QString& zeile) {
+    if (!zeile.startsWith(Eintragwort)) return std::nullopt;
+    return EintragLesen(zeile);
+}
+
+QString ChronikVerlaufZeile(const Rundenstand& r) {
+    return VerlaufZeile(r);
+}
+
+std::optional<Rundenstand> ChronikVerlaufLesen(const QString& zeile) {
+    if (!zeile.startsWith(Verlaufwort)) return std::nullopt;
+    return VerlaufLesen(zeile);
+}
+
+QString ChronikAnfangZeile(const Geldaenderung& a) {
+    return AnfangZeile(a);
+}
+
+std::optional<Geldaenderung> ChronikAnfangLesen(const QString& zeile) {
+    return AnfangLesen(zeile);
+}
+
+void ChronikFortsetzen(Chronikstand neu) {
+    // The load's entry, just made, begins the game again; the game's own story follows it, without the
+    // entry that once began it.
+    std::vector<Chronikeintrag>& alt = neu.Eintraege;
+    if (!alt.empty() && (alt.front().Art == Ereignis::Laden || alt.front().Art == Ereignis::NeuesSpiel))
+        alt.erase(alt.begin());
+    Chronik.Eintraege.insert(Chronik.Eintraege.end(), alt.begin(), alt.end());
+    Chronik.Verlauf = std::move(neu.Verlauf);
+    Chronik.Anfang = neu.Anfang;
+    Chronik.Runde = neu.Runde;
+    Chronik.LetzterSitz = neu.LetzterSitz;
+    Chronikansicht().ChronikGeaendert();
+}
+
 bool ChronikdateiLesen(const QString& kspPfad) {
     const auto summe = Pruefsumme(kspPfad);
     if (!summe) return false;
@@ -316,17 +356,7 @@ bool ChronikdateiLesen(const QString& kspPfad) {
         if (z.endsWith(QLatin1Char('\r'))) z.chop(1);
     auto neu = ChronikLesen(zeilen, *summe);
     if (!neu) return false;
-    // The load's entry, just made, begins the game again; the game's own story follows it, without the
-    // entry that once began it.
-    std::vector<Chronikeintrag>& alt = neu->Eintraege;
-    if (!alt.empty() && (alt.front().Art == Ereignis::Laden || alt.front().Art == Ereignis::NeuesSpiel))
-        alt.erase(alt.begin());
-    Chronik.Eintraege.insert(Chronik.Eintraege.end(), alt.begin(), alt.end());
-    Chronik.Verlauf = std::move(neu->Verlauf);
-    Chronik.Anfang = neu->Anfang;
-    Chronik.Runde = neu->Runde;
-    Chronik.LetzterSitz = neu->LetzterSitz;
-    Chronikansicht().ChronikGeaendert();
+    ChronikFortsetzen(std::move(*neu));
     return true;
 }
 

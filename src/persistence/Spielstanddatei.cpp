@@ -134,7 +134,11 @@ bool WieEinNeuesSpiel(const Spielstand& st) {
 
 bool SpielstandEinlesen(const QString& pfad) {
     const auto zeilen = TextdateiLesen(pfad);
-    const auto daten = zeilen ? Lesen(*zeilen) : std::nullopt;
+    return zeilen && SpielstandAusZeilen(*zeilen);
+}
+
+bool SpielstandAusZeilen(const QStringList& zeilen) {
+    const auto daten = Lesen(zeilen);
     if (!daten) return false;
     // The file goes onto a reset copy, judged by the game's own invariants; a damaged file leaves the
     // game as it was.

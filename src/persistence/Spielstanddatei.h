@@ -19,3 +19,5 @@ bool WieEinNeuesSpiel(const Spielstand& st = Spiel);
 // Replaces the running game by the file's when it can be read and holds only values the game has; false,
 // and the game left as it was, otherwise. Shows nothing.
 bool SpielstandEinlesen(const QString& pfad);
+// The same from the 304 lines themselves.
+bool SpielstandAusZeilen(const QStringList& zeilen);

@@ -65,11 +65,23 @@ void GeladenesSpielZeichnen() {
     Rahmen().FensterAuffrischen();
 }
 
-void GeladenesSpielBeginnen(const QString& pfad) {
+namespace {
+void LadenEintragen(const QString& pfad) {
     ChronikBeginnen(Ereignis::Laden,
                     QStringLiteral("Das Spiel %1 ist geladen.")
                         .arg(QStringLiteral("„") + QFileInfo(pfad).fileName() + QStringLiteral("“")));
+}
+} // namespace
+
+void GeladenesSpielBeginnen(const QString& pfad) {
+    LadenEintragen(pfad);
     ChronikdateiLesen(pfad);
+    GeladenesSpielZeichnen();
+}
+
+void GeladenesSpielBeginnen(const QString& pfad, Chronikstand chronik) {
+    LadenEintragen(pfad);
+    ChronikFortsetzen(std::move(chronik));
     GeladenesSpielZeichnen();
 }
 

@@ -1,6 +1,8 @@
 // Commands 101 and 102: the file dialogs, loading with its checks and the redraw after it, saving.
 #pragma once
 
+#include "model/Chronikstand.h"
+
 #include <QString>
 
 // True when the user chose a file, whose path is then in Dateiname; a failing dialog is reported here.
@@ -21,3 +23,5 @@ void SpielstandAufsBrett();
 void GeladenesSpielZeichnen();
 // The chronicle of a game just read begins with its loading; then the redraw.
 void GeladenesSpielBeginnen(const QString& pfad);
+// The same with its chronicle read already (the autosave's store keeps it) instead of the file beside it.
+void GeladenesSpielBeginnen(const QString& pfad, Chronikstand chronik);

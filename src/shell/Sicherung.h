@@ -1,29 +1,36 @@
-// The autosave "Kaufrado.auto": the running game after every command, in the saved games' format, so that a
-// crash or a killed program loses nothing.
+// The autosave: the running game and its chronicle after every command, in one SQLite store
+// (persistence/Spielspeicher.h), so that a crash or a killed program loses nothing.
 #pragma once
 
 #include <QString>
 
-// "Kaufrado.auto" in the working directory.
+class Spielspeicher;
+
+// "Kaufrado.spiel.db" in the working directory. An earlier version's "Kaufrado.auto" with its ".kvl" is
+// still offered at start-up while there is no store; the store's first write replaces it.
 QString Sicherungsdatei();
 
 // The program and the runner keep the autosave; where nobody switches it on, the file is never touched.
 void SicherungEinschalten(bool an);
 bool SicherungEingeschaltet();
 
-// After a command: writes the game, replacing the file whole, when it differs from what the file holds; a
-// game still as a new one begins holds nothing to continue, and the file goes. A game that breaks the rule
-// named in gebrocheneRegel is never written: the file keeps the last sound state, through a clean end too.
+// After a command: writes the game and the chronicle's new entries in one transaction when either differs
+// from what the store holds; a game still as a new one begins holds nothing to continue, and the store goes.
+// A game that breaks the rule named in gebrocheneRegel is never written: the store keeps the last sound
+// state, through a clean end too.
 void SicherungSchreiben(const QString& gebrocheneRegel = {});
 // The rule that the game broke after the last command, empty while it is sound.
 const QString& GebrocheneRegel();
 // Whether this start-up continued the autosave's game, which is then saved nowhere else.
 bool SicherungFortgesetzt();
-// At start-up, once the window exists: a sound file is offered to be continued; a damaged one is set aside
-// under the first free name of "Kaufrado.auto.defekt", "Kaufrado.auto.defekt.2", ..., and the player is told.
+// At start-up, once the window exists: a sound store (or an earlier version's file) is offered to be
+// continued; a damaged one is set aside under the first free name of NAME.defekt, NAME.defekt.2, ..., and the
+// player is told.
 void SicherungAnbieten();
 // A clean end: the file goes (unless it keeps the sound state of a game that broke a rule since), and
 // nothing more is written until the next start-up.
 void SicherungEntfernen();
 // As before the first start-up (the runner's restart).
 void SicherungVergessen();
+// The open store, for the crash tests and the measure of a commit.
+Spielspeicher& SicherungSpeicher();

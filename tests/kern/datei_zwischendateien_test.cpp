@@ -9,7 +9,6 @@
 #include "persistence/Rangliste.h"
 #include "persistence/Textdatei.h"
 #include "shell/Befehle.h"
-#include "shell/Sicherung.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -37,9 +36,10 @@ extern "C" int fsync(int fd) {
     return static_cast<int>(syscall(SYS_fsync, fd));
 }
 
-extern "C" int fdatasync(int fd) {
-    Merken(fd);
-    return static_cast<int>(syscall(SYS_fdatasync, fd));
+// The parameter is named as libc's declaration names it, a name reserved to libc.
+extern "C" int fdatasync(int __fildes) { // NOLINT(bugprone-reserved-identifier)
+    Merken(__fildes);
+    return static_cast<int>(syscall(SYS_fdatasync, __fildes));
 }
 
 namespace {
@@ -91,14 +91,6 @@ TEST_F(ZwischendateiTest, JederSchreiberHinterlaesstNurErkennbareZwischendateien
          [] {
              RanglisteSchreiben();
              return QFileInfo::exists(QStringLiteral("Kaufrado.rng"));
-         }},
-        {"Kaufrado.auto",
-         [] {
-             SicherungEinschalten(true);
-             Spiel.Spieler[1].Position = 5;
-             SicherungSchreiben();
-             SicherungEinschalten(false);
-             return QFileInfo::exists(QStringLiteral("Kaufrado.auto"));
          }},
     };
     for (const Schreiber& s : schreiber) {

@@ -1,7 +1,13 @@
 // The autosave: written after a command that changed the game and only then, offered at start-up, set aside
-// when damaged, removed by a clean end, silent when it cannot be written.
+// when damaged, removed by a clean end, silent when it cannot be written; the game and its chronicle kept
+// together through any kill.
+#include "chronik_pruefung.h"
 #include "datei_hilfen.h"
+#include "kindprozess.h"
 
+#include "persistence/Chronikdatei.h"
+#include "persistence/Spielspeicher.h"
+#include "persistence/Spielstanddatei.h"
 #include "persistence/Textdatei.h"
 #include "shell/Befehle.h"
 #include "shell/LadenSpeichern.h"
@@ -10,10 +16,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <csignal>
+#include <random>
+#include <sqlite3.h>
 
 namespace {
-const QString Auto = QStringLiteral("Kaufrado.auto");
-const QString Defekt = QStringLiteral("Kaufrado.auto.defekt");
+const QString Auto = QStringLiteral("Kaufrado.spiel.db");
+const QString Defekt = QStringLiteral("Kaufrado.spiel.db.defekt");
+const QString Alt = QStringLiteral("Kaufrado.auto");
 // The n-th file set aside while older ones are kept.
 QString DefektNummer(int n) {
     return n == 1 ? Defekt : Defekt + QStringLiteral(".%1").arg(n);
@@ -26,7 +36,7 @@ class SicherungTest : public DateiTest {
 protected:
     void SetUp() override {
         DateiTest::SetUp();
-        QStringList alte = {Auto};
+        QStringList alte = {Auto, Alt, Auto + QStringLiteral("-wal"), Auto + QStringLiteral("-shm")};
         for (int n = 1; n <= 9; ++n) alte << DefektNummer(n);
         for (const QString& d : alte) {
             QDir(d).removeRecursively();
@@ -58,7 +68,38 @@ protected:
         ASSERT_EQ(Spiel.Feld[4].Besitzer, 1);
     }
 
-    static QStringList Gesichert() { return TextdateiLesen(Auto).value_or(QStringList{}); }
+    static QStringList Gesichert() {
+        const auto g = SpielspeicherLesen(Auto);
+        return g ? g->Zeilen : QStringList{};
+    }
+    // The entries of the game under way, as the store must hold them.
+    static std::vector<Chronikeintrag> Eintraege() {
+        return {Chronik.Eintraege.begin() + static_cast<std::ptrdiff_t>(Chronik.Beginn),
+                Chronik.Eintraege.end()};
+    }
+    // An SQL statement run on the store, as a damaged disk or another program would change it.
+    static void Aendern(const char* sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(Auto.toUtf8().constData(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(db);
+    }
+    // A game's entries as a resumed game continues them: the entry that began it gives way to the load's.
+    static std::vector<Chronikeintrag> Fortgesetzt(std::vector<Chronikeintrag> e) {
+        if (!e.empty() && (e.front().Art == Ereignis::Laden || e.front().Art == Ereignis::NeuesSpiel))
+            e.erase(e.begin());
+        return e;
+    }
+    static std::vector<Chronikeintrag> NachDemLaden() {
+        auto e = Eintraege();
+        EXPECT_TRUE(!e.empty() && e.front().Art == Ereignis::Laden);
+        if (!e.empty()) e.erase(e.begin());
+        return e;
+    }
+    static bool TextImVerlauf(const QString& text) {
+        return std::any_of(Chronik.Eintraege.begin(), Chronik.Eintraege.end(),
+                           [&](const Chronikeintrag& e) { return e.Text.contains(text); });
+    }
 };
 
 // The field chosen by the last click is no part of a saved game.
@@ -143,35 +184,40 @@ TEST_F(SicherungTest, FrageBeimStart) {
     }
 }
 
-// A file that is not a sound saved game is set aside without a question, and the player is told where; older
-// ones set aside stay as they are, the newest under the next number. The game starts new.
+// A store that is not a sound one of ours is set aside without a question, and the player is told where;
+// older ones set aside stay as they are, the newest under the next number. The game starts new.
 TEST_F(SicherungTest, BeschaedigteDateiWirdBeiseitegelegt) {
-    ErsterKauf();
-    const QByteArray gut = Dateiinhalt(Auto);
     struct Fall {
         const char* Name;
         std::function<void()> Anlegen;
     };
-    auto zeilen = [&gut](int von, int bis) {
-        QList<QByteArray> z = gut.split('\n');
-        return z.mid(von, bis - von).join('\n') + '\n';
-    };
     const std::vector<Fall> faelle = {
         {"Text", [] { ASSERT_TRUE(DateiSchreiben(Auto, "kein Spielstand\r\n")); }},
-        {"leer", [] { ASSERT_TRUE(DateiSchreiben(Auto, QByteArray())); }},
-        {"303 Zeilen", [&] { ASSERT_TRUE(DateiSchreiben(Auto, zeilen(0, 303))); }},
+        {"fremde Datenbank", [] { Aendern("CREATE TABLE stand(x); PRAGMA application_id=7;"); }},
+        {"eine Zeile statt 304",
+         [] { Aendern("UPDATE stand SET zeilen = substr(zeilen, 1, instr(zeilen, char(10)) - 1)"); }},
         {"AmZug 7",
-         [&] {
-             QList<QByteArray> z = gut.split('\n');
-             z[36] = "7\r";
-             ASSERT_TRUE(DateiSchreiben(Auto, z.join('\n')));
+         [] {
+             QStringList z = SpielstandZeilen();
+             z[36] = QStringLiteral("7");
+             const QString sql = QStringLiteral("UPDATE stand SET zeilen = '%1'").arg(z.join(u'\n'));
+             Aendern(sql.toUtf8().constData());
          }},
+        {"Eintrag fehlt", [] { Aendern("DELETE FROM eintrag WHERE nr = 1"); }},
+        {"Eintrag verstuemmelt", [] { Aendern("UPDATE eintrag SET zeile = 'Eintrag R=1' WHERE nr = 1"); }},
+        {"Runde 0", [] { Aendern("UPDATE stand SET runde = 0"); }},
         {"Ordner", [] { ASSERT_TRUE(QDir().mkdir(Auto)); }},
     };
     ASSERT_TRUE(DateiSchreiben(Defekt, "alt"));
     int n = 1;
     for (const Fall& fall : faelle) {
         QFile::remove(Auto);
+        ErsterKauf();
+        SicherungSpeicher().Schliessen();
+        ASSERT_TRUE(QFileInfo::exists(Auto));
+        if (QByteArray(fall.Name) == "Text" || QByteArray(fall.Name) == "Ordner" ||
+            QByteArray(fall.Name) == "fremde Datenbank")
+            QFile::remove(Auto);
         fall.Anlegen();
         Starten();
         ++n;
@@ -196,6 +242,178 @@ TEST_F(SicherungTest, BeschaedigteDateiWirdBeiseitegelegt) {
     EXPECT_TRUE(QFileInfo(DefektNummer(n + 1)).isSymLink());
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("nirgends")));
     EXPECT_EQ(Dateiinhalt(DefektNummer(n + 2)), QByteArray("kein Spielstand\r\n"));
+}
+
+// What a kill before the first commit leaves (an empty file, a database without tables) holds no game and
+// is no damage: no question, nothing set aside, and the file goes.
+TEST_F(SicherungTest, KillVorDemErstenSchreibenHinterlaesstNichts) {
+    const std::vector<std::pair<const char*, std::function<void()>>> faelle = {
+        {"leer", [] { ASSERT_TRUE(DateiSchreiben(Auto, QByteArray())); }},
+        {"ohne Tabellen", [] { Aendern("PRAGMA journal_mode=WAL"); }},
+    };
+    for (const auto& [name, anlegen] : faelle) {
+        anlegen();
+        ASSERT_TRUE(QFileInfo::exists(Auto)) << name;
+        Starten();
+        EXPECT_FALSE(Transkript.contains(Frage)) << name;
+        EXPECT_FALSE(QFileInfo::exists(Auto)) << name;
+        EXPECT_FALSE(QFileInfo::exists(Defekt)) << name;
+    }
+}
+
+// An earlier version's autosave beside its chronicle is offered as before; the first write after it puts
+// the game into the store, and the old files go.
+TEST_F(SicherungTest, AlteSicherungWirdFortgesetzt) {
+    ErsterKauf();
+    const QStringList gespielt = OhneWahl(ZustandZeilen());
+    const auto eintraege = Eintraege();
+    ASSERT_TRUE(SpielstandSchreiben(Alt));
+    ASSERT_TRUE(ChronikdateiSchreiben(Alt));
+    SicherungSpeicher().Schliessen();
+    QFile::remove(Auto);
+    Plattform.Antworten.push_back(true);
+    Starten();
+    ASSERT_TRUE(Transkript.contains(Frage)) << Text(Transkript);
+    EXPECT_EQ(Text(OhneWahl(ZustandZeilen())), Text(gespielt));
+    EXPECT_EQ(NachDemLaden(), Fortgesetzt(eintraege));
+    Plattform.Zufallszahlen = {2, 3};
+    Plattform.Dialoge[QStringLiteral("KaufDialog")].push_back({QStringLiteral("NichtKaufen")});
+    Beschleuniger(Beschleunigerbefehl::Wuerfeln);
+    EXPECT_FALSE(QFileInfo::exists(Alt));
+    EXPECT_FALSE(QFileInfo::exists(ChronikdateiPfad(Alt)));
+    EXPECT_EQ(Text(Gesichert()), Text(SpielstandZeilen()));
+}
+
+// Entries that move no money and change none of the 304 lines (an editor or money dialog confirmed as it
+// stands, an undo of nothing more) are in the store after their command and come back with the game.
+TEST_F(SicherungTest, EintraegeOhneGeldUeberlebenDenNeustart) {
+    struct Fall {
+        const char* Name;
+        std::function<void()> Befehl;
+        QString Text;
+    };
+    const std::vector<Fall> faelle = {
+        {"Editor",
+         [this] {
+             Plattform.Dialoge[QStringLiteral("GeschaeftStatusDialog")].push_back(
+                 {QStringLiteral("OK"), QStringLiteral("1"), QStringLiteral("0")});
+             Rechtsklick(4);
+         },
+         QStringLiteral("stellt „Gaier-Apotheke“ ein")},
+        {"Geld",
+         [this] {
+             Plattform.Dialoge[QStringLiteral("GeldDialog")].push_back(
+                 {QStringLiteral("OK"), QString::number(Spiel.Spieler[1].Taler),
+                  QString::number(Spiel.Spieler[2].Taler), QString::number(Spiel.Spieler[3].Taler),
+                  QString::number(Spiel.Spieler[4].Taler)});
+             Rechtsklick(39);
+         },
+         QStringLiteral("setzt die Geldbeträge neu fest")},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.Name);
+        ErsterKauf();
+        const QStringList vorher = SpielstandZeilen();
+        fall.Befehl();
+        ASSERT_EQ(Text(SpielstandZeilen()), Text(vorher));
+        ASSERT_TRUE(TextImVerlauf(fall.Text));
+        const auto eintraege = Eintraege();
+        Plattform.Antworten.push_back(true);
+        Starten();
+        EXPECT_EQ(NachDemLaden(), Fortgesetzt(eintraege));
+        Plattform.Antworten.clear();
+        SicherungEntfernen();
+        Starten();
+    }
+}
+
+// A kill inside the command's transaction, after the game's lines and before the chronicle's entries,
+// leaves the store as the command before left it: game and chronicle together.
+TEST_F(SicherungTest, KillZwischenStandUndChronik) {
+    ErsterKauf();
+    const QStringList zeilen = SpielstandZeilen();
+    const auto eintraege = Eintraege();
+    SicherungSpeicher().Schliessen(); // the child opens its own connection
+    const Kindergebnis kind = ImKindprozess(
+        [this] {
+            SicherungSpeicher().ZwischenStandUndChronik = [] { std::raise(SIGKILL); };
+            Plattform.Zufallszahlen = {2, 3};
+            Plattform.Dialoge[QStringLiteral("KaufDialog")].push_back({QStringLiteral("NichtKaufen")});
+            Beschleuniger(Beschleunigerbefehl::Wuerfeln);
+            return true;
+        },
+        std::chrono::seconds(20));
+    ASSERT_TRUE(kind.Rechtzeitig);
+    EXPECT_FALSE(kind.Bestanden) << "the child was not killed inside the write";
+    const auto g = SpielspeicherLesen(Auto);
+    ASSERT_TRUE(g);
+    EXPECT_EQ(Text(g->Zeilen), Text(zeilen));
+    EXPECT_EQ(g->Chronik.Eintraege, eintraege);
+}
+
+// A write costs the same however long the chronicle is: only the entries the command made are added.
+TEST_F(SicherungTest, SchreibenWaechstNichtMitDerChronik) {
+    ErsterKauf();
+    const auto messen = [](std::size_t eintraege) {
+        while (Chronik.Eintraege.size() < eintraege)
+            Chronik.Eintraege.push_back({1, 1, Ereignis::Editor, 4, {}, QStringLiteral("Füllung")});
+        SicherungSchreiben(); // the filling itself
+        std::vector<double> ms;
+        for (int i = 0; i < 15; ++i) {
+            ChronikEintragen(Ereignis::Editor, 4, QStringLiteral("Einer mehr"));
+            const auto t = std::chrono::steady_clock::now();
+            SicherungSchreiben();
+            ms.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count());
+            EXPECT_EQ(SicherungSpeicher().ZuletztAngefuegt(), 1U);
+        }
+        std::sort(ms.begin(), ms.end());
+        return ms[ms.size() / 2];
+    };
+    const double kurz = messen(100);
+    const double lang = messen(20000);
+    EXPECT_LT(lang, 5 * kurz + 2.0) << kurz << " ms bei 100 Einträgen, " << lang << " ms bei 20000";
+    const auto g = SpielspeicherLesen(Auto);
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->Chronik.Eintraege, Eintraege());
+}
+
+// Kills at random moments of a game played on and on: every start after one resumes a game whose chronicle
+// explains its balances. KAUFRADO_KILLS sets the count (a few dozen by default).
+TEST_F(SicherungTest, KillSchleife) {
+    const char* anzahl = std::getenv("KAUFRADO_KILLS");
+    const int kills = anzahl ? std::atoi(anzahl) : 30;
+    std::mt19937_64 rng(2212);
+    int fortgesetzt = 0;
+    for (int k = 0; k < kills; ++k) {
+        SicherungSpeicher().Schliessen();
+        const auto warten = std::chrono::milliseconds(std::uniform_int_distribution<int>(2, 80)(rng));
+        const uint64_t saat = rng();
+        const Kindergebnis kind = ImKindprozess(
+            [this, saat] {
+                std::mt19937_64 zufall(saat);
+                Plattform.Zufallsantworten = &zufall;
+                for (;;) {
+                    if (zufall() % 6 == 0) MenueBefehl(Befehl::Rueckgaengig);
+                    Beschleuniger(Beschleunigerbefehl::Wuerfeln);
+                }
+                return true;
+            },
+            warten);
+        ASSERT_FALSE(kind.Rechtzeitig) << "the game stopped before the kill";
+        // A store the kill left behind is always a sound one: it is offered, never set aside.
+        const bool da = QFileInfo::exists(Auto);
+        Plattform.Antworten = {true};
+        Starten();
+        Plattform.Antworten.clear();
+        ASSERT_EQ(Transkript.contains(Frage), da) << "kill " << k;
+        ASSERT_FALSE(QFileInfo::exists(Defekt)) << "kill " << k;
+        fortgesetzt += da ? 1 : 0;
+        Chronikpruefung pruefung;
+        const QString fehler = pruefung.Pruefen();
+        ASSERT_TRUE(fehler.isEmpty()) << "kill " << k << ": " << fehler.toStdString();
+    }
+    EXPECT_GT(fortgesetzt, kills / 2);
 }
 
 // The game ends and a new one begins at once: with every piece on its start place there is nothing to

@@ -271,7 +271,7 @@ TEST_F(KomfortTest, NachDemAbsturzDasselbeBrett) {
     const QStringList zustand = OhneWahl(ZustandZeilen());
     Loesen(&Zeuge);
     Programm.reset(); // no exit question: the file stays
-    ASSERT_TRUE(QFile::exists(QStringLiteral("Kaufrado.auto")));
+    ASSERT_TRUE(QFile::exists(QStringLiteral("Kaufrado.spiel.db")));
     QStringList fragen;
     Beantworter ja([&fragen](QWidget* w) {
         fragen << w->windowTitle();

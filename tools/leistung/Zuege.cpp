@@ -1,8 +1,10 @@
 // Timing loop of the engine: whole turns of one scripted person and three computer seats, with the autosave
 // off and on, the cost of one autosave, and the cost of one ComputerZugBeginn on a crowded board. A plain
 // program, not a test.
+#include "chronik/Chronik.h"
 #include "computer/Computer.h"
 #include "model/Spielstand.h"
+#include "persistence/Spielspeicher.h"
 #include "shell/Befehle.h"
 #include "shell/Sicherung.h"
 #include "skript/SkriptPlattform.h"
@@ -119,6 +121,36 @@ void EineSicherung(int wiederholungen) {
     SicherungEinschalten(false);
 }
 
+// One command's commit to the autosave's store in the working directory: a change of the game and one new
+// chronicle entry, behind a chronicle of `eintraege` entries.
+void BefehlImSpeicher(std::size_t eintraege, int wiederholungen) {
+    SicherungEinschalten(true);
+    ProgrammStarten(800);
+    HauptfensterErzeugt();
+    Spiel.Spieler[1].Position = 5; // a game under way
+    while (Chronik.Eintraege.size() < eintraege)
+        ChronikEintragen(Ereignis::Editor, 0, 4, QStringLiteral("Ein Eintrag, wie ihn der Editor macht."));
+    SicherungSchreiben(); // the chronicle written whole, once
+    std::vector<double> zeiten;
+    std::size_t angefuegt = 0;
+    for (int w = 0; w < wiederholungen; ++w) {
+        Spiel.Jackpot = w + 1;
+        ChronikEintragen(Ereignis::Editor, 0, 4, QStringLiteral("Noch ein Eintrag."));
+        const auto t0 = Uhr::now();
+        SicherungSchreiben();
+        zeiten.push_back(std::chrono::duration<double, std::milli>(Uhr::now() - t0).count());
+        angefuegt += SicherungSpeicher().ZuletztAngefuegt();
+    }
+    std::sort(zeiten.begin(), zeiten.end());
+    std::printf(
+        "Ein Befehl in den Spielspeicher bei %zu Einträgen (%d mal): Median %.3f ms, 90 %% unter %.3f ms, "
+        "Maximum %.3f ms; %.1f Zeilen der Chronik je Befehl\n",
+        eintraege, wiederholungen, zeiten[zeiten.size() / 2], zeiten[zeiten.size() * 9 / 10], zeiten.back(),
+        static_cast<double>(angefuegt) / wiederholungen);
+    SicherungEntfernen();
+    SicherungEinschalten(false);
+}
+
 // A crowded board: every shop owned, chains complete where the draw gives them, levels on some of them,
 // and every computer with money enough to trade.
 void VollesBrett(std::mt19937_64& rng) {
@@ -164,6 +196,17 @@ void ZugBeginnAufVollemBrett(std::mt19937_64& rng, int bretter, int wiederholung
 } // namespace
 
 int main(int argc, char** argv) {
+    // "--speicher": the store's commit alone, in the working directory as it is (the disk under test).
+    if (argc > 1 && QByteArray(argv[1]) == "--speicher") {
+        QTemporaryDir ordner(QDir::currentPath() + QStringLiteral("/kaufrado-XXXXXX"));
+        if (!ordner.isValid() || !QDir::setCurrent(ordner.path())) return 1;
+        SkriptPlattform plattform;
+        AllesAnschliessen(plattform);
+        for (const std::size_t eintraege : {std::size_t{100}, std::size_t{20000}})
+            BefehlImSpeicher(eintraege, 500);
+        AllesTrennen();
+        return 0;
+    }
     const double sekunden = argc > 1 ? std::atof(argv[1]) : 5.0;
     // The game writes its ranking list (with a sync to disk) at every game's end and reads its settings in
     // the working directory; a memory file system keeps the disk's speed out of the figures where there is

@@ -44,7 +44,7 @@ import -window "$fenster" "$bilder/vor_dem_absturz.png"
 brett "$bilder/brett_vorher.png"
 kill -9 "$pid"
 wait "$pid" 2>/dev/null || true
-test -f "$ordner/Kaufrado.auto" || { echo "kein Kaufrado.auto nach dem Absturz" >&2; exit 1; }
+test -f "$ordner/Kaufrado.spiel.db" || { echo "kein Kaufrado.spiel.db nach dem Absturz" >&2; exit 1; }
 
 starten
 frage=$(xdotool search --onlyvisible --name '^Kaufrado$' | head -n 1 || true)
