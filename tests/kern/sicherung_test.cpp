@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <csignal>
+#include <optional>
 #include <random>
 #include <sqlite3.h>
 
@@ -414,6 +415,75 @@ TEST_F(SicherungTest, KillSchleife) {
         ASSERT_TRUE(fehler.isEmpty()) << "kill " << k << ": " << fehler.toStdString();
     }
     EXPECT_GT(fortgesetzt, kills / 2);
+}
+
+// What a restart or a load must give back: the saved lines, and the game's chronicle without the entry that
+// began it (a restart or a load begins it with its own entry).
+struct Fahrtstand {
+    QStringList Zeilen = SpielstandZeilen();
+    QStringList Eintraege = Geschichte();
+    std::vector<Rundenstand> Verlauf = Chronik.Verlauf;
+    int Runde = Chronik.Runde;
+    static QStringList Geschichte() {
+        QStringList z;
+        for (std::size_t i = Chronik.Beginn; i < Chronik.Eintraege.size(); ++i) {
+            const Chronikeintrag& e = Chronik.Eintraege[i];
+            if (i == Chronik.Beginn && (e.Art == Ereignis::Laden || e.Art == Ereignis::NeuesSpiel)) continue;
+            z << ChronikZeile(e);
+        }
+        return z;
+    }
+};
+
+void ErwarteGleich(const Fahrtstand& ist, const Fahrtstand& soll, const char* wo, int schritt) {
+    EXPECT_EQ(Text(OhneWahl(ist.Zeilen)), Text(OhneWahl(soll.Zeilen))) << wo << " " << schritt;
+    EXPECT_EQ(Text(ist.Eintraege), Text(soll.Eintraege)) << wo << " " << schritt;
+    EXPECT_TRUE(ist.Verlauf == soll.Verlauf) << wo << " " << schritt;
+    EXPECT_EQ(ist.Runde, soll.Runde) << wo << " " << schritt;
+}
+
+// The random driver: throws with random answers, undo, saves, loads and restarts in a seeded order; after
+// every restart and every load the game and its chronicle are exactly what they were.
+TEST_F(SicherungTest, ZufallsfahrtMitNeustartsUndLaden) {
+    std::mt19937_64 rng(3012);
+    Plattform.Zufallsantworten = &rng;
+    const QString datei = QStringLiteral("fahrt.ksp");
+    std::optional<Fahrtstand> gespeichert;
+    int neustarts = 0, geladen = 0;
+    for (int schritt = 0; schritt < 300 && !HasFailure(); ++schritt) {
+        const uint64_t wahl = rng() % 12;
+        if (wahl < 7) {
+            Beschleuniger(Beschleunigerbefehl::Wuerfeln);
+        } else if (wahl == 7) {
+            MenueBefehl(Befehl::Rueckgaengig);
+        } else if (wahl == 8) {
+            Plattform.Dialoge[QStringLiteral("DateiDialog")] = {{QStringLiteral("Datei"), datei}};
+            MenueBefehl(Befehl::SpielSpeichern);
+            gespeichert = Fahrtstand{};
+        } else if (wahl == 9 && gespeichert) {
+            Plattform.Dialoge[QStringLiteral("DateiDialog")] = {{QStringLiteral("Datei"), datei}};
+            Plattform.Antworten = {true};
+            MenueBefehl(Befehl::SpielLaden);
+            Plattform.Antworten.clear();
+            ErwarteGleich(Fahrtstand{}, *gespeichert, "geladen", schritt);
+            ++geladen;
+        } else {
+            const bool da = QFileInfo::exists(Auto);
+            const Fahrtstand vorher;
+            Plattform.Antworten = {true};
+            Plattform.Zufallsantworten = nullptr;
+            Starten();
+            Plattform.Zufallsantworten = &rng;
+            Plattform.Antworten.clear();
+            ASSERT_EQ(Transkript.contains(Frage), da) << schritt;
+            if (da) {
+                ErwarteGleich(Fahrtstand{}, vorher, "neu gestartet", schritt);
+                ++neustarts;
+            }
+        }
+    }
+    EXPECT_GT(neustarts, 5);
+    EXPECT_GT(geladen, 5);
 }
 
 // The game ends and a new one begins at once: with every piece on its start place there is nothing to
