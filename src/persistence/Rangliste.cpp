@@ -87,11 +87,10 @@ std::optional<Reihe<RangEintrag, RangPlaetze>> ListeLesen() {
     if (!bytes || bytes->size() != Dateigroesse) return std::nullopt;
     Reihe<RangEintrag, RangPlaetze> liste;
     for (int k = 1; k <= RangPlaetze; ++k) {
-        const QByteArray satz = bytes->mid(qsizetype{k - 1} * RangEintragGroesse, RangEintragGroesse);
-        // Every written record has a time of five characters: a record of zeros was never written, it is
-        // what a crash or a broken disk leaves in place of the list.
-        if (satz.count('\0') == satz.size()) return std::nullopt;
-        const auto e = SatzLesen(satz);
+        const auto e = SatzLesen(bytes->mid(qsizetype{k - 1} * RangEintragGroesse, RangEintragGroesse));
+        // Every written record has a time of five characters: one that would be written as zeros was never
+        // written, it is what a crash or a broken disk leaves in place of the list.
+        if (e && SatzBytes(*e).count('\0') == RangEintragGroesse) return std::nullopt;
         // The list is kept sorted; a file out of order is as damaged as one cut short.
         if (!e || (k > 1 && e->Vermoegen > liste[k - 1].Vermoegen)) return std::nullopt;
         liste[k] = *e;
