@@ -50,6 +50,17 @@ void DoppelklickAuf(Hauptfenster& fenster, int f) {
     QTest::mouseDClick(fenster.Flaeche(), Qt::LeftButton, {},
                        QPoint(Skaliert(p.x + 20) + 10, Skaliert(p.y + 20) + 10));
 }
+// Seat 3 on vacation, seat 4 out of the game, seat 2 on turn, as the board shows them.
+void UrlaubUndVerlierer() {
+    Spiel.AmZug = 3;
+    UrlaubAntreten(false);
+    Spiel.AmZug = 4;
+    Ausscheiden(Grund::Miete);
+    ASSERT_TRUE(Spiel.Spieler[4].Verloren);
+    Spiel.AmZug = 2;
+    Brett().AmZugAnzeigen();
+    Brett().StatusAnzeigen();
+}
 } // namespace
 
 class Brettpixel : public FensterTest, public testing::WithParamInterface<QSize> {};
@@ -85,14 +96,7 @@ TEST_P(Brettpixel, ZoomEinsGleichtDenReferenzbildern) {
     }
     Spiel.Spieler[1].Taler = 12345;
     Spiel.Spieler[1].Limit = 4200;
-    Spiel.AmZug = 3;
-    UrlaubAntreten(false);
-    Spiel.AmZug = 4;
-    Ausscheiden(Grund::Miete);
-    ASSERT_TRUE(Spiel.Spieler[4].Verloren);
-    Spiel.AmZug = 2;
-    Brett().AmZugAnzeigen();
-    Brett().StatusAnzeigen();
+    UrlaubUndVerlierer();
     const Tempo tempo = AktuellesTempo();
     TempoSetzen(Tempo::Sofort);
     Brett().WuerfelZeigen(3, 5);
@@ -135,14 +139,7 @@ TEST_F(FensterTest, AngeschlosseneAnsichtZeigtDenSpielstand) {
     AusbauSetzen(4, 2);
     Brett().AusbauAnzeigen(2, 4);
     for (int f : {9, 6, 29, 17, 17}) DoppelklickAuf(F(), f);
-    Spiel.AmZug = 3;
-    UrlaubAntreten(false);
-    Spiel.AmZug = 4;
-    Ausscheiden(Grund::Miete);
-    ASSERT_TRUE(Spiel.Spieler[4].Verloren);
-    Spiel.AmZug = 2;
-    Brett().AmZugAnzeigen();
-    Brett().StatusAnzeigen();
+    UrlaubUndVerlierer();
     ASSERT_TRUE(Spiel.Feld[6].Markiert && Spiel.Feld[9].Besitzer == 0);
 
     TempoSetzen(tempo);
