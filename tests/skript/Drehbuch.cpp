@@ -37,8 +37,10 @@ struct Regelbruch : std::runtime_error {
 
 class Skriptlauf {
 public:
-    explicit Skriptlauf(const std::function<void(const QString&)>& ausgabe) {
+    Skriptlauf(const std::function<void(const QString&)>& ausgabe,
+               const std::function<void(const QString&)>& spur) {
         Plattform.Ausgabe = ausgabe;
+        Plattform.Spur = spur;
         AllesAnschliessen(Plattform);
         // The strong computer thinks on its own dice, the same in every run of a script.
         VorausschauSaeen(StarkeSaat);
@@ -65,6 +67,8 @@ public:
                 i = DateiAnlegen(zeilen, i);
                 continue;
             }
+            if (Plattform.Spur)
+                Plattform.Spur(QStringLiteral("ZEILE %1 AMZUG %2").arg(i + 1).arg(Spiel.AmZug));
             ZeileAusfuehren(w, zeilen[i]);
             if (!GebrocheneRegel().isEmpty()) throw Regelbruch(GebrocheneRegel());
         }
@@ -348,9 +352,10 @@ QStringList ZustandZeilen() {
     return z;
 }
 
-int DrehbuchAbspielen(const QStringList& zeilen, const std::function<void(const QString&)>& ausgabe) {
+int DrehbuchAbspielen(const QStringList& zeilen, const std::function<void(const QString&)>& ausgabe,
+                      const std::function<void(const QString&)>& spur) {
     try {
-        Skriptlauf(ausgabe).Abspielen(zeilen);
+        Skriptlauf(ausgabe, spur).Abspielen(zeilen);
     } catch (const DrehbuchFehler& f) {
         ausgabe(QStringLiteral("FEHLER ") + QString::fromStdString(f.what()));
         return 2;

@@ -8,7 +8,10 @@
 // Plays the script's lines; every transcript line goes to ausgabe. Returns the runner's exit status:
 // 0 played to its end, 2 malformed or input missing, 1 a command left the game breaking one of its rules (the
 // last line then starts with FEHLER).
-int DrehbuchAbspielen(const QStringList& zeilen, const std::function<void(const QString&)>& ausgabe);
+// spur, when given, hears of each line before it runs ("ZEILE N AMZUG P") and of each queued answer taken
+// ("ANTWORT P", "DIALOG NAME P": P the seat it answered, 0 for everybody).
+int DrehbuchAbspielen(const QStringList& zeilen, const std::function<void(const QString&)>& ausgabe,
+                      const std::function<void(const QString&)>& spur = {});
 
 // The lines of a `zeige`.
 QStringList ZustandZeilen();

@@ -1,6 +1,7 @@
 // Queued answers, random answers and transcript lines.
 #include "skript/SkriptPlattform.h"
 
+#include "model/Spielstand.h"
 #include "model/Zufallsquelle.h"
 #include "platform/Steuerelemente.h"
 #include <cstdint>
@@ -54,7 +55,7 @@ void SkriptPlattform::Angezeigt() const {
     if (NachAnzeige) NachAnzeige();
 }
 
-Antwort SkriptPlattform::Meldung(Adressat, const QString& text, const QString& titel, Symbol symbol,
+Antwort SkriptPlattform::Meldung(Adressat an, const QString& text, const QString& titel, Symbol symbol,
                                  Knoepfe knoepfe, Besitzerfenster) {
     const bool janein = knoepfe == Knoepfe::JaNein;
     Zeile(QStringLiteral("MELDUNG «%1» %2 %3: %4")
@@ -65,6 +66,7 @@ Antwort SkriptPlattform::Meldung(Adressat, const QString& text, const QString& t
     if (!Antworten.empty()) {
         ja = Antworten.front();
         Antworten.pop_front();
+        Verbraucht(QStringLiteral("ANTWORT"), an.Sitz);
     } else if (Zufallsantworten) {
         ja = Wuerfeln(1) == 1;
     } else {
@@ -108,20 +110,25 @@ void SkriptPlattform::HilfeZeigen(Adressat) {
     Zeile(QStringLiteral("HILFE"));
 }
 
-std::optional<QStringList> SkriptPlattform::Bedienung(const QString& dialog) {
+void SkriptPlattform::Verbraucht(const QString& was, int sitz) const {
+    if (Spur) Spur(QStringLiteral("%1 %2").arg(was).arg(sitz));
+}
+
+std::optional<QStringList> SkriptPlattform::Bedienung(const QString& dialog, Adressat an) {
     auto it = Dialoge.find(dialog);
     if (it == Dialoge.end() || it->second.empty()) return std::nullopt;
     QStringList w = it->second.front();
     it->second.pop_front();
+    Verbraucht(QStringLiteral("DIALOG ") + dialog, an.Sitz);
     return w;
 }
 
-QStringList SkriptPlattform::BedienungOderFehler(const QString& dialog) {
-    if (auto w = Bedienung(dialog)) return *w;
+QStringList SkriptPlattform::BedienungOderFehler(const QString& dialog, Adressat an) {
+    if (auto w = Bedienung(dialog, an)) return *w;
     throw DrehbuchFehler(QStringLiteral("keine Bedienung für %1 vorgegeben").arg(dialog));
 }
 
-KaufWahl SkriptPlattform::KaufDialog(Adressat, const KaufDialogDaten& d,
+KaufWahl SkriptPlattform::KaufDialog(Adressat an, const KaufDialogDaten& d,
                                      const std::function<void()>& genaueres) {
     Zeile(DialogZeile(QStringLiteral("KaufDialog"))
               .Feld(Id(Steuerelement::Name), d.Name)
@@ -134,7 +141,7 @@ KaufWahl SkriptPlattform::KaufDialog(Adressat, const KaufDialogDaten& d,
         const int w = Wuerfeln(5);
         return w <= 2 ? KaufWahl::Kaufen : w <= 4 ? KaufWahl::NichtKaufen : KaufWahl::Abbrechen;
     }
-    for (const QString& wort : BedienungOderFehler(QStringLiteral("KaufDialog"))) {
+    for (const QString& wort : BedienungOderFehler(QStringLiteral("KaufDialog"), an)) {
         if (wort == QStringLiteral("Genaueres"))
             genaueres();
         else if (wort == QStringLiteral("Kaufen"))
@@ -149,7 +156,7 @@ KaufWahl SkriptPlattform::KaufDialog(Adressat, const KaufDialogDaten& d,
     throw DrehbuchFehler(QStringLiteral("KaufDialog bleibt offen: kein Knopf vorgegeben"));
 }
 
-void SkriptPlattform::MietDialog(Adressat, const MietDialogDaten& d, const std::function<void()>& zahlen) {
+void SkriptPlattform::MietDialog(Adressat an, const MietDialogDaten& d, const std::function<void()>& zahlen) {
     Zeile(DialogZeile(QStringLiteral("MietDialog"))
               .Feld(Id(Steuerelement::Name), d.Name)
               .Feld(Id(Steuerelement::Art), d.Art)
@@ -161,7 +168,7 @@ void SkriptPlattform::MietDialog(Adressat, const MietDialogDaten& d, const std::
         zahlen();
         return;
     }
-    for (const QString& wort : BedienungOderFehler(QStringLiteral("MietDialog"))) {
+    for (const QString& wort : BedienungOderFehler(QStringLiteral("MietDialog"), an)) {
         if (wort == QStringLiteral("Zahlen")) {
             zahlen();
             return;
@@ -188,13 +195,14 @@ DialogZeile GeschaeftsZeile(const QString& name, const GeschaeftsDaten& d) {
 }
 } // namespace
 
-void SkriptPlattform::GeschaeftInfoDialog(Adressat, const GeschaeftsDaten& d) {
+void SkriptPlattform::GeschaeftInfoDialog(Adressat an, const GeschaeftsDaten& d) {
     Zeile(GeschaeftsZeile(QStringLiteral("GeschaeftInfoDialog"), d).Text);
-    if (auto w = Bedienung(QStringLiteral("GeschaeftInfoDialog")); w && w->value(0) != QStringLiteral("OK"))
+    if (auto w = Bedienung(QStringLiteral("GeschaeftInfoDialog"), an);
+        w && w->value(0) != QStringLiteral("OK"))
         throw DrehbuchFehler(QStringLiteral("GeschaeftInfoDialog kennt nur «OK»"));
 }
 
-std::optional<StatusWahl> SkriptPlattform::GeschaeftStatusDialog(Adressat, const StatusDialogDaten& d) {
+std::optional<StatusWahl> SkriptPlattform::GeschaeftStatusDialog(Adressat an, const StatusDialogDaten& d) {
     DialogZeile z = GeschaeftsZeile(QStringLiteral("GeschaeftStatusDialog"), d.Werte);
     z.An(Id(Steuerelement::KeinBesitzer), d.Besitzer == 0);
     for (int p = 1; p <= 4; ++p)
@@ -207,14 +215,14 @@ std::optional<StatusWahl> SkriptPlattform::GeschaeftStatusDialog(Adressat, const
         if (Wuerfeln(3) == 0) return std::nullopt;
         return StatusWahl{Wuerfeln(4), Wuerfeln(5)};
     }
-    const QStringList w = BedienungOderFehler(name);
+    const QStringList w = BedienungOderFehler(name, an);
     if (w.value(0) == QStringLiteral("Abbrechen")) return std::nullopt;
     if (w.size() == 3 && w[0] == QStringLiteral("OK") && IstZahl(w[1], 0, 4) && IstZahl(w[2], 0, 5))
         return StatusWahl{w[1].toInt(), w[2].toInt()};
     throw DrehbuchFehler(QStringLiteral("GeschaeftStatusDialog erwartet «OK B S» oder «Abbrechen»"));
 }
 
-std::optional<std::array<QString, 4>> SkriptPlattform::GeldDialog(Adressat, const GeldDialogDaten& d) {
+std::optional<std::array<QString, 4>> SkriptPlattform::GeldDialog(Adressat an, const GeldDialogDaten& d) {
     DialogZeile z(QStringLiteral("GeldDialog"));
     for (int p = 0; p < 4; ++p)
         z.Feld(Id(Steuerelement::GeldRahmen, p), d.Namen[static_cast<std::size_t>(p)]);
@@ -235,16 +243,16 @@ std::optional<std::array<QString, 4>> SkriptPlattform::GeldDialog(Adressat, cons
         }
         return t;
     }
-    const QStringList w = BedienungOderFehler(name);
+    const QStringList w = BedienungOderFehler(name, an);
     if (w.value(0) == QStringLiteral("Abbrechen")) return std::nullopt;
     if (w.size() == 5 && w[0] == QStringLiteral("OK"))
         return std::array<QString, 4>{Getippt(w[1]), Getippt(w[2]), Getippt(w[3]), Getippt(w[4])};
     throw DrehbuchFehler(QStringLiteral("GeldDialog erwartet «OK T1 T2 T3 T4» oder «Abbrechen»"));
 }
 
-void SkriptPlattform::JackpotDialog(Adressat, const QString& inhalt) {
+void SkriptPlattform::JackpotDialog(Adressat an, const QString& inhalt) {
     Zeile(DialogZeile(QStringLiteral("JackpotDialog")).Feld(Id(Steuerelement::Jackpot), inhalt).Text);
-    if (auto w = Bedienung(QStringLiteral("JackpotDialog")); w && w->value(0) != QStringLiteral("OK"))
+    if (auto w = Bedienung(QStringLiteral("JackpotDialog"), an); w && w->value(0) != QStringLiteral("OK"))
         throw DrehbuchFehler(QStringLiteral("JackpotDialog kennt nur «OK»"));
 }
 
@@ -257,7 +265,7 @@ std::optional<QString> TextBedienung(const QString& name, const QStringList& w) 
 }
 } // namespace
 
-std::optional<QString> SkriptPlattform::EinsatzDialog(Adressat, const QString& vorgabe) {
+std::optional<QString> SkriptPlattform::EinsatzDialog(Adressat an, const QString& vorgabe) {
     const QString name = QStringLiteral("EinsatzDialog");
     Zeile(DialogZeile(name).Feld(Id(Steuerelement::Einsatz), vorgabe).Text);
     if (Dialoge[name].empty() && Zufallsantworten) {
@@ -268,10 +276,10 @@ std::optional<QString> SkriptPlattform::EinsatzDialog(Adressat, const QString& v
         if (w == muster.size()) return std::nullopt;
         return muster[w];
     }
-    return TextBedienung(name, BedienungOderFehler(name));
+    return TextBedienung(name, BedienungOderFehler(name, an));
 }
 
-std::optional<QString> SkriptPlattform::AbkaufDialog(Adressat, const QString& feldname,
+std::optional<QString> SkriptPlattform::AbkaufDialog(Adressat an, const QString& feldname,
                                                      const QString& preis) {
     const QString name = QStringLiteral("AbkaufDialog");
     Zeile(
@@ -280,10 +288,10 @@ std::optional<QString> SkriptPlattform::AbkaufDialog(Adressat, const QString& fe
         if (Wuerfeln(4) == 0) return std::nullopt;
         return Wuerfeln(5) == 0 ? QStringLiteral("x1") : QString::number(Wuerfeln(60000) - 1000);
     }
-    return TextBedienung(name, BedienungOderFehler(name));
+    return TextBedienung(name, BedienungOderFehler(name, an));
 }
 
-std::optional<NamenDialogDaten> SkriptPlattform::NamenDialog(Adressat, const NamenDialogDaten& d) {
+std::optional<NamenDialogDaten> SkriptPlattform::NamenDialog(Adressat an, const NamenDialogDaten& d) {
     const QString name = QStringLiteral("NamenDialog");
     DialogZeile z(name);
     for (int p = 0; p < 4; ++p)
@@ -302,7 +310,7 @@ std::optional<NamenDialogDaten> SkriptPlattform::NamenDialog(Adressat, const Nam
         }
         return n;
     }
-    const QStringList w = BedienungOderFehler(name);
+    const QStringList w = BedienungOderFehler(name, an);
     if (w.value(0) == QStringLiteral("Abbrechen")) return std::nullopt;
     if (w.size() == 11 && w[0] == QStringLiteral("OK")) {
         NamenDialogDaten n;
@@ -319,7 +327,7 @@ std::optional<NamenDialogDaten> SkriptPlattform::NamenDialog(Adressat, const Nam
         QStringLiteral("NamenDialog erwartet «OK N1 N2 N3 N4 M2 A2 M3 A3 M4 A4» oder «Abbrechen»"));
 }
 
-void SkriptPlattform::RangDialog(Adressat, const RangDaten& d) {
+void SkriptPlattform::RangDialog(Adressat an, const RangDaten& d) {
     DialogZeile z(QStringLiteral("RangDialog"));
     for (int k = 0; k < 10; ++k) z.Feld(Id(Steuerelement::RangName, k), d[static_cast<std::size_t>(k)].Name);
     for (int k = 0; k < 10; ++k)
@@ -331,11 +339,11 @@ void SkriptPlattform::RangDialog(Adressat, const RangDaten& d) {
     for (int k = 0; k < 10; ++k)
         z.Feld(Id(Steuerelement::RangUhrzeit, k), d[static_cast<std::size_t>(k)].Uhrzeit);
     Zeile(z.Text);
-    if (auto w = Bedienung(QStringLiteral("RangDialog")); w && w->value(0) != QStringLiteral("OK"))
+    if (auto w = Bedienung(QStringLiteral("RangDialog"), an); w && w->value(0) != QStringLiteral("OK"))
         throw DrehbuchFehler(QStringLiteral("RangDialog kennt nur «OK»"));
 }
 
-DateiWahl SkriptPlattform::DateiDialog(Adressat, bool laden, const QString& vorgabe, Dateiart art) {
+DateiWahl SkriptPlattform::DateiDialog(Adressat an, bool laden, const QString& vorgabe, Dateiart art) {
     const QString name = QStringLiteral("DateiDialog");
     // The direction, then the file name field (1152 in the common dialogs) when it opens with a path.
     DialogZeile z(name + (laden ? QStringLiteral(" Laden") : QStringLiteral(" Speichern")));
@@ -346,7 +354,7 @@ DateiWahl SkriptPlattform::DateiDialog(Adressat, bool laden, const QString& vorg
                    ? DateiWahl{}
                    : DateiWahl{DateiErgebnis::Gewaehlt, art == Dateiart::Text ? QStringLiteral("zufall.txt")
                                                                               : QStringLiteral("zufall.ksp")};
-    const QStringList w = BedienungOderFehler(name);
+    const QStringList w = BedienungOderFehler(name, an);
     if (w.value(0) == QStringLiteral("Abbrechen")) return {};
     if (w.value(0) == QStringLiteral("Fehler")) return {DateiErgebnis::Fehler, {}};
     if (w.value(0) == QStringLiteral("Datei") && w.size() >= 2)
@@ -368,7 +376,9 @@ KasinoBefehl SkriptPlattform::BefehlHolen() {
     if (schlange.empty() || schlange.front().isEmpty())
         throw DrehbuchFehler(QStringLiteral("kein Befehl für das Kasino vorgegeben"));
     // One queued line holds the commands in order; each call takes the next word.
+    if (!Kasinozug) Verbraucht(QStringLiteral("DIALOG Kasino"), Spiel.AmZug);
     const QString wort = schlange.front().takeFirst();
+    Kasinozug = !schlange.front().isEmpty();
     if (schlange.front().isEmpty()) schlange.pop_front();
     for (std::size_t i = 0; i < namen.size(); ++i)
         if (namen[i] == wort) return static_cast<KasinoBefehl>(i);

@@ -34,6 +34,9 @@ public:
     std::mt19937_64* Zufallsantworten = nullptr;
     // Called after every redraw of the status panel and of the turn mark.
     std::function<void()> NachAnzeige;
+    // Told of every queued answer taken and whom it answered ("ANTWORT P", "DIALOG NAME P"), so that a
+    // script can be split by seat for the network game.
+    std::function<void(const QString&)> Spur;
 
     Antwort Meldung(Adressat an, const QString& text, const QString& titel, Symbol symbol, Knoepfe knoepfe,
                     Besitzerfenster fenster) override;
@@ -75,8 +78,11 @@ public:
 private:
     void Angezeigt() const;
     // The next queued operation of a dialog; std::nullopt when nothing is queued.
-    std::optional<QStringList> Bedienung(const QString& dialog);
-    QStringList BedienungOderFehler(const QString& dialog);
+    std::optional<QStringList> Bedienung(const QString& dialog, Adressat an);
+    QStringList BedienungOderFehler(const QString& dialog, Adressat an);
+    void Verbraucht(const QString& was, int sitz) const;
+    // A queued casino line is taken word by word: the seat is told once, at its first word.
+    bool Kasinozug = false;
     int Wuerfeln(int n);
 };
 

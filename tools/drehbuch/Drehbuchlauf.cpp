@@ -27,12 +27,21 @@ int main(int argc, char** argv) {
     // the next run in the same directory starts without the question. A run that stopped with FEHLER ended
     // as a crash does: the file stays, to be continued.
     SicherungEinschalten(true);
+    // KAUFRADO_DREHBUCH_SPUR=FILE records who was on turn at each line and whom each answer answered: the
+    // network test splits a script by seat from it.
+    QFile spurdatei(qEnvironmentVariable("KAUFRADO_DREHBUCH_SPUR"));
+    std::function<void(const QString&)> spur;
+    if (!spurdatei.fileName().isEmpty() && spurdatei.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        spur = [&spurdatei](const QString& zeile) { spurdatei.write((zeile + QLatin1Char('\n')).toUtf8()); };
     try {
-        const int status = DrehbuchAbspielen(zeilen, [](const QString& zeile) {
-            const QByteArray utf8 = zeile.toUtf8();
-            std::fwrite(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), stdout);
-            std::fputc('\n', stdout);
-        });
+        const int status = DrehbuchAbspielen(
+            zeilen,
+            [](const QString& zeile) {
+                const QByteArray utf8 = zeile.toUtf8();
+                std::fwrite(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), stdout);
+                std::fputc('\n', stdout);
+            },
+            spur);
         if (status == 0) SicherungEntfernen();
         std::fflush(stdout);
         return status;
