@@ -122,7 +122,7 @@ def Teilen(skript, spur):
         Pruefen(nummer, w)
     for nummer, w, _ in befehle:
         if w[0] != "datei" and nummer not in amzug:
-            raise Ungeeignet(f"das Skript bricht schon lokal vor Zeile {nummer} ab")
+            raise Ungeeignet(f"das Skript bricht schon lokal ab: Zeile {nummer} kommt nicht mehr an die Reihe")
     rechner = Rechnersitze(befehle)
 
     # First the seat of each line; views before the first action of a person go to that person.
