@@ -16,7 +16,9 @@ played over the network as it is.
 A seat counts as a computer when the setup before the first action leaves `setze Automatisch P 1`: the
 runner starts in an empty folder, so no settings file can make a seat a computer, and whatever could
 change it later (loading, the players dialog, a new game) does not qualify. Actions at a computer's turn
-are dropped: over the network the server throws for it by itself.
+are dropped: over the network the server throws for it by itself. An answer goes to the seat that took
+it (one to everybody: to the seat on turn then); `zeige`, `chronik` and `menuezustand` to the person who
+acted last before them (before any person acted: to the first who does).
 """
 
 import os
@@ -159,17 +161,15 @@ def Teilen(skript, spur):
             raise Ungeeignet(f"Zeile {nummer}: «{w[0]}» kennt die Teilung nicht")
         if sitz is not None:
             wohin.append((sitz, nummer, w[0], text))
-    erster = next((s for s, _, was, _ in wohin if was in AKTIONEN), None)
-    if erster is None:
+    if not any(was in AKTIONEN and not NurBeimClient(text.split()) for _, _, was, text in wohin):
         raise Ungeeignet("keine Person handelt")
+    erster = next(s for s, _, was, _ in wohin if was in AKTIONEN)
     sitze, angesehen = {}, []  # angesehen: (seat, command, line number) of each zeige and chronik
     for sitz, nummer, was, text in wohin:
         sitz = erster if sitz == "erster" else sitz
         sitze.setdefault(sitz, []).append(text)
         if was in ("zeige", "chronik"):
             angesehen.append((sitz, was, nummer))
-    if not any(was in AKTIONEN and not NurBeimClient(text.split()) for _, _, was, text in wohin):
-        raise Ungeeignet("keine Person handelt")
     return vorspann, sitze, angesehen
 
 
@@ -193,7 +193,9 @@ def main(argv):
     if len(argv) not in (4, 5):
         print("Aufruf: teilen.py SKRIPT SPUR ZIEL [TRANSKRIPT]", file=sys.stderr)
         return 2
-    lesen = lambda pfad: open(pfad, encoding="utf-8").read().replace("\r\n", "\n")
+    def lesen(pfad):
+        return open(pfad, encoding="utf-8").read().replace("\r\n", "\n")
+
     skript, spur, ziel = lesen(argv[1]), lesen(argv[2]), argv[3]
     try:
         vorspann, sitze, angesehen = Teilen(skript, spur)
