@@ -65,6 +65,16 @@ if [ "$wort" != BEREIT ] || [ -z "${code:-}" ]; then
   exit 1
 fi
 
+# A person's seat that neither acts nor answers still has to be taken once before the game begins: a
+# client with nothing to do takes it and leaves (the server refuses it at a computer's or an empty seat).
+: >"$arbeit/leer.txt"
+for sitz in 1 2 3 4; do
+  if [[ ! " ${sitze[*]} " =~ " $sitz " ]]; then
+    mkdir -p "$arbeit/leer-$sitz"
+    (cd "$arbeit/leer-$sitz" && timeout 60 "$runner" --netz "$url" --code "$code" --sitz "$sitz" "$arbeit/leer.txt") \
+      >"$arbeit/leer-$sitz.txt" 2>&1 || true
+  fi
+done
 declare -A pids
 for sitz in "${sitze[@]}"; do
   mkdir -p "$arbeit/sitz-$sitz"

@@ -327,8 +327,9 @@ void Spielserver::Senden(Adressat an, const QJsonObject& nachricht) {
         if (v.Sitz >= 0 && (an.Sitz == 0 || v.Sitz == an.Sitz)) Schicken(v, nachricht);
 }
 
+// After the end the clients see what the players at one computer see: the board of the next game, which
+// the server does not play; the game as it ended stays in the chronicle and in the server's Abbild.
 void Spielserver::Abgleichen() {
-    if (Endstand) return;
     if (!(Gesendet == Spiel)) {
         Gesendet = Spiel;
         QJsonObject z = Typ("zustand");
@@ -343,7 +344,6 @@ void Spielserver::Abgleichen() {
         QJsonArray neu;
         for (std::size_t i = GesendeteEintraege; i < Chronik.Eintraege.size(); ++i) {
             neu.append(EintragAlsJson(Chronik.Eintraege[i]));
-            // The end of the game: what follows is the next game's start, which a server does not play.
             if (Chronik.Eintraege[i].Art == Ereignis::Spielende && !Vorbei) {
                 Vorbei = true;
                 Endstand = Spiel;
@@ -383,7 +383,7 @@ QJsonObject Spielserver::Stand(const Verbindung& v) const {
     QJsonArray eintraege;
     for (const Chronikeintrag& e : Chronik.Eintraege) eintraege.append(EintragAlsJson(e));
     QJsonObject s = Typ("stand");
-    s[QStringLiteral("spiel")] = SpielAlsJson(Endstand ? *Endstand : Spiel);
+    s[QStringLiteral("spiel")] = SpielAlsJson(Spiel);
     s[QStringLiteral("chronik")] = QJsonObject{{QStringLiteral("fassung"), Chronik.Fassung},
                                                {QStringLiteral("ab"), 0},
                                                {QStringLiteral("eintraege"), eintraege}};
