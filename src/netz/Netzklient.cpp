@@ -15,9 +15,9 @@
 Dialogbild DialogbildAusJson(const QJsonObject& j) {
     Dialogbild d;
     d.Name = j.value(QStringLiteral("name")).toString();
-    for (const QJsonValue& f : j.value(QStringLiteral("felder")).toArray())
+    for (const auto& f : j.value(QStringLiteral("felder")).toArray())
         d.Felder.emplace_back(f.toArray().at(0).toInt(), f.toArray().at(1).toString());
-    for (const QJsonValue& a : j.value(QStringLiteral("an")).toArray()) d.An.push_back(a.toInt());
+    for (const auto& a : j.value(QStringLiteral("an")).toArray()) d.An.push_back(a.toInt());
     return d;
 }
 
@@ -30,7 +30,7 @@ void ChronikAnwenden(Spielkopie& k, const QJsonObject& c) {
         k.Chronik.clear();
     }
     if (ab < k.Chronik.size()) k.Chronik.resize(ab);
-    for (const QJsonValue& e : c.value(QStringLiteral("eintraege")).toArray())
+    for (const auto& e : c.value(QStringLiteral("eintraege")).toArray())
         if (auto eintrag = EintragAusJson(e.toObject())) k.Chronik.push_back(*eintrag);
 }
 } // namespace
@@ -75,7 +75,7 @@ Netzklient::Netzklient(const QUrl& adresse, const QString& code, int sitz, const
     Uhr->start();
     QObject::connect(Pinger.get(), &QTimer::timeout, Kontext.get(), [this, pingMs] {
         if (Sock->state() != QAbstractSocket::ConnectedState) return;
-        if (Uhr->elapsed() - Kontakt > 3 * pingMs)
+        if (Uhr->elapsed() - Kontakt > 3LL * pingMs)
             Sock->abort();
         else
             Sock->ping();

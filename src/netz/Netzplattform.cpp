@@ -40,7 +40,7 @@ int Netzplattform::Empfaenger(Adressat an) const {
     return an.Sitz != 0 ? an.Sitz : Wirt.Befehlsgeber();
 }
 
-void Netzplattform::Mitteilen(Adressat an, QJsonObject nachricht) {
+void Netzplattform::Mitteilen(Adressat an, const QJsonObject& nachricht) {
     Wirt.Abgleichen();
     Wirt.Senden(an, nachricht);
 }

@@ -106,7 +106,7 @@ private:
 
     // Whom a message for an is shown: for everybody, to whoever gave the command, if anyone did.
     int Empfaenger(Adressat an) const;
-    void Mitteilen(Adressat an, QJsonObject nachricht);
+    void Mitteilen(Adressat an, const QJsonObject& nachricht);
     // Asks a dialog of seat an until its words close it; what closes it is turned into the answer by
     // schliesst (true when the words closed it).
     std::optional<QStringList> DialogFragen(Adressat an, const Dialogbild& bild, const QStringList& erlaubt);

@@ -29,8 +29,9 @@ public:
         const QJsonValue v = j.value(QLatin1String(name));
         if (!v.isDouble()) return Schlecht();
         const double d = v.toDouble();
-        if (d != static_cast<double>(static_cast<qint64>(d)) || d < static_cast<double>(von) ||
-            d > static_cast<double>(bis))
+        // The range first: a cast of a value beyond 64 bits is undefined.
+        if (!(d >= static_cast<double>(von) && d <= static_cast<double>(bis)) ||
+            d != static_cast<double>(static_cast<qint64>(d)))
             return Schlecht();
         return static_cast<int>(static_cast<qint64>(d));
     }
@@ -38,7 +39,8 @@ public:
         if (!v.isDouble()) return Schlecht();
         const double d = v.toDouble();
         constexpr double Grenze = 9.0e15; // exact in a double
-        if (d != static_cast<double>(static_cast<qint64>(d)) || d < -Grenze || d > Grenze) return Schlecht();
+        if (!(d >= -Grenze && d <= Grenze) || d != static_cast<double>(static_cast<qint64>(d)))
+            return Schlecht();
         return static_cast<qint64>(d);
     }
     bool Flagge(const QJsonObject& j, const char* name) {
@@ -264,7 +266,7 @@ Lesefehler Fehler(const QString& text) {
 std::optional<qint64> Ganz(const QJsonValue& v, qint64 von, qint64 bis) {
     if (!v.isDouble()) return std::nullopt;
     const double d = v.toDouble();
-    if (d < static_cast<double>(von) || d > static_cast<double>(bis) ||
+    if (!(d >= static_cast<double>(von) && d <= static_cast<double>(bis)) ||
         d != static_cast<double>(static_cast<qint64>(d)))
         return std::nullopt;
     return static_cast<qint64>(d);
@@ -364,7 +366,7 @@ Klientnachricht KlientnachrichtLesen(const QByteArray& utf8) {
         const QJsonValue worte = feld("worte");
         if (!worte.isArray() || worte.toArray().isEmpty() || worte.toArray().size() > MeisteWorte)
             return falsch("worte");
-        for (const QJsonValue& w : worte.toArray()) {
+        for (const auto& w : worte.toArray()) {
             if (!w.isString() || w.toString().size() > LaengsterChat || HatSteuerzeichen(w.toString()))
                 return falsch("worte");
             a.Worte << w.toString();

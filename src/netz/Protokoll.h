@@ -13,13 +13,13 @@
 #include <variant>
 
 constexpr int ProtokollFassung = 1;
-constexpr qsizetype GroessteNachricht = 64 * 1024; // bytes of one client message
-constexpr int LaengsterChat = 200;                 // characters
-constexpr int MeisteWorte = 16;                    // words of one answer
+constexpr qsizetype GroessteNachricht = qsizetype{64} * 1024; // bytes of one client message
+constexpr int LaengsterChat = 200;                            // characters
+constexpr int MeisteWorte = 16;                               // words of one answer
 
 QJsonObject SpielAlsJson(const Spielstand& s);
 // Fills s from j; false (s unchanged) when j is not a game as SpielAlsJson writes it.
-bool SpielAusJson(const QJsonObject& j, Spielstand& s);
+bool SpielAusJson(const QJsonObject& j, Spielstand& ziel);
 
 // The game as the runner's `zeige` prints it: "ZUSTAND ...", four "SPIELER ...", 38 "FELD ..." lines.
 QStringList ZustandZeilenVon(const Spielstand& s);

@@ -297,7 +297,7 @@ void Spielserver::NeueVerbindung() {
 void Spielserver::Pingen() {
     for (auto& [nr, v] : Verbindungen) {
         if (!v.Sock) continue;
-        if (v.Kontakt.elapsed() > 3 * Optionen.PingMs)
+        if (v.Kontakt.elapsed() > 3LL * Optionen.PingMs)
             v.Sock->abort();
         else
             v.Sock->ping();

@@ -13,7 +13,7 @@ namespace {
 // kaufrado-drehbuch --netz ws://HOST:PORT --code CODE --sitz N SKRIPT
 int AlsNetzspieler(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const QStringList a = app.arguments();
+    const QStringList a = QCoreApplication::arguments();
     QString adresse, code, skript;
     int sitz = -1;
     for (qsizetype i = 1; i < a.size(); ++i) {

@@ -37,7 +37,7 @@ void AbbildSchreiben(const Spielserver& server, const QString& datei) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const QStringList a = app.arguments();
+    const QStringList a = QCoreApplication::arguments();
     Serveroptionen o;
     QString sitze, vorspann, abbild;
     bool fortsetzen = false;
@@ -158,10 +158,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "kaufrado-server: erreichbar auch unter %s\n",
                          h.toString().toUtf8().constData());
 
-    server.Fertig = [&server, &abbild, &app] {
+    server.Fertig = [&server, &abbild] {
         AbbildSchreiben(server, abbild);
         SicherungEntfernen();
-        app.quit();
+        QCoreApplication::quit();
     };
     std::signal(SIGTERM, Aufhoeren);
     std::signal(SIGINT, Aufhoeren);
@@ -174,5 +174,5 @@ int main(int argc, char** argv) {
         std::_Exit(0);
     });
     wache.start(100);
-    return app.exec();
+    return QCoreApplication::exec();
 }
