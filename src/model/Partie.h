@@ -40,6 +40,9 @@ struct Partie {
     Schrittstand Schritte;
     QString Dateiname; // the path last chosen in a file dialog, offered by the next one
     Zufallsquelle Zufall;
+    // Seats of players gone from a network game, which the classic computer plays until they are back;
+    // index 1..4. Not the seat's own setting: it is neither saved nor shown as "Automatisch".
+    std::array<bool, 5> Vertreten{};
     bool operator==(const Partie&) const = default;
 };
 

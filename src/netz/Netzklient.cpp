@@ -116,6 +116,13 @@ Netzklient::~Netzklient() {
 void Netzklient::Verbinden() {
     if (Aufgehoert) return;
     Sock->open(Adresse);
+    // A line whose packets vanish would leave the attempt hanging for minutes: it is given up and tried
+    // again after a pause.
+    QTimer::singleShot(5000, Kontext.get(), [this] {
+        if (Sock->state() != QAbstractSocket::ConnectedState &&
+            Sock->state() != QAbstractSocket::UnconnectedState)
+            Sock->abort();
+    });
 }
 
 void Netzklient::Trennen() {

@@ -83,9 +83,8 @@ public:
     int Zufall(int n) override;
     Zeitpunkt Jetzt() override;
 
-    void FigurVersetzen(int, int, int) override { Wirt.Abgleichen(); }
-    void StatusAnzeigen() override { Wirt.Abgleichen(); }
-    void AmZugAnzeigen() override { Wirt.Abgleichen(); }
+    // The clients hear of the game whenever it shows them something, asks, or ends a command; of the
+    // board's own steps only the dice and a new board.
     void WuerfelZeigen(int, int) override { Wirt.Abgleichen(); }
     void SpielfeldNeuZeichnen() override { Wirt.Abgleichen(); }
 

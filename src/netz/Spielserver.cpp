@@ -25,9 +25,12 @@
 #include <QWebSocket>
 #include <QWebSocketServer>
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 Spielserver* Gastgeberserver = nullptr;
+// KAUFRADO_SERVER_SPUR=1: what happens to the connections, on standard error.
+const bool Spur = qEnvironmentVariableIsSet("KAUFRADO_SERVER_SPUR");
 
 // A person at another computer: the person's own dialogs, sent there; when the computer takes the seat over
 // while it waits, the computer answers the same question.
@@ -187,9 +190,7 @@ void Spielserver::SitzeSchreiben() const {
     for (const Platz& p : Plaetze)
         sitze.append(QJsonObject{{QStringLiteral("art"), PlatzartName(p.Art)},
                                  {QStringLiteral("token"), p.Token},
-                                 {QStringLiteral("uebernommen"), p.Uebernommen},
-                                 {QStringLiteral("vorher"), p.Vorher == Staerke::Stark},
-                                 {QStringLiteral("letzteAbsicht"), p.LetzteAbsicht}});
+                                 {QStringLiteral("uebernommen"), p.Uebernommen}});
     const QJsonObject j{{QStringLiteral("code"), Einladung},
                         {QStringLiteral("begonnen"), Begonnen},
                         {QStringLiteral("sitze"), sitze}};
@@ -210,8 +211,7 @@ bool Spielserver::SitzeLesen() {
         pl.Art = PlatzartAusName(s.value(QStringLiteral("art")).toString()).value_or(Platzart::Aus);
         pl.Token = s.value(QStringLiteral("token")).toString();
         pl.Uebernommen = s.value(QStringLiteral("uebernommen")).toBool();
-        pl.Vorher = s.value(QStringLiteral("vorher")).toBool() ? Staerke::Stark : Staerke::Klassisch;
-        pl.LetzteAbsicht = s.value(QStringLiteral("letzteAbsicht")).toInteger(-1);
+        LaufendePartie.Vertreten[static_cast<std::size_t>(p + 1)] = pl.Uebernommen;
         // Every remote player is away until it comes back in.
         if (pl.Art == Platzart::Fern) {
             pl.Weg.start();
@@ -293,17 +293,24 @@ void Spielserver::NeueVerbindung() {
             auto it = Verbindungen.find(nr);
             if (it != Verbindungen.end()) it->second.Kontakt.restart();
         });
-        QObject::connect(s, &QWebSocket::disconnected, Kontext.get(), [this, nr] { Getrennt(nr); });
+        // Later, never inside a loop over the connections that the close happened in.
+        QObject::connect(s, &QWebSocket::disconnected, Kontext.get(),
+                         [this, nr] { QTimer::singleShot(0, Kontext.get(), [this, nr] { Getrennt(nr); }); });
     }
 }
 
 void Spielserver::Pingen() {
+    std::vector<QPointer<QWebSocket>> still;
     for (auto& [nr, v] : Verbindungen) {
         if (!v.Sock) continue;
         if (v.Kontakt.elapsed() > 3LL * Optionen.PingMs)
-            v.Sock->abort();
+            still.push_back(v.Sock);
         else
             v.Sock->ping();
+    }
+    for (const QPointer<QWebSocket>& s : still) {
+        if (Spur) std::fprintf(stderr, "Spur: eine Verbindung schweigt, sie wird getrennt\n");
+        if (s) s->abort();
     }
 }
 
@@ -311,6 +318,9 @@ void Spielserver::Schicken(Verbindung& v, QJsonObject nachricht) {
     if (!v.Sock) return;
     if (nachricht.value(QStringLiteral("typ")).toString() != QStringLiteral("willkommen"))
         nachricht[QStringLiteral("seq")] = ++v.Seq;
+    if (Spur)
+        std::fprintf(stderr, "Spur: an Sitz %d: %s %lld\n", v.Sitz,
+                     nachricht.value(QStringLiteral("typ")).toString().toUtf8().constData(), v.Seq);
     v.Sock->sendTextMessage(QString::fromUtf8(QJsonDocument(nachricht).toJson(QJsonDocument::Compact)));
 }
 
@@ -325,9 +335,13 @@ void Spielserver::Fehler(Verbindung& v, const QString& text, bool schliessen) {
     }
 }
 
+// The message is written once; each connection's number goes in front of it.
 void Spielserver::Senden(Adressat an, const QJsonObject& nachricht) {
-    for (auto& [nr, v] : Verbindungen)
-        if (v.Sitz >= 0 && (an.Sitz == 0 || v.Sitz == an.Sitz)) Schicken(v, nachricht);
+    const QString rumpf = QString::fromUtf8(QJsonDocument(nachricht).toJson(QJsonDocument::Compact)).mid(1);
+    for (auto& [nr, v] : Verbindungen) {
+        if (v.Sitz < 0 || (an.Sitz != 0 && v.Sitz != an.Sitz) || !v.Sock) continue;
+        v.Sock->sendTextMessage(QStringLiteral("{\"seq\":%1,").arg(++v.Seq) + rumpf);
+    }
 }
 
 // After the end the clients see what the players at one computer see: the board of the next game, which
@@ -349,7 +363,6 @@ void Spielserver::Abgleichen() {
             neu.append(EintragAlsJson(Chronik.Eintraege[i]));
             if (Chronik.Eintraege[i].Art == Ereignis::Spielende && !Vorbei) {
                 Vorbei = true;
-                Endstand = Spiel;
             }
         }
         QJsonObject c = Typ("chronik");
@@ -411,12 +424,19 @@ void Spielserver::Empfangen(int nr, const QString& text) {
     if (it == Verbindungen.end()) return;
     Verbindung& v = it->second;
     v.Kontakt.restart();
-    if (!v.Nachrichten.Nehmen()) {
+    const QByteArray utf8 = text.toUtf8();
+    const Klientnachricht n = KlientnachrichtLesen(utf8);
+    // What the game waits for (the answer to the open question, a command of the seat on turn) comes as
+    // fast as the game goes; everything else is limited, so that a flood ends the line.
+    const auto* antwort = std::get_if<Antwortnachricht>(&n);
+    const bool erwartet =
+        v.Sitz > 0 &&
+        ((antwort && Offen && !Offen->Worte && Offen->Id == antwort->Frage && Offen->Sitz == v.Sitz) ||
+         (std::holds_alternative<Absicht>(n) && !v.AbsichtWartet && !Beschaeftigt && v.Sitz == Spiel.AmZug));
+    if (!erwartet && !v.Nachrichten.Nehmen()) {
         Fehler(v, QString::fromUtf8("Zu viele Nachrichten: höchstens 20 je Sekunde."), true);
         return;
     }
-    const QByteArray utf8 = text.toUtf8();
-    const Klientnachricht n = KlientnachrichtLesen(utf8);
     if (const auto* f = std::get_if<Lesefehler>(&n)) {
         // A message over the limit ends the line even for a seat: no client of ours sends one.
         Fehler(v, f->Text, v.Sitz < 0 || utf8.size() > GroessteNachricht);
@@ -431,13 +451,17 @@ void Spielserver::Empfangen(int nr, const QString& text) {
     }
     if (std::holds_alternative<Hallo>(n))
         Fehler(v, QString::fromUtf8("Diese Verbindung hat schon «hallo» gesagt."), false);
-    else if (const auto* a = std::get_if<Absicht>(&n))
+    else if (const auto* a = std::get_if<Absicht>(&n)) {
         // A command waits for answers in an event loop of its own: it must not run inside the socket's
         // delivery, which would deliver nothing more until it returned.
+        v.AbsichtWartet = true;
         QTimer::singleShot(0, Kontext.get(), [this, nr, absicht = *a] {
-            if (Verbindungen.count(nr)) Handeln(nr, absicht);
+            auto w = Verbindungen.find(nr);
+            if (w == Verbindungen.end()) return;
+            w->second.AbsichtWartet = false;
+            Handeln(nr, absicht);
         });
-    else if (const auto* a = std::get_if<Antwortnachricht>(&n))
+    } else if (const auto* a = std::get_if<Antwortnachricht>(&n))
         Beantworten(nr, *a);
     else if (const auto* c = std::get_if<Chatnachricht>(&n))
         Plaudern(nr, c->Text);
@@ -496,6 +520,7 @@ void Spielserver::Begruessen(int nr, const Hallo& h) {
         }
     }
     v.Sitz = p;
+    if (Spur) std::fprintf(stderr, "Spur: Verbindung %d nimmt Sitz %d\n", nr, p);
     QJsonObject w = Typ("willkommen");
     w[QStringLiteral("version")] = ProtokollFassung;
     w[QStringLiteral("sitz")] = p;
@@ -524,6 +549,7 @@ void Spielserver::Getrennt(int nr) {
     auto it = Verbindungen.find(nr);
     if (it == Verbindungen.end()) return;
     const int p = it->second.Sitz;
+    if (Spur) std::fprintf(stderr, "Spur: Verbindung %d (Sitz %d) getrennt\n", nr, p);
     if (it->second.Sock) it->second.Sock->deleteLater();
     Verbindungen.erase(it);
     if (p > 0) {
@@ -563,7 +589,9 @@ std::optional<QStringList> Spielserver::Fragen(int p, QJsonObject frage,
                          {QStringLiteral("name"), Spiel.Spielername[p]}});
     QEventLoop schleife;
     o.Schleife = &schleife;
+    if (Spur) std::fprintf(stderr, "Spur: Frage %lld an Sitz %d\n", o.Id, p);
     schleife.exec();
+    if (Spur) std::fprintf(stderr, "Spur: Frage %lld beantwortet\n", o.Id);
     Offen = vorher;
     if (o.Aufgegeben) return std::nullopt;
     return o.Worte;
@@ -620,9 +648,7 @@ void Spielserver::Uebernehmen(int p) {
     if (pl.Art != Platzart::Fern || pl.Verbindung != 0 || pl.Uebernommen || Vorbei) return;
     pl.Uebernommen = true;
     pl.Zurueck = false;
-    pl.Vorher = Sitzstaerke(p);
-    SitzstaerkeSetzen(p, Staerke::Klassisch);
-    Spiel.Spieler[p].Automatisch = true;
+    LaufendePartie.Vertreten[static_cast<std::size_t>(p)] = true;
     Eintragen(Ereignis::Verbindung, p,
               QString::fromUtf8("%1 ist nicht mehr verbunden – der Computer spielt für %1 weiter.")
                   .arg(Spiel.Spielername[p]));
@@ -643,8 +669,7 @@ void Spielserver::Zurueckgeben(int p) {
     }
     pl.Zurueck = false;
     pl.Uebernommen = false;
-    Spiel.Spieler[p].Automatisch = false;
-    SitzstaerkeSetzen(p, pl.Vorher);
+    LaufendePartie.Vertreten[static_cast<std::size_t>(p)] = false;
     Eintragen(
         Ereignis::Verbindung, p,
         QString::fromUtf8("%1 ist wieder verbunden und spielt selbst weiter.").arg(Spiel.Spielername[p]));
@@ -733,7 +758,6 @@ void Spielserver::Zug(int p, const std::function<void()>& befehl, qint64 id) {
     if (p > 0) {
         Platz& pl = Plaetze[static_cast<std::size_t>(p - 1)];
         pl.LetzteAbsicht = id;
-        SitzeSchreiben();
         if (auto it = Verbindungen.find(pl.Verbindung); it != Verbindungen.end())
             Schicken(it->second,
                      {{QStringLiteral("typ"), QStringLiteral("fertig")}, {QStringLiteral("id"), id}});
@@ -784,13 +808,7 @@ void Spielserver::Leerlauf() {
 }
 
 QStringList Spielserver::Abbild() const {
-    QStringList z;
-    auto zustand = [&z](const Spielstand& s) { z << ZustandZeilenVon(s); };
-    zustand(Spiel);
+    QStringList z = ZustandZeilenVon(Spiel);
     for (const Chronikeintrag& e : Chronik.Eintraege) z << ChronikZeile(e);
-    if (Endstand) {
-        z << QStringLiteral("ENDE");
-        zustand(*Endstand);
-    }
     return z;
 }

@@ -61,8 +61,7 @@ public:
     const QString& Code() const { return Einladung; }
     // Called when the game has ended and every client has left.
     std::function<void()> Fertig;
-    // The game as the runner's `zeige` prints it, and every chronicle entry; after the end also the game as
-    // it ended ("ENDE" and its lines), which the next game's start has replaced.
+    // The game as the runner's `zeige` prints it, and every chronicle entry.
     QStringList Abbild() const;
 
     void Senden(Adressat an, const QJsonObject& nachricht) override;
@@ -84,6 +83,7 @@ private:
         Eimer Nachrichten;
         Eimer Chat{3.0 / 5.0, 3, 3, {}};
         QElapsedTimer Kontakt;
+        bool AbsichtWartet = false; // a command received, not yet run
     };
     struct Platz {
         Platzart Art = Platzart::Aus;
@@ -92,7 +92,6 @@ private:
         QElapsedTimer Weg;  // since the line dropped
         bool Uebernommen = false;
         bool Zurueck = false; // back while a command ran: handed back when it has
-        Staerke Vorher = Staerke::Klassisch;
         qint64 LetzteAbsicht = -1;
         std::unique_ptr<QTimer> Frist;
     };
@@ -129,7 +128,6 @@ private:
     int GesendeteFassung = -1;
     std::size_t GesendeteEintraege = 0;
     QJsonObject LetztesBereit;
-    std::optional<Spielstand> Endstand;
 
     void NeueVerbindung();
     void Empfangen(int nr, const QString& text);

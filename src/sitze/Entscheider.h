@@ -2,6 +2,7 @@
 // finds the decider of a seat at the moment of asking.
 #pragma once
 
+#include "model/Partie.h"
 #include "model/Spielstand.h"
 #include "platform/Plattform.h"
 
@@ -48,7 +49,9 @@ public:
 // What plays a seat: a person, or the computer.
 enum class Sitzart { Person, Rechner };
 inline Sitzart ArtDesSitzes(int p) {
-    return Spiel.Spieler[p].Automatisch ? Sitzart::Rechner : Sitzart::Person;
+    return Spiel.Spieler[p].Automatisch || LaufendePartie.Vertreten[static_cast<std::size_t>(p)]
+               ? Sitzart::Rechner
+               : Sitzart::Person;
 }
 inline bool IstRechner(int p) {
     return ArtDesSitzes(p) == Sitzart::Rechner;

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <map>
 
@@ -71,7 +72,8 @@ private:
     bool Willkommen = false;
     bool DateiBlock = false;
     bool RuheGesehen = false; // the game has waited for a command (or ended) at least once
-    qint64 Absichten = 0;
+    // Numbers from a random start: a client started again is never taken for a repeat of the one before.
+    qint64 Absichten = QRandomGenerator::global()->bounded(1, 1 << 30);
     std::optional<QJsonObject> Unterwegs; // the command sent, not yet done
     std::optional<QString> Ergebnis;      // "fertig" or why not
     qint64 Beantwortet = -1;
