@@ -5,6 +5,7 @@
 set -uo pipefail
 hier=$(dirname -- "$(readlink -f -- "$0")")
 RUNNER=$(readlink -f -- "$1")
+# shellcheck disable=SC2034 # spielen.sh finds the build beside it
 SERVER=$RUNNER
 # shellcheck source=spielen.sh
 . "$hier/spielen.sh"

@@ -106,7 +106,10 @@ beenden() {
     for sitz in 1 2 3; do
         wait "${PID[$sitz]}"
         status=$?
-        [ "$status" = 0 ] || falsch "Client $sitz endet mit Status $status: $(tail -n 1 "$d/c$sitz/ausgabe"* | tr '\n' ' ')"
+        ausgabe=$d/c$sitz/ausgabe.txt
+        [ "$sitz" = 1 ] && ausgabe=$ausgabe1
+        [ "$status" = 0 ] || falsch "Client $sitz endet mit Status $status: $(tail -n 1 "$ausgabe")" \
+            "$(tail -n 1 "$ausgabe.fehler" 2>/dev/null)"
     done
     if ! warte_auf_ende 15 "$SERVER_PID"; then
         kill -TERM "$SERVER_PID" 2>/dev/null
