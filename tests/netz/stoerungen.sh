@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Network games under faults: stoerungen.sh SERVER RUNNER ARBEIT [SZENARIO...]
-#   a  a client killed (kill -9) while a dialog waits for it, started again in its folder, answers it
+#   a  a client killed (kill -9) while the server waits for its answer to a dialog, started again in its
+#      folder (its token), answers the same dialog
 #   b  a client cut off past the server's --warten 3: the computer takes its seat, it comes back
 #   c  the server killed (kill -9) in a game and resumed with --fortsetzen, every client back in
 #   d  a whole game over a link with 200 ± 50 ms delay each way
@@ -82,17 +83,18 @@ client() {
     PID[$1]=$CLIENT_PID
 }
 
-# Client 1 first, alone: until all seats are taken nothing moves, so its first state is the game's start.
-# Then clients 2 and 3. Arguments: the namespaces of clients 1..3, then client 1's script and transcript.
+# All three at once (each names its seat). Seat 1 moves first and its script shows the state before its first
+# throw, so that state is the game's start. Arguments: the namespaces of clients 1..3, then client 1's
+# script and transcript.
 beginnen() {
     client 1 "$1" "$4" "$5"
-    if warte_auf_zeile "$5" '^FELD 38 ' 20 >/dev/null; then
+    client 2 "$2" "$d/c2/skript.txt" "$d/c2/ausgabe.txt"
+    client 3 "$3" "$d/c3/skript.txt" "$d/c3/ausgabe.txt"
+    if warte_auf_zeile "$5" '^FELD 38 ' 60 >/dev/null; then
         erster_stand "$5" >"$d/anfang.txt"
     else
         falsch "Client 1 zeigt keinen ersten Stand"
     fi
-    client 2 "$2" "$d/c2/skript.txt" "$d/c2/ausgabe.txt"
-    client 3 "$3" "$d/c3/skript.txt" "$d/c3/ausgabe.txt"
 }
 
 # Every client to its end with status 0, the server ended (by itself, else by SIGTERM) and its dump
@@ -140,29 +142,36 @@ name_von() { awk -v s="$1" '$1 == "SPIELER" && $2 == s { sub(/.* Name=/, ""); pr
 
 szenario_a() {
     local netz=sa$$ dialog
-    netz_aufbauen "$netz" || return
-    # Seat 1 throws 1 + 2 and lands on a shop for sale; its first client queues no answer.
+    # Client 1 alone behind a slow line: its throw takes a second to reach the server, the question the
+    # server asks in reply another second to come back. Killed in between, the client leaves the server
+    # waiting on that question, unanswered.
+    netz_aufbauen_verzoegert "$netz" 1000 0 || return
+    # Seat 1 throws 1 + 2 and lands on a shop for sale.
     echo "wuerfel 1 2" >"$d/server/vorspann.txt"
     server_an "$netz" --warten 60 --vorspann "$d/server/vorspann.txt" || return
     printf 'zeige\nknopf\n' >"$d/c1/skript.1.txt"
-    beginnen "$netz-k" "$netz-k" "$netz-k" "$d/c1/skript.1.txt" "$d/c1/ausgabe.1.txt"
-    if ! dialog=$(warte_auf_zeile "$d/c1/ausgabe.1.txt" '^DIALOG KaufDialog ' 30); then
-        falsch "Client 1 bekommt keinen KaufDialog"
-        kill -9 "${PID[@]}" "$SERVER_PID" 2>/dev/null
-        return
-    fi
+    beginnen "$netz-k" "$netz-s" "$netz-s" "$d/c1/skript.1.txt" "$d/c1/ausgabe.1.txt"
+    # The throw goes out right after the first state.
+    sleep 1.5
     if kill -9 "${PID[1]}" 2>/dev/null; then
-        hinweis "Client 1 mit kill -9 beendet, während der KaufDialog wartete"
+        hinweis "Client 1 mit kill -9 beendet, während der Server auf seine Antwort wartete"
     else
-        hinweis "Client 1 hatte schon aufgehört: $(tail -n 1 "$d/c1/ausgabe.1.txt")"
+        falsch "Client 1 hatte schon aufgehört: $(tail -n 1 "$d/c1/ausgabe.1.txt")"
     fi
     wait "${PID[1]}" 2>/dev/null
+    if grep -q '^DIALOG ' "$d/c1/ausgabe.1.txt"; then
+        hinweis "Client 1 sah den KaufDialog noch vor dem Ende"
+    fi
     [ -s "$d/c1/Kaufrado.ini" ] || falsch "Client 1 hinterließ keinen Schlüssel (Kaufrado.ini)"
+    # Started again in the same folder, beside the server this time, so that the rest of the game is quick.
     { echo "dialog KaufDialog Kaufen"; cat -- "$d/c1/skript.txt"; } >"$d/c1/skript.2.txt"
-    client 1 "$netz-k" "$d/c1/skript.2.txt" "$d/c1/ausgabe.2.txt"
+    client 1 "$netz-s" "$d/c1/skript.2.txt" "$d/c1/ausgabe.2.txt"
     beenden "$FRIST" "$d/c1/ausgabe.2.txt"
-    grep -qxF -- "$dialog" "$d/c1/ausgabe.2.txt" ||
-        falsch "der neu gestartete Client 1 bekam den KaufDialog nicht wieder: $dialog"
+    # The question still open comes with the state on its return, before the client shows that state and
+    # long before it throws itself.
+    dialog=$(grep -m 1 -E '^(DIALOG|ZUSTAND) ' "$d/c1/ausgabe.2.txt")
+    [[ $dialog == "DIALOG KaufDialog 121=«Gaier-Apotheke» "* ]] ||
+        falsch "der neu gestartete Client 1 bekam als Erstes nicht den wartenden KaufDialog: $dialog"
     # Seat 1's first throw, then (connection entries aside) its purchase of the field it landed on.
     awk '$1 == "CHRONIK" && $4 != "Verbindung" { z[++n] = $0 } n == 2 { exit }
          END { split(z[1], w, " "); split(z[2], k, " ")
