@@ -3,8 +3,8 @@
 # N throws ("knopf"), each after one more queued answer of every kind a seat can be asked, so that the queue
 # never runs dry; a few answers lie ready before the first throw, for a move that asks twice. Purchases and
 # yes/no answers are drawn from SEED, so that games differ. A knopf after the game's end or after the seat
-# is out is refused at once, so N may be generously large. The state is shown first and last, then the whole
-# chronicle.
+# is out is refused at once, so N may be generously large. The state is shown first, every 25 throws with
+# the chronicle's new entries, and last.
 set -euo pipefail
 if [ $# -ne 2 ] || ! [[ $1 =~ ^[0-9]+$ && $2 =~ ^[0-9]+$ ]]; then
     echo "Aufruf: ganzes_spiel.sh SEED N" >&2
@@ -25,9 +25,14 @@ echo zeige
 for _ in 1 2 3 4 5; do
     antworten
 done
-for ((i = 0; i < wuerfe; i++)); do
+for ((i = 1; i <= wuerfe; i++)); do
     antworten
     echo knopf
+    # Now and then the state with the chronicle so far, so that the bookkeeping is checked during the game
+    # too, not only after its end (which starts a new one).
+    if [ $((i % 25)) = 0 ]; then
+        printf 'zeige\nchronik\n'
+    fi
 done
 echo zeige
 echo chronik

@@ -41,6 +41,7 @@ status=$?
 grep -q '^CHRONIK .* Miete .*[1-4]:-' "$d/spiel.txt" || falsch "die Partie hat keine Miete"
 erster_stand "$d/spiel.txt" >"$d/anfang.txt"
 [ "$(wc -l <"$d/anfang.txt")" = 43 ] || falsch "erster Stand hat nicht 43 Zeilen"
+[ "$(grep -c '^ZUSTAND ' "$d/spiel.txt")" -gt 30 ] || falsch "die Partie zeigt ihren Stand nicht zwischendurch"
 
 # Planted faults: one rent paid twice over; a shop's owner changed; an entry lost; the last entry lost.
 miete=$(grep -n -m 1 '^CHRONIK .* Miete .*[1-4]:-' "$d/spiel.txt" | cut -d: -f1)
@@ -57,11 +58,14 @@ for kaputt in feld luecke kuerzer; do
     vergleiche_mit_server "$d/spiel.txt" "$d/$kaputt.txt" 1 >/dev/null && falsch "Vergleich übersieht $kaputt"
 done
 
-# A seat that went out stops early: its chronicle so far must begin the server's, whatever the state.
-sed '/^SPIELER 2 /s/Verloren=0/Verloren=1/' "$d/spiel.txt" >"$d/server.txt"
-vergleiche_mit_server "$d/server.txt" "$d/kuerzer.txt" 2 >/dev/null || falsch "früh ausgeschiedener Sitz gilt als falsch"
-vergleiche_mit_server "$d/server.txt" "$d/luecke.txt" 2 >/dev/null && falsch "Lücke beim ausgeschiedenen Sitz übersehen"
-vergleiche_mit_server "$d/server.txt" "$d/kuerzer.txt" 1 >/dev/null && falsch "kürzere Chronik eines Sitzes im Spiel übersehen"
+# A seat that went out stops early: its chronicle so far, with its going out, must begin the server's.
+aus='CHRONIK R=99 S=2 Ausscheiden «Kunigunde scheidet aus.»'
+{ cat "$d/spiel.txt"; echo "$aus"; echo 'CHRONIK R=99 S=0 Spielende «Das Spiel ist aus.»'; } >"$d/server.txt"
+{ cat "$d/spiel.txt"; echo "$aus"; } >"$d/frueh.txt"
+{ cat "$d/luecke.txt"; echo "$aus"; } >"$d/frueh-luecke.txt"
+vergleiche_mit_server "$d/server.txt" "$d/frueh.txt" 2 >/dev/null || falsch "früh ausgeschiedener Sitz gilt als falsch"
+vergleiche_mit_server "$d/server.txt" "$d/frueh-luecke.txt" 2 >/dev/null && falsch "Lücke beim ausgeschiedenen Sitz übersehen"
+vergleiche_mit_server "$d/server.txt" "$d/frueh.txt" 1 >/dev/null && falsch "kürzere Chronik eines Sitzes im Spiel übersehen"
 
 [ "$fehler" = 0 ] && echo "Prüfungen der Netzszenarien: alles wie erwartet"
 exit "$fehler"

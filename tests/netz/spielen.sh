@@ -90,8 +90,10 @@ erster_stand() {
     awk '/^ZUSTAND / { if (gesehen) exit; gesehen = 1 } gesehen && /^(ZUSTAND|SPIELER|FELD) / { print }' "$1"
 }
 
-# The bookkeeping: the money of all CHRONIK lines of $2 adds up, per seat for Taler and Limit and for the
-# jackpot, to the change from the state in file $1 to the last state of $2. Prints each mismatch.
+# The bookkeeping: at every state that $2 shows after its first, the money of its CHRONIK lines so far adds
+# up, per seat for Taler and Limit and for the jackpot, to the change from the state in file $1. A new game
+# starts the sums again from that same state (a start without money set by a preamble); after a loaded game
+# they cannot be checked up to the next new game. Prints each mismatch.
 buchhaltung() {
     awk '
         function stand(zeile) {
@@ -102,41 +104,49 @@ buchhaltung() {
                 match(zeile, / Limit=-?[0-9]+/); w["L" t[2]] = substr(zeile, RSTART + 7, RLENGTH - 7)
             }
         }
-        FNR == NR { if ($0 ~ /^(ZUSTAND|SPIELER) /) { stand($0); for (k in w) anfang[k] = w[k] } next }
-        /^CHRONIK / {
-            kopf = $0; sub(/«.*/, "", kopf)
-            n = split(kopf, t, " ")
-            for (i = 2; i <= n; i++)
-                if (t[i] ~ /^(L?[1-4]|J):[-+][0-9]+$/) { split(t[i], g, ":"); summe[g[1]] += g[2] }
-        }
-        /^ZUSTAND / { delete w }
-        /^(ZUSTAND|SPIELER) / { stand($0); for (k in w) ende[k] = w[k] }
-        END {
-            split("1 2 3 4 L1 L2 L3 L4 J", wer, " ")
+        # Compares the state read last with the sums, once per state shown.
+        function pruefen(   i, k) {
+            if (!offen || geladen) return
+            offen = 0
             for (i = 1; i <= 9; i++) {
                 k = wer[i]
-                if (!(k in anfang) || !(k in ende)) { print "kein Stand für " k; falsch = 1; continue }
-                if (ende[k] - anfang[k] != summe[k] + 0) {
-                    printf "%s: Stand %d -> %d, Chronik %+d\n", k, anfang[k], ende[k], summe[k]
+                if (!(k in anfang) || !(k in w)) { print "Stand " n ": kein Wert für " k; falsch = 1; continue }
+                if (w[k] - anfang[k] != summe[k] + 0) {
+                    printf "Stand %d (nach %d Einträgen): %s %d -> %d, Chronik %+d\n", n, eintraege, k, anfang[k], w[k], summe[k]
                     falsch = 1
                 }
             }
-            exit falsch
-        }' "$1" "$2"
+        }
+        BEGIN { split("1 2 3 4 L1 L2 L3 L4 J", wer, " ") }
+        FNR == NR { if ($0 ~ /^(ZUSTAND|SPIELER) /) { stand($0); for (k in w) anfang[k] = w[k] } next }
+        # A state is checked once the chronicle lines printed right after it are counted.
+        /^CHRONIK / {
+            eintraege++
+            if ($4 == "NeuesSpiel" || $4 == "Laden") { delete summe; geladen = $4 == "Laden" }
+            kopf = $0; sub(/«.*/, "", kopf)
+            m = split(kopf, t, " ")
+            for (i = 2; i <= m; i++)
+                if (t[i] ~ /^(L?[1-4]|J):[-+][0-9]+$/) { split(t[i], g, ":"); summe[g[1]] += g[2] }
+            next
+        }
+        /^ZUSTAND / { pruefen(); n++; delete w }
+        /^(ZUSTAND|SPIELER) / { stand($0); offen = n > 1 }
+        !/^(ZUSTAND|SPIELER|FELD) / { pruefen() }
+        END { pruefen(); exit falsch }' "$1" "$2"
 }
 
 # vergleiche_mit_server ABBILD AUSGABE SITZ: the client's last state and its chronicle equal the server's.
 # A client whose seat went out before the end stops early (its throws are refused at once); then its
-# chronicle must be the beginning of the server's and the server must show that seat out.
+# chronicle, up to and with that seat's going out, must be the beginning of the server's.
 vergleiche_mit_server() {
     local abbild=$1 ausgabe=$2 sitz=$3 n
     if [ -z "$(letzter_stand "$ausgabe")" ]; then
         echo "$ausgabe: kein Stand"
         return 1
     fi
-    if ! letzter_stand "$ausgabe" | grep -q '^ZUSTAND .* SpielEnde=1 ' &&
-        letzter_stand "$abbild" | grep -q "^SPIELER $sitz .* Verloren=1 "; then
-        n=$(grep -c '^CHRONIK ' "$ausgabe")
+    n=$(grep -c '^CHRONIK ' "$ausgabe")
+    if grep '^CHRONIK ' "$ausgabe" | grep -q "^CHRONIK R=[0-9]* S=$sitz Ausscheiden " &&
+        [ "$n" -lt "$(grep -c '^CHRONIK ' "$abbild")" ]; then
         if ! cmp -s <(grep '^CHRONIK ' "$ausgabe") <(grep '^CHRONIK ' "$abbild" | head -n "$n"); then
             echo "$ausgabe: Chronik des ausgeschiedenen Sitzes $sitz ist nicht der Anfang der des Servers"
             diff <(grep '^CHRONIK ' "$ausgabe") <(grep '^CHRONIK ' "$abbild" | head -n "$n") | head -n 10
