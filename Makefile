@@ -2,7 +2,7 @@
 BUILD ?= build
 # CI sets WERROR=ON; a player's build stays OFF, so that a newer compiler's new warning never stops `make run`.
 WERROR ?= OFF
-PAKETE := cmake g++ make qt6-base-dev libsqlite3-dev qt6-charts-dev qt6-multimedia-dev libxcb1-dev qt6-translations-l10n libgtest-dev libgmock-dev fonts-dejavu-core fonts-dejavu-extra
+PAKETE := cmake g++ make python3 qt6-base-dev qt6-websockets-dev libsqlite3-dev qt6-charts-dev qt6-multimedia-dev libxcb1-dev qt6-translations-l10n libgtest-dev libgmock-dev fonts-dejavu-core fonts-dejavu-extra
 # Only for tools/fuzz.sh (the libFuzzer harnesses): clang and its fuzzer runtime.
 FUZZPAKETE := clang libclang-rt-dev
 JOBS := $(shell nproc 2>/dev/null || echo 2)

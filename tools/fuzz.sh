@@ -1,7 +1,7 @@
 #!/bin/sh
 # Builds the libFuzzer harnesses of the six files the game reads (saved game, settings, ranking list,
-# catalogue, the chronicle beside a saved game, the picture cache) with clang and runs them side by side
-# for a bounded time; fails on any finding.
+# catalogue, the chronicle beside a saved game, the picture cache) and of the network game's messages with
+# clang and runs them side by side for a bounded time; fails on any finding.
 # Aufruf: tools/fuzz.sh [SEKUNDEN]   (je Harness, Vorgabe 60)
 # The corpus grows in build-fuzz/korpus/NAME and is kept between runs; the seeds in tests/fuzz/korpus/NAME
 # are only read. Findings land in build-fuzz/befunde/NAME/.
@@ -9,7 +9,7 @@ set -eu
 sekunden="${1:-60}"
 quelle=$(cd "$(dirname "$0")/.." && pwd)
 bau="$quelle/build-fuzz"
-harnische="spielstand einstellungen rangliste katalog chronik bildspeicher"
+harnische="spielstand einstellungen rangliste katalog chronik bildspeicher nachricht"
 
 fehlend=""
 for p in $(sed -n 's/^FUZZPAKETE := //p' "$quelle/Makefile"); do

@@ -36,6 +36,8 @@ enum class Ereignis {
     Laden,
     NeuesSpiel,
     Rueckgaengig,
+    Chat,       // a message of the network game's chat: no money
+    Verbindung, // a remote seat left, was taken over by the computer, or came back
 };
 
 struct Chronikeintrag {

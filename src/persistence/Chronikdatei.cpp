@@ -96,7 +96,7 @@ std::optional<int64_t> Ganz(QStringView s, int64_t lo, int64_t hi) {
 constexpr int64_t Grenze = int64_t{1} << 40; // far beyond any amount of the game
 
 std::optional<Ereignis> ArtVon(const QString& name) {
-    for (int i = 0; i <= static_cast<int>(Ereignis::Rueckgaengig); ++i)
+    for (int i = 0; i <= static_cast<int>(Ereignis::Verbindung); ++i)
         if (EreignisName(static_cast<Ereignis>(i)) == name) return static_cast<Ereignis>(i);
     return std::nullopt;
 }

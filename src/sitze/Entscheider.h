@@ -61,3 +61,10 @@ Entscheider& Sitz(int p);
 // depend on the rules, never the other way round); without them a computer seat cannot be asked.
 using Rechnerwahl = Entscheider& (*)(int p);
 void RechnerAnmelden(Rechnerwahl wahl);
+
+// The person at seat p of this program, who answers through this program's dialogs.
+Entscheider& PersonHier(int p);
+// Who answers for the persons' seats: a game server puts its remote players there; null (the default) for
+// the persons at this program.
+using Personenwahl = Entscheider& (*)(int p);
+void PersonenAnmelden(Personenwahl wahl);

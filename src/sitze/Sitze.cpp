@@ -58,11 +58,17 @@ private:
 
 std::array<Person, AnzahlSpieler> Personen = {Person(1), Person(2), Person(3), Person(4)};
 Rechnerwahl Rechner = nullptr;
+Personenwahl Fernpersonen = nullptr;
 } // namespace
+
+Entscheider& PersonHier(int p) {
+    assert(p >= 1 && p <= AnzahlSpieler);
+    return Personen[static_cast<std::size_t>(p - 1)];
+}
 
 Entscheider& Sitz(int p) {
     assert(p >= 1 && p <= AnzahlSpieler);
-    if (!IstRechner(p)) return Personen[static_cast<std::size_t>(p - 1)];
+    if (!IstRechner(p)) return Fernpersonen ? Fernpersonen(p) : PersonHier(p);
     // A start-up that forgot the computer players would otherwise hand their seats to nobody.
     assert(Rechner && "RechnerAnmelden belongs to the start-up");
     return Rechner(p);
@@ -70,4 +76,8 @@ Entscheider& Sitz(int p) {
 
 void RechnerAnmelden(Rechnerwahl wahl) {
     Rechner = wahl;
+}
+
+void PersonenAnmelden(Personenwahl wahl) {
+    Fernpersonen = wahl;
 }

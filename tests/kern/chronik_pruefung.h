@@ -95,6 +95,8 @@ private:
         case Ereignis::Spielende:
         case Ereignis::Laden:
         case Ereignis::NeuesSpiel:
+        case Ereignis::Chat:
+        case Ereignis::Verbindung:
             ok = g.Leer();
             break;
         case Ereignis::Praemie:

@@ -4,6 +4,7 @@
 #include "chronik/Chronik.h"
 #include "computer/Vorausschau.h"
 #include "model/Spielstand.h"
+#include "netz/Protokoll.h"
 #include "persistence/Textdatei.h"
 #include "shell/Befehle.h"
 #include "shell/Sicherung.h"
@@ -46,6 +47,26 @@ public:
         VorausschauSaeen(StarkeSaat);
     }
     ~Skriptlauf() { AllesTrennen(); }
+
+    // Only the set-up lines, on the game as it stands: the state, the files, the queued chance and the
+    // clock, for a game server's test set-up.
+    void Vorbereiten(const QStringList& zeilen) {
+        static const QStringList erlaubt = {QStringLiteral("setze"),  QStringLiteral("uhr"),
+                                            QStringLiteral("datei"),  QStringLiteral("datei-roh"),
+                                            QStringLiteral("zufall"), QStringLiteral("wuerfel")};
+        for (qsizetype i = 0; i < zeilen.size(); ++i) {
+            if (Uebergehen(zeilen[i])) continue;
+            const QStringList w = zeilen[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (!erlaubt.contains(w[0]))
+                throw DrehbuchFehler(QString::fromUtf8("«%1» gehört nicht in einen Vorspann").arg(w[0]));
+            if (w[0] == QStringLiteral("datei"))
+                i = DateiAnlegen(zeilen, i);
+            else
+                ZeileAusfuehren(w, zeilen[i]);
+        }
+    }
+    const SkriptPlattform& Welt() const { return Plattform; }
+    bool UhrGestellt = false;
 
     void Abspielen(const QStringList& zeilen) {
         qsizetype i = 0;
@@ -207,6 +228,7 @@ private:
         const auto z = zeit.match(w.value(2));
         if (w.size() != 3 || !d.hasMatch() || !z.hasMatch())
             throw DrehbuchFehler(QStringLiteral("uhr erwartet JJJJ-MM-TT HH:MM"));
+        UhrGestellt = true;
         Plattform.Uhr = {d.captured(1).toInt(), Ganzzahl(d.captured(2), 1, 12),
                          Ganzzahl(d.captured(3), 1, 31), Ganzzahl(z.captured(1), 0, 23),
                          Ganzzahl(z.captured(2), 0, 59)};
@@ -317,39 +339,22 @@ private:
 } // namespace
 
 QStringList ZustandZeilen() {
-    QStringList z;
-    z << QStringLiteral("ZUSTAND AmZug=%1 Jackpot=%2 SpielEnde=%3 GewaehltesFeld=%4 Handelspreis=%5")
-             .arg(Spiel.AmZug)
-             .arg(Spiel.Jackpot)
-             .arg(int(Spiel.SpielEnde))
-             .arg(Spiel.GewaehltesFeld)
-             .arg(Spiel.Handelspreis);
-    for (int p = 1; p <= AnzahlSpieler; ++p) {
-        const Spieler& s = Spiel.Spieler[p];
-        z << QStringLiteral("SPIELER %1 Taler=%2 Limit=%3 Position=%4 Zaehler=%5 SpieltMit=%6 Verloren=%7 "
-                            "Automatisch=%8 ImUrlaub=%9 Name=")
-                     .arg(p)
-                     .arg(s.Taler)
-                     .arg(s.Limit)
-                     .arg(s.Position)
-                     .arg(s.Zaehler)
-                     .arg(int(s.SpieltMit))
-                     .arg(int(s.Verloren))
-                     .arg(int(s.Automatisch))
-                     .arg(int(s.ImUrlaub)) +
-                 Spiel.Spielername[p];
+    return ZustandZeilenVon(Spiel);
+}
+
+QString VorspannAnwenden(const QStringList& zeilen, std::deque<int>& zufall, std::optional<Zeitpunkt>& uhr) {
+    const Anschluesse vorher = AktuelleAnschluesse();
+    QString fehler;
+    try {
+        Skriptlauf lauf({}, {});
+        lauf.Vorbereiten(zeilen);
+        zufall = lauf.Welt().Zufallszahlen;
+        if (lauf.UhrGestellt) uhr = lauf.Welt().Uhr;
+    } catch (const DrehbuchFehler& f) {
+        fehler = QString::fromStdString(f.what());
     }
-    for (int f = 1; f <= AnzahlFelder; ++f) {
-        const Feld& feld = Spiel.Feld[f];
-        z << QStringLiteral("FELD %1 Besitzer=%2 Ausbau=%3 Aufschlag=%4 Markiert=%5 AnfrageErlaubt=%6")
-                 .arg(f)
-                 .arg(feld.Besitzer)
-                 .arg(HoechsteStufe(f))
-                 .arg(feld.Aufschlag)
-                 .arg(int(feld.Markiert))
-                 .arg(int(feld.AnfrageErlaubt));
-    }
-    return z;
+    AnschluesseSetzen(vorher);
+    return fehler;
 }
 
 int DrehbuchAbspielen(const QStringList& zeilen, const std::function<void(const QString&)>& ausgabe,

@@ -3,28 +3,10 @@
 
 #include "model/Spielstand.h"
 #include "model/Zufallsquelle.h"
-#include "platform/Steuerelemente.h"
+#include "platform/Dialogbild.h"
 #include <cstdint>
 
 namespace {
-QString SymbolName(Symbol s) {
-    switch (s) {
-    case Symbol::Information:
-        return QStringLiteral("Information");
-    case Symbol::Frage:
-        return QStringLiteral("Frage");
-    case Symbol::Ausruf:
-        return QStringLiteral("Ausruf");
-    case Symbol::Stop:
-        return QStringLiteral("Stop");
-    }
-    return {};
-}
-
-QString Sichtbar(QString text) {
-    return text.replace(QLatin1Char('\r'), QStringLiteral("\\r"));
-}
-
 bool IstZahl(const QString& w, int von, int bis) {
     bool ok = false;
     const int v = w.toInt(&ok);
@@ -37,16 +19,6 @@ QString Getippt(const QString& wort) {
 }
 } // namespace
 
-DialogZeile& DialogZeile::Feld(int id, const QString& inhalt) {
-    Text += QStringLiteral(" %1=«%2»").arg(id).arg(Sichtbar(inhalt));
-    return *this;
-}
-
-DialogZeile& DialogZeile::An(int id, bool an) {
-    if (an) Text += QStringLiteral(" %1=an").arg(id);
-    return *this;
-}
-
 void SkriptPlattform::Zeile(const QString& zeile) const {
     if (Ausgabe) Ausgabe(zeile);
 }
@@ -58,9 +30,7 @@ void SkriptPlattform::Angezeigt() const {
 Antwort SkriptPlattform::Meldung(Adressat an, const QString& text, const QString& titel, Symbol symbol,
                                  Knoepfe knoepfe, Besitzerfenster) {
     const bool janein = knoepfe == Knoepfe::JaNein;
-    Zeile(QStringLiteral("MELDUNG «%1» %2 %3: %4")
-              .arg(Sichtbar(titel), SymbolName(symbol),
-                   janein ? QStringLiteral("JaNein") : QStringLiteral("OK"), Sichtbar(text)));
+    Zeile(MeldungZeile(titel, text, symbol, knoepfe));
     if (!janein) return Antwort::OK;
     bool ja;
     if (!Antworten.empty()) {
@@ -77,17 +47,7 @@ Antwort SkriptPlattform::Meldung(Adressat an, const QString& text, const QString
 }
 
 void SkriptPlattform::Piepen(Adressat, Ton ton) {
-    switch (ton) {
-    case Ton::Standard:
-        Zeile(QStringLiteral("PIEP Standard"));
-        break;
-    case Ton::Frage:
-        Zeile(QStringLiteral("PIEP Frage"));
-        break;
-    case Ton::Einfach:
-        Zeile(QStringLiteral("PIEP Einfach"));
-        break;
-    }
+    Zeile(QStringLiteral("PIEP ") + TonName(ton));
 }
 
 int SkriptPlattform::Wuerfeln(int n) {
@@ -130,12 +90,7 @@ QStringList SkriptPlattform::BedienungOderFehler(const QString& dialog, Adressat
 
 KaufWahl SkriptPlattform::KaufDialog(Adressat an, const KaufDialogDaten& d,
                                      const std::function<void()>& genaueres) {
-    Zeile(DialogZeile(QStringLiteral("KaufDialog"))
-              .Feld(Id(Steuerelement::Name), d.Name)
-              .Feld(Id(Steuerelement::Art), d.Art)
-              .Feld(Id(Steuerelement::Preis), d.Preis)
-              .Feld(Id(Steuerelement::Erloes), d.Erloes)
-              .Text);
+    Zeile(KaufDialogbild(d).Zeile());
     if (Dialoge[QStringLiteral("KaufDialog")].empty() && Zufallsantworten) {
         if (Wuerfeln(3) == 0) genaueres();
         const int w = Wuerfeln(5);
@@ -157,13 +112,7 @@ KaufWahl SkriptPlattform::KaufDialog(Adressat an, const KaufDialogDaten& d,
 }
 
 void SkriptPlattform::MietDialog(Adressat an, const MietDialogDaten& d, const std::function<void()>& zahlen) {
-    Zeile(DialogZeile(QStringLiteral("MietDialog"))
-              .Feld(Id(Steuerelement::Name), d.Name)
-              .Feld(Id(Steuerelement::Art), d.Art)
-              .Feld(Id(Steuerelement::Besitzer), d.Besitzer)
-              .Feld(Id(Steuerelement::Miete), d.Miete)
-              .Feld(Id(Steuerelement::Besucher), d.Besucher)
-              .Text);
+    Zeile(MietDialogbild(d).Zeile());
     if (Dialoge[QStringLiteral("MietDialog")].empty() && Zufallsantworten) {
         zahlen();
         return;
@@ -180,36 +129,15 @@ void SkriptPlattform::MietDialog(Adressat an, const MietDialogDaten& d, const st
     throw DrehbuchFehler(QStringLiteral("MietDialog bleibt offen: nur «Zahlen» schließt ihn"));
 }
 
-namespace {
-DialogZeile GeschaeftsZeile(const QString& name, const GeschaeftsDaten& d) {
-    DialogZeile z(name);
-    z.Feld(Id(Steuerelement::Name), d.Name)
-        .Feld(Id(Steuerelement::Art), d.Art)
-        .Feld(Id(Steuerelement::Preis), d.Preise[0])
-        .Feld(Id(Steuerelement::Erloes), d.Erloese[0]);
-    for (int k = 1; k <= 5; ++k)
-        z.Feld(Id(Steuerelement::StufenPreis, k - 1), d.Preise[static_cast<std::size_t>(k)]);
-    for (int k = 1; k <= 5; ++k)
-        z.Feld(Id(Steuerelement::StufenErloes, k - 1), d.Erloese[static_cast<std::size_t>(k)]);
-    return z;
-}
-} // namespace
-
 void SkriptPlattform::GeschaeftInfoDialog(Adressat an, const GeschaeftsDaten& d) {
-    Zeile(GeschaeftsZeile(QStringLiteral("GeschaeftInfoDialog"), d).Text);
+    Zeile(GeschaeftsDialogbild(QStringLiteral("GeschaeftInfoDialog"), d).Zeile());
     if (auto w = Bedienung(QStringLiteral("GeschaeftInfoDialog"), an);
         w && w->value(0) != QStringLiteral("OK"))
         throw DrehbuchFehler(QStringLiteral("GeschaeftInfoDialog kennt nur «OK»"));
 }
 
 std::optional<StatusWahl> SkriptPlattform::GeschaeftStatusDialog(Adressat an, const StatusDialogDaten& d) {
-    DialogZeile z = GeschaeftsZeile(QStringLiteral("GeschaeftStatusDialog"), d.Werte);
-    z.An(Id(Steuerelement::KeinBesitzer), d.Besitzer == 0);
-    for (int p = 1; p <= 4; ++p)
-        z.Feld(Id(Steuerelement::KeinBesitzer, p), d.Spielernamen[static_cast<std::size_t>(p - 1)])
-            .An(Id(Steuerelement::KeinBesitzer, p), d.Besitzer == p);
-    for (int k = 0; k <= 5; ++k) z.An(Id(Steuerelement::KeineStufe, k), d.Stufe == k);
-    Zeile(z.Text);
+    Zeile(StatusDialogbild(d).Zeile());
     const QString name = QStringLiteral("GeschaeftStatusDialog");
     if (Dialoge[name].empty() && Zufallsantworten) {
         if (Wuerfeln(3) == 0) return std::nullopt;
@@ -223,12 +151,7 @@ std::optional<StatusWahl> SkriptPlattform::GeschaeftStatusDialog(Adressat an, co
 }
 
 std::optional<std::array<QString, 4>> SkriptPlattform::GeldDialog(Adressat an, const GeldDialogDaten& d) {
-    DialogZeile z(QStringLiteral("GeldDialog"));
-    for (int p = 0; p < 4; ++p)
-        z.Feld(Id(Steuerelement::GeldRahmen, p), d.Namen[static_cast<std::size_t>(p)]);
-    for (int p = 0; p < 4; ++p)
-        z.Feld(Id(Steuerelement::GeldEingabe, p), d.Taler[static_cast<std::size_t>(p)]);
-    Zeile(z.Text);
+    Zeile(GeldDialogbild(d).Zeile());
     const QString name = QStringLiteral("GeldDialog");
     if (Dialoge[name].empty() && Zufallsantworten) {
         if (Wuerfeln(2) == 0) return std::nullopt;
@@ -251,7 +174,7 @@ std::optional<std::array<QString, 4>> SkriptPlattform::GeldDialog(Adressat an, c
 }
 
 void SkriptPlattform::JackpotDialog(Adressat an, const QString& inhalt) {
-    Zeile(DialogZeile(QStringLiteral("JackpotDialog")).Feld(Id(Steuerelement::Jackpot), inhalt).Text);
+    Zeile(JackpotDialogbild(inhalt).Zeile());
     if (auto w = Bedienung(QStringLiteral("JackpotDialog"), an); w && w->value(0) != QStringLiteral("OK"))
         throw DrehbuchFehler(QStringLiteral("JackpotDialog kennt nur «OK»"));
 }
@@ -267,7 +190,7 @@ std::optional<QString> TextBedienung(const QString& name, const QStringList& w) 
 
 std::optional<QString> SkriptPlattform::EinsatzDialog(Adressat an, const QString& vorgabe) {
     const QString name = QStringLiteral("EinsatzDialog");
-    Zeile(DialogZeile(name).Feld(Id(Steuerelement::Einsatz), vorgabe).Text);
+    Zeile(EinsatzDialogbild(vorgabe).Zeile());
     if (Dialoge[name].empty() && Zufallsantworten) {
         static const QStringList muster = {QStringLiteral("1500"),  QStringLiteral("499"),
                                            QStringLiteral("abc"),   QStringLiteral(""),
@@ -282,8 +205,7 @@ std::optional<QString> SkriptPlattform::EinsatzDialog(Adressat an, const QString
 std::optional<QString> SkriptPlattform::AbkaufDialog(Adressat an, const QString& feldname,
                                                      const QString& preis) {
     const QString name = QStringLiteral("AbkaufDialog");
-    Zeile(
-        DialogZeile(name).Feld(Id(Steuerelement::Name), feldname).Feld(Id(Steuerelement::Preis), preis).Text);
+    Zeile(AbkaufDialogbild(feldname, preis).Zeile());
     if (Dialoge[name].empty() && Zufallsantworten) {
         if (Wuerfeln(4) == 0) return std::nullopt;
         return Wuerfeln(5) == 0 ? QStringLiteral("x1") : QString::number(Wuerfeln(60000) - 1000);
@@ -293,14 +215,7 @@ std::optional<QString> SkriptPlattform::AbkaufDialog(Adressat an, const QString&
 
 std::optional<NamenDialogDaten> SkriptPlattform::NamenDialog(Adressat an, const NamenDialogDaten& d) {
     const QString name = QStringLiteral("NamenDialog");
-    DialogZeile z(name);
-    for (int p = 0; p < 4; ++p)
-        z.Feld(Id(Steuerelement::NamenEingabe, p), d.Namen[static_cast<std::size_t>(p)]);
-    for (int p = 0; p < 3; ++p) {
-        z.An(Id(Steuerelement::SpieltMit, 2 * p), d.SpieltMit[static_cast<std::size_t>(p)]);
-        z.An(Id(Steuerelement::Automatisch, 2 * p), d.Automatisch[static_cast<std::size_t>(p)]);
-    }
-    Zeile(z.Text);
+    Zeile(NamenDialogbild(d).Zeile());
     if (Dialoge[name].empty() && Zufallsantworten) {
         if (Wuerfeln(3) == 0) return std::nullopt;
         NamenDialogDaten n = d;
@@ -328,27 +243,14 @@ std::optional<NamenDialogDaten> SkriptPlattform::NamenDialog(Adressat an, const 
 }
 
 void SkriptPlattform::RangDialog(Adressat an, const RangDaten& d) {
-    DialogZeile z(QStringLiteral("RangDialog"));
-    for (int k = 0; k < 10; ++k) z.Feld(Id(Steuerelement::RangName, k), d[static_cast<std::size_t>(k)].Name);
-    for (int k = 0; k < 10; ++k)
-        z.Feld(Id(Steuerelement::RangDatum, k), d[static_cast<std::size_t>(k)].Datum);
-    for (int k = 0; k < 10; ++k)
-        z.Feld(Id(Steuerelement::RangBesitz, k), d[static_cast<std::size_t>(k)].Besitz);
-    for (int k = 0; k < 10; ++k)
-        z.Feld(Id(Steuerelement::RangVermoegen, k), d[static_cast<std::size_t>(k)].Vermoegen);
-    for (int k = 0; k < 10; ++k)
-        z.Feld(Id(Steuerelement::RangUhrzeit, k), d[static_cast<std::size_t>(k)].Uhrzeit);
-    Zeile(z.Text);
+    Zeile(RangDialogbild(d).Zeile());
     if (auto w = Bedienung(QStringLiteral("RangDialog"), an); w && w->value(0) != QStringLiteral("OK"))
         throw DrehbuchFehler(QStringLiteral("RangDialog kennt nur «OK»"));
 }
 
 DateiWahl SkriptPlattform::DateiDialog(Adressat an, bool laden, const QString& vorgabe, Dateiart art) {
     const QString name = QStringLiteral("DateiDialog");
-    // The direction, then the file name field (1152 in the common dialogs) when it opens with a path.
-    DialogZeile z(name + (laden ? QStringLiteral(" Laden") : QStringLiteral(" Speichern")));
-    if (!vorgabe.isEmpty()) z.Feld(Id(Steuerelement::Dateiname), vorgabe);
-    Zeile(z.Text);
+    Zeile(DateiDialogbild(laden, vorgabe).Zeile());
     if (Dialoge[name].empty() && Zufallsantworten)
         return Wuerfeln(1) == 0
                    ? DateiWahl{}
@@ -362,9 +264,8 @@ DateiWahl SkriptPlattform::DateiDialog(Adressat an, bool laden, const QString& v
     throw DrehbuchFehler(QStringLiteral("DateiDialog erwartet «Datei PATH», «Abbrechen» oder «Fehler»"));
 }
 
-// The window has no control ids: its line names it by its caption.
 void SkriptPlattform::KasinoOeffnen(Adressat, const QString& titel) {
-    Zeile(QStringLiteral("DIALOG Kasino «%1»").arg(Sichtbar(titel)));
+    Zeile(KasinoZeile(titel));
 }
 
 KasinoBefehl SkriptPlattform::BefehlHolen() {

@@ -85,12 +85,3 @@ private:
     bool Kasinozug = false;
     int Wuerfeln(int n);
 };
-
-// A dialog's opening line: "DIALOG NAME id=«TEXT» ... id=an ...".
-class DialogZeile {
-public:
-    explicit DialogZeile(const QString& name) : Text(QStringLiteral("DIALOG ") + name) {}
-    DialogZeile& Feld(int id, const QString& inhalt);
-    DialogZeile& An(int id, bool an = true);
-    QString Text;
-};

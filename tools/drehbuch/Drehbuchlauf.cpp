@@ -1,14 +1,59 @@
 // kaufrado-drehbuch: plays a script against the game and prints the transcript.
 #include "shell/Sicherung.h"
 #include "skript/Drehbuch.h"
+#include "skript/Netzlauf.h"
+
+#include <QCoreApplication>
 
 #include <QFile>
 #include <cstdio>
 #include <exception>
 
+namespace {
+// kaufrado-drehbuch --netz ws://HOST:PORT --code CODE --sitz N SKRIPT
+int AlsNetzspieler(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList a = QCoreApplication::arguments();
+    QString adresse, code, skript;
+    int sitz = -1;
+    for (qsizetype i = 1; i < a.size(); ++i) {
+        if (a[i] == QStringLiteral("--netz") && i + 1 < a.size())
+            adresse = a[++i];
+        else if (a[i] == QStringLiteral("--code") && i + 1 < a.size())
+            code = a[++i];
+        else if (a[i] == QStringLiteral("--sitz") && i + 1 < a.size())
+            sitz = a[++i].toInt();
+        else
+            skript = a[i];
+    }
+    QFile datei;
+    const bool offen = skript == QStringLiteral("-")
+                           ? datei.open(stdin, QIODevice::ReadOnly)
+                           : (datei.setFileName(skript), datei.open(QIODevice::ReadOnly));
+    if (adresse.isEmpty() || code.isEmpty() || sitz < 0 || sitz > 4 || !offen) {
+        std::fputs("Aufruf: kaufrado-drehbuch --netz ws://HOST:PORT --code CODE --sitz N SKRIPT\n", stderr);
+        return 2;
+    }
+    QString text = QString::fromUtf8(datei.readAll());
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const int status =
+        NetzAbspielen(text.split(QLatin1Char('\n')), adresse, code, sitz, [](const QString& zeile) {
+            const QByteArray utf8 = zeile.toUtf8();
+            std::fwrite(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), stdout);
+            std::fputc('\n', stdout);
+            std::fflush(stdout);
+        });
+    std::fflush(stdout);
+    return status;
+}
+} // namespace
+
 int main(int argc, char** argv) {
+    if (argc > 1 && QByteArray(argv[1]) == "--netz") return AlsNetzspieler(argc, argv);
     if (argc != 2) {
-        std::fputs("Aufruf: kaufrado-drehbuch SKRIPT | -\n", stderr);
+        std::fputs("Aufruf: kaufrado-drehbuch SKRIPT | -\n"
+                   "       kaufrado-drehbuch --netz ws://HOST:PORT --code CODE --sitz N SKRIPT\n",
+                   stderr);
         return 2;
     }
     QFile datei;

@@ -1,0 +1,197 @@
+// The connection, its retries with growing pauses, and the copy of the game.
+#include "netz/Netzklient.h"
+
+#include "netz/Protokoll.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTimer>
+#include <QWebSocket>
+#include <algorithm>
+
+Dialogbild DialogbildAusJson(const QJsonObject& j) {
+    Dialogbild d;
+    d.Name = j.value(QStringLiteral("name")).toString();
+    for (const auto& f : j.value(QStringLiteral("felder")).toArray())
+        d.Felder.emplace_back(f.toArray().at(0).toInt(), f.toArray().at(1).toString());
+    for (const auto& a : j.value(QStringLiteral("an")).toArray()) d.An.push_back(a.toInt());
+    return d;
+}
+
+namespace {
+void ChronikAnwenden(Spielkopie& k, const QJsonObject& c) {
+    const int fassung = c.value(QStringLiteral("fassung")).toInt();
+    const auto ab = static_cast<std::size_t>(std::max<qint64>(0, c.value(QStringLiteral("ab")).toInteger()));
+    if (fassung != k.Fassung) {
+        k.Fassung = fassung;
+        k.Chronik.clear();
+    }
+    if (ab < k.Chronik.size()) k.Chronik.resize(ab);
+    for (const auto& e : c.value(QStringLiteral("eintraege")).toArray())
+        if (auto eintrag = EintragAusJson(e.toObject())) k.Chronik.push_back(*eintrag);
+}
+} // namespace
+
+bool Spielkopie::Anwenden(const QJsonObject& n) {
+    const QString typ = n.value(QStringLiteral("typ")).toString();
+    if (typ == QStringLiteral("stand")) {
+        SpielAusJson(n.value(QStringLiteral("spiel")).toObject(), Spiel);
+        Fassung = -1;
+        ChronikAnwenden(*this, n.value(QStringLiteral("chronik")).toObject());
+        Bereit = n.value(QStringLiteral("bereit")).toObject();
+        Ende = n.value(QStringLiteral("ende")).toBool();
+        LetzteAbsicht = n.value(QStringLiteral("letzteAbsicht")).toInteger(-1);
+        return true;
+    }
+    if (typ == QStringLiteral("zustand"))
+        return SpielAusJson(n.value(QStringLiteral("spiel")).toObject(), Spiel);
+    if (typ == QStringLiteral("chronik")) {
+        ChronikAnwenden(*this, n);
+        return true;
+    }
+    if (typ == QStringLiteral("bereit")) {
+        Bereit = n;
+        return true;
+    }
+    if (typ == QStringLiteral("ende")) {
+        Ende = true;
+        Bereit = {};
+        return true;
+    }
+    if (typ == QStringLiteral("fertig") || typ == QStringLiteral("frage")) {
+        Bereit = {};
+        return false;
+    }
+    return false;
+}
+
+Netzklient::Netzklient(const QUrl& adresse, const QString& code, int sitz, const QString& token, int pingMs)
+    : Token(token), Sitz(sitz), Adresse(adresse), Code(code), Kontext(std::make_unique<QObject>()),
+      Sock(std::make_unique<QWebSocket>()), Neuversuch(std::make_unique<QTimer>()),
+      Pinger(std::make_unique<QTimer>()), Uhr(std::make_unique<QElapsedTimer>()) {
+    Uhr->start();
+    QObject::connect(Pinger.get(), &QTimer::timeout, Kontext.get(), [this, pingMs] {
+        if (Sock->state() != QAbstractSocket::ConnectedState) return;
+        if (Uhr->elapsed() - Kontakt > 3LL * pingMs)
+            Sock->abort();
+        else
+            Sock->ping();
+    });
+    QObject::connect(Sock.get(), &QWebSocket::pong, Kontext.get(),
+                     [this](quint64, const QByteArray&) { Kontakt = Uhr->elapsed(); });
+    Pinger->start(pingMs);
+    Neuversuch->setSingleShot(true);
+    QObject::connect(Neuversuch.get(), &QTimer::timeout, Kontext.get(), [this] { Verbinden(); });
+    QObject::connect(Sock.get(), &QWebSocket::connected, Kontext.get(), [this] {
+        Kontakt = Uhr->elapsed();
+        Versuche = 0;
+        Seq = 0;
+        Luecke = false;
+        QJsonObject h{{QStringLiteral("typ"), QStringLiteral("hallo")},
+                      {QStringLiteral("version"), ProtokollFassung},
+                      {QStringLiteral("code"), Code}};
+        if (!Token.isEmpty())
+            h[QStringLiteral("token")] = Token;
+        else
+            h[QStringLiteral("sitz")] = Sitz;
+        Schicken(h);
+    });
+    QObject::connect(Sock.get(), &QWebSocket::textMessageReceived, Kontext.get(),
+                     [this](const QString& t) { Empfangen(t); });
+    QObject::connect(Sock.get(), &QWebSocket::disconnected, Kontext.get(), [this] { Verloren(); });
+    // A server that is not there yet (or no more) answers the attempt with an error only.
+    QObject::connect(Sock.get(), qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), Kontext.get(),
+                     [this](QAbstractSocket::SocketError) {
+                         if (Sock->state() == QAbstractSocket::UnconnectedState) Verloren();
+                     });
+}
+
+Netzklient::~Netzklient() {
+    Trennen();
+}
+
+void Netzklient::Verbinden() {
+    if (Aufgehoert) return;
+    Sock->open(Adresse);
+}
+
+void Netzklient::Trennen() {
+    Aufgehoert = true;
+    Neuversuch->stop();
+    Pinger->stop();
+    if (Sock->state() != QAbstractSocket::UnconnectedState) {
+        Sock->flush();
+        Sock->close();
+    }
+}
+
+// Growing pauses, 1 s to 16 s, while the server is away.
+void Netzklient::Verloren() {
+    if (Aufgehoert || !Abgewiesen.isEmpty() || Neuversuch->isActive()) return;
+    const int pause = 1000 << std::min(Versuche, 4);
+    ++Versuche;
+    if (Hinweis)
+        Hinweis(QString::fromUtf8("Verbindung unterbrochen – neuer Versuch in %1 s … (%2 %3)")
+                    .arg(pause / 1000)
+                    .arg(Sock->closeCode())
+                    .arg(Sock->closeReason().isEmpty() ? Sock->errorString() : Sock->closeReason()));
+    Neuversuch->start(pause);
+}
+
+void Netzklient::Schicken(const QJsonObject& nachricht) {
+    if (Sock->state() == QAbstractSocket::ConnectedState)
+        Sock->sendTextMessage(QString::fromUtf8(QJsonDocument(nachricht).toJson(QJsonDocument::Compact)));
+}
+
+void Netzklient::Empfangen(const QString& text) {
+    Kontakt = Uhr->elapsed();
+    const QJsonObject n = QJsonDocument::fromJson(text.toUtf8()).object();
+    const QString typ = n.value(QStringLiteral("typ")).toString();
+    if (typ == QStringLiteral("willkommen")) {
+        Token = n.value(QStringLiteral("token")).toString(Token);
+        Sitz = n.value(QStringLiteral("sitz")).toInt(Sitz);
+        Eingang.push_back(n);
+        return;
+    }
+    const qint64 seq = n.value(QStringLiteral("seq")).toInteger();
+    if (typ == QStringLiteral("fehler") && n.value(QStringLiteral("schliesst")).toBool())
+        Abgewiesen = n.value(QStringLiteral("text")).toString();
+    if (Luecke && typ != QStringLiteral("stand")) {
+        Seq = seq;
+        return;
+    }
+    if (Seq != 0 && seq != Seq + 1 && typ != QStringLiteral("stand")) {
+        // Something was lost on the way: the whole state again, then on from there.
+        Luecke = true;
+        Seq = seq;
+        Schicken({{QStringLiteral("typ"), QStringLiteral("stand")}});
+        return;
+    }
+    Luecke = false;
+    Seq = seq;
+    Eingang.push_back(n);
+}
+
+std::optional<QJsonObject> Netzklient::Naechste(int ms) {
+    QElapsedTimer uhr;
+    uhr.start();
+    while (Eingang.empty()) {
+        if (!Abgewiesen.isEmpty() && Eingang.empty()) return std::nullopt;
+        const qint64 rest = ms - uhr.elapsed();
+        if (rest <= 0) return std::nullopt;
+        QEventLoop schleife;
+        QTimer wecker;
+        wecker.setSingleShot(true);
+        QObject::connect(&wecker, &QTimer::timeout, &schleife, &QEventLoop::quit);
+        QObject::connect(Sock.get(), &QWebSocket::textMessageReceived, &schleife, &QEventLoop::quit);
+        QObject::connect(Sock.get(), &QWebSocket::disconnected, &schleife, &QEventLoop::quit);
+        wecker.start(static_cast<int>(std::min<qint64>(rest, 200)));
+        schleife.exec();
+    }
+    QJsonObject n = Eingang.front();
+    Eingang.pop_front();
+    return n;
+}
