@@ -11,10 +11,10 @@ namespace {
 constexpr bool& Schreibt = LaufendePartie.ChronikSchreibt;
 
 constexpr std::array<const char*, 27> Namen = {
-    "Wurf",        "Praemie", "Kauf",       "Miete",       "Ausbau",         "Rueckbau",  "Verkauf",
-    "Frage",       "Steuer",  "Brief",      "Jackpot",     "Wertsteigerung", "Kasino",    "Urlaub",
-    "Urlaubsende", "Tausch",  "Abkauf",     "Angebot",     "Ausscheiden",    "Spielende", "Editor",
-    "Geld",        "Laden",   "NeuesSpiel", "Rueckgaengig", "Chat", "Verbindung"};
+    "Wurf",        "Praemie", "Kauf",       "Miete",        "Ausbau",         "Rueckbau",  "Verkauf",
+    "Frage",       "Steuer",  "Brief",      "Jackpot",      "Wertsteigerung", "Kasino",    "Urlaub",
+    "Urlaubsende", "Tausch",  "Abkauf",     "Angebot",      "Ausscheiden",    "Spielende", "Editor",
+    "Geld",        "Laden",   "NeuesSpiel", "Rueckgaengig", "Chat",           "Verbindung"};
 static_assert(Namen.size() == static_cast<std::size_t>(Ereignis::Verbindung) + 1);
 
 QString Betrag(int64_t b) {

@@ -156,6 +156,9 @@ Spielserver::Spielserver(const Serveroptionen& o) : Optionen(o), Kontext(std::ma
 }
 
 Spielserver::~Spielserver() {
+    // The sockets still open close as the listener goes, after the connections' map: none of their
+    // signals may reach this half-destroyed server.
+    Kontext.reset();
     AllesLoesen(Port);
     PersonenAnmelden(nullptr);
     Gastgeberserver = nullptr;
@@ -412,9 +415,11 @@ void Spielserver::Empfangen(int nr, const QString& text) {
         Fehler(v, QString::fromUtf8("Zu viele Nachrichten: höchstens 20 je Sekunde."), true);
         return;
     }
-    const Klientnachricht n = KlientnachrichtLesen(text.toUtf8());
+    const QByteArray utf8 = text.toUtf8();
+    const Klientnachricht n = KlientnachrichtLesen(utf8);
     if (const auto* f = std::get_if<Lesefehler>(&n)) {
-        Fehler(v, f->Text, v.Sitz < 0);
+        // A message over the limit ends the line even for a seat: no client of ours sends one.
+        Fehler(v, f->Text, v.Sitz < 0 || utf8.size() > GroessteNachricht);
         return;
     }
     if (v.Sitz < 0) {

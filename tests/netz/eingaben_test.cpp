@@ -1,0 +1,528 @@
+// What the server answers to bad input: a real server in this process, raw WebSocket clients beside it.
+// Whatever a client sends wrong, it gets the reason in German, the game stays as it was, and the others
+// are still served.
+#include "chronik/Chronik.h"
+#include "computer/Staerke.h"
+#include "model/Spielstand.h"
+#include "netz/Spielserver.h"
+#include "shell/Befehle.h"
+#include "shell/Sicherung.h"
+#include "skript/Drehbuch.h"
+#include "turn/Tempo.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+#include <QWebSocket>
+#include <deque>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+class Anwendung : public testing::Environment {
+public:
+    void SetUp() override {
+        static int argc = 1;
+        static char name[] = "netz_tests";
+        static char* argv[] = {name, nullptr};
+        App = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    void TearDown() override { App.reset(); }
+
+private:
+    std::unique_ptr<QCoreApplication> App;
+};
+[[maybe_unused]] testing::Environment* const Umgebung = testing::AddGlobalTestEnvironment(new Anwendung);
+
+QString Kompakt(const QJsonObject& j) {
+    return QString::fromUtf8(QJsonDocument(j).toJson(QJsonDocument::Compact));
+}
+
+// A client that only records what arrives; the test decides what it sends.
+class Klient {
+public:
+    QWebSocket Sock;
+    std::vector<QJsonObject> Eingang;
+    bool Geschlossen = false;
+    bool Verbunden = false;
+
+    explicit Klient(const QString& adresse) {
+        QObject::connect(&Sock, &QWebSocket::textMessageReceived, &Sock, [this](const QString& t) {
+            Eingang.push_back(QJsonDocument::fromJson(t.toUtf8()).object());
+        });
+        QObject::connect(&Sock, &QWebSocket::connected, &Sock, [this] { Verbunden = true; });
+        QObject::connect(&Sock, &QWebSocket::disconnected, &Sock, [this] { Geschlossen = true; });
+        Sock.open(QUrl(adresse));
+    }
+    void Schicken(const QJsonObject& j) { Sock.sendTextMessage(Kompakt(j)); }
+    // The first message of this type from position ab on.
+    const QJsonObject* Suchen(const QString& typ, std::size_t ab = 0) const {
+        for (std::size_t i = ab; i < Eingang.size(); ++i)
+            if (Eingang[i].value(QStringLiteral("typ")).toString() == typ) return &Eingang[i];
+        return nullptr;
+    }
+    // The first fehler or abgelehnt from position ab on.
+    const QJsonObject* Einwand(std::size_t ab) const {
+        const QJsonObject* f = Suchen(QStringLiteral("fehler"), ab);
+        return f ? f : Suchen(QStringLiteral("abgelehnt"), ab);
+    }
+};
+
+// Steps run from a timer, which fires in whatever event loop is running, the server's own loop of an open
+// question too: a step never waits itself, it only says whether its turn has come.
+class Ablauf {
+public:
+    Ablauf& Wenn(
+        const char* was, std::function<bool()> bis, std::function<void()> dann = [] {}) {
+        Schritte.push_back({was, std::move(bis), std::move(dann)});
+        return *this;
+    }
+    Ablauf& Tun(std::function<void()> dann) {
+        return Wenn(
+            "", [] { return true; }, std::move(dann));
+    }
+
+    // Runs until every step has run; a step that waits too long fails the test, and the rest is dropped.
+    void Laufen(const std::function<void()>& beiZeitablauf, int ms = 5000) {
+        QElapsedTimer uhr;
+        uhr.start();
+        QTimer takt;
+        bool drin = false;
+        QObject::connect(&takt, &QTimer::timeout, [&] {
+            if (drin) return;
+            drin = true;
+            while (!Schritte.empty() && Schritte.front().Bis()) {
+                auto s = std::move(Schritte.front());
+                Schritte.pop_front();
+                uhr.restart();
+                s.Dann();
+            }
+            if (!Schritte.empty() && uhr.elapsed() > ms) {
+                ADD_FAILURE() << "Zeit abgelaufen beim Warten auf: " << Schritte.front().Was;
+                Schritte.clear();
+                beiZeitablauf();
+            }
+            drin = false;
+        });
+        takt.start(1);
+        while (!Schritte.empty()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+
+private:
+    struct Schritt {
+        const char* Was;
+        std::function<bool()> Bis;
+        std::function<void()> Dann;
+    };
+    std::deque<Schritt> Schritte;
+};
+
+QJsonObject Hallo(int sitz) {
+    return {{"typ", "hallo"}, {"version", 1}, {"code", "K7M4PX2Q"}, {"sitz", sitz}};
+}
+
+class EingabenTest : public testing::Test {
+protected:
+    QTemporaryDir Ordner;
+    std::unique_ptr<Spielserver> Server;
+    std::vector<std::unique_ptr<Klient>> Klienten;
+    Ablauf Plan;
+
+    // Seats 1 and 2 are played from afar, 3 by the classic computer, 4 not at all; the first throw is 2 3,
+    // which brings seat 1 onto a free shop and its buy dialog.
+    void SetUp() override {
+        ASSERT_TRUE(Ordner.isValid());
+        ASSERT_TRUE(QDir::setCurrent(Ordner.path()));
+        Serveroptionen o;
+        o.Adresse = QHostAddress::LocalHost;
+        o.Code = QStringLiteral("K7M4PX2Q");
+        o.WartenSekunden = 30;
+        o.Ordner = Ordner.path();
+        SicherungEinschalten(false);
+        Server = std::make_unique<Spielserver>(o);
+        ProgrammStarten(800);
+        HauptfensterErzeugt();
+        TempoSetzen(Tempo::Sofort);
+        Spiel.Spieler[3].Automatisch = true;
+        SitzstaerkeSetzen(3, Staerke::Klassisch);
+        Spiel.Spieler[4].SpieltMit = false;
+        std::optional<Zeitpunkt> uhr;
+        ASSERT_EQ(VorspannAnwenden({QStringLiteral("wuerfel 2 3")}, Server->Plattform().Zufallszahlen, uhr),
+                  QString());
+        Server->SitzeAusSpiel();
+        QString fehler;
+        ASSERT_TRUE(Server->Lauschen(fehler)) << fehler.toStdString();
+    }
+    void TearDown() override {
+        Klienten.clear();
+        Server.reset();
+    }
+
+    Klient& Verbinden() {
+        Klienten.push_back(std::make_unique<Klient>(Server->Adresse()));
+        Klient* k = Klienten.back().get();
+        Plan.Wenn("Verbindung", [k] { return k->Verbunden; });
+        return *k;
+    }
+    // A client that has said hallo for this seat and got its welcome.
+    Klient& Sitzen(int sitz) {
+        Klient& k = Verbinden();
+        Plan.Tun([&k, sitz] { k.Schicken(Hallo(sitz)); });
+        Plan.Wenn("willkommen", [&k] { return k.Suchen(QStringLiteral("stand")) != nullptr; });
+        return k;
+    }
+    void WartenAufBereit(Klient& k, int amZug) {
+        Plan.Wenn("bereit", [&k, amZug] {
+            for (const QJsonObject& n : k.Eingang)
+                if (n.value(QStringLiteral("typ")) == QStringLiteral("bereit") &&
+                    n.value(QStringLiteral("amZug")).toInt() == amZug)
+                    return true;
+            return false;
+        });
+    }
+    // Seat 1 throws and gets the buy dialog; the question's id is written to frage.
+    void Kaufdialog(Klient& k, qint64& frage) {
+        Plan.Tun([&k] { k.Schicken({{"typ", "knopf"}, {"id", 1}}); });
+        Plan.Wenn("frage", [&k, &frage] {
+            const QJsonObject* f = k.Suchen(QStringLiteral("frage"));
+            if (f) frage = f->value(QStringLiteral("id")).toInteger();
+            return f != nullptr;
+        });
+    }
+    // Whether a client with a seat or watching is still served: its stand request is answered.
+    void Bedient(Klient& k) {
+        auto ab = std::make_shared<std::size_t>();
+        Plan.Tun([&k, ab] {
+            *ab = k.Eingang.size();
+            k.Schicken({{"typ", "stand"}});
+        });
+        Plan.Wenn("stand", [&k, ab] { return k.Suchen(QStringLiteral("stand"), *ab) != nullptr; });
+    }
+    void Laufen() {
+        Plan.Laufen([this] {
+            for (auto& k : Klienten) k->Sock.abort();
+        });
+    }
+};
+
+// One message that the server must refuse, and who sends it.
+enum class Absender { Neu, Zuschauer, Sitz1, Sitz2 };
+struct Fall {
+    const char* Name;
+    Absender Von;
+    bool MitFrage; // seat 1's buy dialog is open
+    // The message, given the open question's id; "BINAER" sends a binary frame.
+    std::function<QString(qint64 frage)> Nachricht;
+    const char* Typ;
+    // A distinctive part of the text, given the question's id and the message.
+    std::function<QString(qint64 frage, const QString& nachricht)> Text;
+    bool Schliesst;
+};
+
+std::function<QString(qint64)> Json(const char* text) {
+    return [t = QString::fromUtf8(text)](qint64) { return t; };
+}
+std::function<QString(qint64, const QString&)> Steht(const char* text) {
+    return [t = QString::fromUtf8(text)](qint64, const QString&) { return t; };
+}
+std::function<QString(qint64)> Chat(const QString& text) {
+    return [text](qint64) { return Kompakt({{"typ", "chat"}, {"text", text}}); };
+}
+
+const Fall Faelle[] = {
+    {"KeinJson", Absender::Sitz1, false, Json("{kein json"), "fehler",
+     Steht("Das ist keine lesbare Nachricht (JSON-Objekt erwartet)."), false},
+    {"KeinObjekt", Absender::Sitz1, false, Json("[1, 2]"), "fehler",
+     Steht("Das ist keine lesbare Nachricht (JSON-Objekt erwartet)."), false},
+    {"UnbekannterTyp", Absender::Sitz1, false, Json(R"({"typ":"tanzen"})"), "fehler",
+     Steht("Die Nachricht «tanzen» kennt der Server nicht."), false},
+    {"OhneTyp", Absender::Sitz1, false, Json(R"({"id":1})"), "fehler", Steht("fehlt «typ»"), false},
+    {"IdAlsText", Absender::Sitz1, false, Json(R"({"typ":"befehl","id":"7","nummer":105})"), "fehler",
+     Steht("In «befehl» fehlt «id» oder ist ungültig."), false},
+    {"Feld99", Absender::Sitz1, false, Json(R"({"typ":"doppelklick","id":1,"feld":99})"), "fehler",
+     Steht("In «doppelklick» fehlt «feld» oder ist ungültig."), false},
+    {"NummerGebrochen", Absender::Sitz1, false, Json(R"({"typ":"befehl","id":1,"nummer":1.5})"), "fehler",
+     Steht("In «befehl» fehlt «nummer» oder ist ungültig."), false},
+    {"OhneNummer", Absender::Sitz1, false, Json(R"({"typ":"befehl","id":1})"), "fehler",
+     Steht("In «befehl» fehlt «nummer» oder ist ungültig."), false},
+    {"ZuGross", Absender::Sitz1, false, Chat(QString(70000, u'x')), "fehler",
+     [](qint64, const QString& n) {
+         return QString::fromUtf8("Die Nachricht ist zu groß (%1 Bytes, höchstens 65536).")
+             .arg(n.toUtf8().size());
+     },
+     true},
+    {"Binaer", Absender::Sitz1, false, Json("BINAER"), "fehler",
+     Steht("Der Server liest nur Textnachrichten (JSON)."), true},
+    {"ZweitesHallo", Absender::Sitz1, false, [](qint64) { return Kompakt(Hallo(1)); }, "fehler",
+     Steht("Diese Verbindung hat schon «hallo» gesagt."), false},
+
+    {"VorHallo", Absender::Neu, false, Json(R"({"typ":"stand"})"), "fehler",
+     Steht("Zuerst kommt «hallo» mit dem Einladungscode."), true},
+    {"VorHalloKeinJson", Absender::Neu, false, Json("hallo?"), "fehler",
+     Steht("Das ist keine lesbare Nachricht (JSON-Objekt erwartet)."), true},
+    {"FalscheFassung", Absender::Neu, false,
+     Json(R"({"typ":"hallo","version":2,"code":"K7M4PX2Q","sitz":2})"), "fehler",
+     Steht("Protokollfassung 2 kennt dieser Server nicht (er spricht 1)."), true},
+    {"FalscherCode", Absender::Neu, false, Json(R"({"typ":"hallo","version":1,"code":"K7M4PX2R","sitz":0})"),
+     "fehler", Steht("Falscher Einladungscode."), true},
+    {"UnbekannterSchluessel", Absender::Neu, false,
+     Json(R"({"typ":"hallo","version":1,"code":"K7M4PX2Q","token":"abc"})"), "fehler",
+     Steht("Diesen Sitzschlüssel kennt der Server nicht."), true},
+    {"SitzVergeben", Absender::Neu, false, Json(R"({"typ":"hallo","version":1,"code":"K7M4PX2Q","sitz":1})"),
+     "fehler", Steht("Sitz 1 ist schon vergeben."), true},
+    {"SitzDesRechners", Absender::Neu, false,
+     Json(R"({"typ":"hallo","version":1,"code":"K7M4PX2Q","sitz":3})"), "fehler",
+     Steht("Sitz 3 spielt niemand von einem anderen Rechner (klassisch)."), true},
+    {"SitzAus", Absender::Neu, false, Json(R"({"typ":"hallo","version":1,"code":"K7M4PX2Q","sitz":4})"),
+     "fehler", Steht("Sitz 4 spielt niemand von einem anderen Rechner (aus)."), true},
+    {"ZuschauerBefehl", Absender::Zuschauer, false, Json(R"({"typ":"knopf","id":3})"), "abgelehnt",
+     Steht("Zuschauer können nur zusehen."), false},
+    {"ZuschauerChat", Absender::Zuschauer, false, Chat(QStringLiteral("Hallo")), "fehler",
+     Steht("Zuschauer schauen zu und chatten nicht."), false},
+
+    {"NichtAmZug", Absender::Sitz2, false, Json(R"({"typ":"knopf","id":3})"), "abgelehnt",
+     Steht("Sie sind nicht am Zug."), false},
+    {"Laden", Absender::Sitz1, false, Json(R"({"typ":"befehl","id":3,"nummer":101})"), "abgelehnt",
+     Steht("Befehl 101 gibt es im Netzspiel nicht."), false},
+    {"NeuesSpiel", Absender::Sitz1, false, Json(R"({"typ":"befehl","id":3,"nummer":103})"), "abgelehnt",
+     Steht("Befehl 103 gibt es im Netzspiel nicht."), false},
+    {"Mitspieler", Absender::Sitz1, false, Json(R"({"typ":"befehl","id":3,"nummer":501})"), "abgelehnt",
+     Steht("Befehl 501 gibt es im Netzspiel nicht."), false},
+    {"NichtsZuKaufen", Absender::Sitz1, false, Json(R"({"typ":"befehl","id":3,"nummer":201})"), "abgelehnt",
+     Steht("Befehl 201 ist gerade nicht möglich."), false},
+    {"Editor", Absender::Sitz1, false, Json(R"({"typ":"rechtsklick","id":3,"feld":12})"), "abgelehnt",
+     Steht("Im Netzspiel zeigt ein Rechtsklick nur den Jackpot (Feld 20)"), false},
+    {"Beschaeftigt", Absender::Sitz1, true, Json(R"({"typ":"knopf","id":3})"), "abgelehnt",
+     Steht("Einen Moment: gerade läuft noch ein Zug."), false},
+
+    {"AntwortOhneFrage", Absender::Sitz1, false, Json(R"({"typ":"antwort","frage":1,"worte":["Kaufen"]})"),
+     "fehler", Steht("Auf eine Antwort zu Frage 1 wartet hier niemand."), false},
+    {"AntwortFremderFrage", Absender::Sitz2, true,
+     [](qint64 f) {
+         return Kompakt({{"typ", "antwort"}, {"frage", f}, {"worte", QJsonArray{"Kaufen"}}});
+     },
+     "fehler",
+     [](qint64 f, const QString&) {
+         return QString::fromUtf8("Auf eine Antwort zu Frage %1 wartet hier niemand.").arg(f);
+     },
+     false},
+    {"AntwortFalscheWorte", Absender::Sitz1, true,
+     [](qint64 f) {
+         return Kompakt({{"typ", "antwort"}, {"frage", f}, {"worte", QJsonArray{"Vielleicht"}}});
+     },
+     "fehler", Steht("«Vielleicht» passt nicht zu KaufDialog"), false},
+    {"AntwortOhneWorte", Absender::Sitz1, true,
+     [](qint64 f) {
+         return Kompakt({{"typ", "antwort"}, {"frage", f}, {"worte", QJsonArray{}}});
+     },
+     "fehler", Steht("In «antwort» fehlt «worte» oder ist ungültig."), false},
+
+    {"ChatZuLang", Absender::Sitz1, false, Chat(QString(201, u'ä')), "fehler",
+     Steht("Die Chatnachricht ist zu lang (201 Zeichen, höchstens 200)."), false},
+    {"ChatLeer", Absender::Sitz1, false, Chat(QString()), "fehler",
+     Steht("Eine leere Chatnachricht geht nicht."), false},
+    {"ChatSteuerzeichen", Absender::Sitz1, false, Chat(QStringLiteral("a\u0007b")), "fehler",
+     Steht("Eine Chatnachricht ist eine Zeile Text ohne Steuerzeichen."), false},
+};
+
+// gtest names the case, instead of printing its bytes.
+void PrintTo(const Fall& f, std::ostream* aus) {
+    *aus << f.Name;
+}
+
+class EinwandTest : public EingabenTest, public testing::WithParamInterface<Fall> {};
+
+TEST_P(EinwandTest, GrundKommtSpielBleibtAndereWerdenBedient) {
+    const Fall& fall = GetParam();
+    Klient& eins = Sitzen(1);
+    Klient& zwei = Sitzen(2);
+    WartenAufBereit(eins, 1);
+    qint64 frage = 0;
+    if (fall.MitFrage) Kaufdialog(eins, frage);
+    Klient* von = &eins;
+    if (fall.Von == Absender::Sitz2) von = &zwei;
+    if (fall.Von == Absender::Neu) von = &Verbinden();
+    if (fall.Von == Absender::Zuschauer) von = &Sitzen(0);
+    Klient& anderer = fall.Von == Absender::Sitz2 ? eins : zwei;
+
+    auto vorher = std::make_shared<Spielstand>();
+    auto eintraege = std::make_shared<std::size_t>();
+    auto ab = std::make_shared<std::size_t>();
+    auto nachricht = std::make_shared<QString>();
+    Plan.Tun([&, von] {
+        *vorher = Spiel;
+        *eintraege = Chronik.Eintraege.size();
+        *ab = von->Eingang.size();
+        *nachricht = fall.Nachricht(frage);
+        if (*nachricht == QStringLiteral("BINAER"))
+            von->Sock.sendBinaryMessage(QByteArrayLiteral("\x01\x02"));
+        else
+            von->Sock.sendTextMessage(*nachricht);
+    });
+    Plan.Wenn(
+        "fehler oder abgelehnt", [von, ab] { return von->Einwand(*ab) != nullptr; },
+        [&, von] {
+            const QJsonObject e = *von->Einwand(*ab);
+            EXPECT_EQ(e.value(QStringLiteral("typ")).toString(), QLatin1String(fall.Typ));
+            const QString text = e.value(QStringLiteral("text")).toString();
+            EXPECT_TRUE(text.contains(fall.Text(frage, *nachricht))) << text.toStdString();
+            if (e.value(QStringLiteral("typ")) == QStringLiteral("fehler")) {
+                EXPECT_EQ(e.value(QStringLiteral("schliesst")).toBool(), fall.Schliesst);
+            }
+        });
+    if (fall.Schliesst)
+        Plan.Wenn("geschlossen", [von] { return von->Geschlossen; });
+    else
+        Bedient(*von);
+    Bedient(anderer);
+    Plan.Tun([&] {
+        EXPECT_TRUE(Spiel == *vorher);
+        EXPECT_EQ(Chronik.Eintraege.size(), *eintraege);
+        EXPECT_EQ(von->Geschlossen, fall.Schliesst);
+    });
+    if (fall.MitFrage) {
+        // The question is still open, and its right answer is taken.
+        auto fertig = std::make_shared<std::size_t>();
+        Plan.Tun([&, fertig] {
+            *fertig = eins.Eingang.size();
+            eins.Schicken({{"typ", "antwort"}, {"frage", frage}, {"worte", QJsonArray{"Kaufen"}}});
+        });
+        Plan.Wenn(
+            "fertig", [&eins, fertig] { return eins.Suchen(QStringLiteral("fertig"), *fertig); },
+            [] { EXPECT_EQ(Spiel.Feld[Spiel.Spieler[1].Position].Besitzer, 1); });
+    }
+    Laufen();
+}
+
+// Markup is plain text: the other seat gets it verbatim, and so does the chronicle; of four at once the
+// fourth is refused, and the connection stays.
+TEST_F(EingabenTest, ChatKommtWoertlichUndHoechstensDreimal) {
+    Klient& eins = Sitzen(1);
+    Klient& zwei = Sitzen(2);
+    WartenAufBereit(eins, 1);
+    auto eintraege = std::make_shared<std::size_t>();
+    auto ab = std::make_shared<std::size_t>();
+    const QStringList texte = {QStringLiteral("<b>x</b>"), QStringLiteral("zwei"), QStringLiteral("drei"),
+                               QStringLiteral("vier")};
+    Plan.Tun([&, ab, eintraege] {
+        *eintraege = Chronik.Eintraege.size();
+        *ab = zwei.Eingang.size();
+        for (const QString& t : texte) eins.Schicken({{"typ", "chat"}, {"text", t}});
+    });
+    Plan.Wenn(
+        "fehler", [&eins] { return eins.Suchen(QStringLiteral("fehler")) != nullptr; },
+        [&eins] {
+            EXPECT_EQ(
+                eins.Suchen(QStringLiteral("fehler"))->value(QStringLiteral("text")).toString(),
+                QString::fromUtf8("Nicht so schnell: höchstens drei Chatnachrichten in fünf Sekunden."));
+            EXPECT_FALSE(eins.Suchen(QStringLiteral("fehler"))->value(QStringLiteral("schliesst")).toBool());
+        });
+    Bedient(eins);
+    Bedient(zwei);
+    Plan.Tun([&, ab, eintraege] {
+        QStringList angekommen;
+        for (std::size_t i = *ab; i < zwei.Eingang.size(); ++i)
+            if (zwei.Eingang[i].value(QStringLiteral("typ")) == QStringLiteral("chat")) {
+                EXPECT_EQ(zwei.Eingang[i].value(QStringLiteral("sitz")).toInt(), 1);
+                angekommen << zwei.Eingang[i].value(QStringLiteral("text")).toString();
+            }
+        EXPECT_EQ(angekommen, texte.mid(0, 3));
+        ASSERT_EQ(Chronik.Eintraege.size(), *eintraege + 3);
+        const Chronikeintrag& e = Chronik.Eintraege[*eintraege];
+        EXPECT_EQ(e.Art, Ereignis::Chat);
+        EXPECT_EQ(e.Text, QString::fromUtf8("Hägar: <b>x</b>"));
+        EXPECT_FALSE(eins.Geschlossen);
+    });
+    Laufen();
+}
+
+// A hundred messages at once: the limit is named, the line closed, and nothing else changes.
+TEST_F(EingabenTest, FlutSchliesstDieVerbindung) {
+    Klient& eins = Sitzen(1);
+    Klient& zwei = Sitzen(2);
+    WartenAufBereit(eins, 1);
+    auto vorher = std::make_shared<Spielstand>();
+    auto eintraege = std::make_shared<std::size_t>();
+    Plan.Tun([&, vorher, eintraege] {
+        *vorher = Spiel;
+        *eintraege = Chronik.Eintraege.size();
+        for (int i = 0; i < 100; ++i) zwei.Schicken({{"typ", "knopf"}, {"id", 100 + i}});
+    });
+    Plan.Wenn(
+        "geschlossen", [&zwei] { return zwei.Geschlossen; },
+        [&zwei] {
+            const QJsonObject* f = zwei.Suchen(QStringLiteral("fehler"));
+            ASSERT_NE(f, nullptr);
+            EXPECT_EQ(f->value(QStringLiteral("text")).toString(),
+                      QString::fromUtf8("Zu viele Nachrichten: höchstens 20 je Sekunde."));
+            EXPECT_TRUE(f->value(QStringLiteral("schliesst")).toBool());
+        });
+    Bedient(eins);
+    Plan.Tun([vorher, eintraege] {
+        EXPECT_TRUE(Spiel == *vorher);
+        EXPECT_EQ(Chronik.Eintraege.size(), *eintraege);
+    });
+    Laufen();
+}
+
+// The line drops while the buy dialog waits: back with the seat's key, the same question is in the state,
+// its answer is taken, and the game goes on to the next seat.
+TEST_F(EingabenTest, WiederkehrMitSchluesselBeantwortetDieOffeneFrage) {
+    Klient& eins = Sitzen(1);
+    Klient& zwei = Sitzen(2);
+    WartenAufBereit(eins, 1);
+    qint64 frage = 0;
+    Kaufdialog(eins, frage);
+    auto token = std::make_shared<QString>();
+    auto sitzeAb = std::make_shared<std::size_t>();
+    Plan.Tun([&, token, sitzeAb] {
+        *token = eins.Suchen(QStringLiteral("willkommen"))->value(QStringLiteral("token")).toString();
+        *sitzeAb = zwei.Eingang.size();
+        eins.Sock.abort();
+    });
+    Plan.Wenn("Sitz 1 getrennt", [&zwei, sitzeAb] {
+        for (std::size_t i = *sitzeAb; i < zwei.Eingang.size(); ++i)
+            if (zwei.Eingang[i].value(QStringLiteral("typ")) == QStringLiteral("sitze") &&
+                !zwei.Eingang[i]
+                     .value(QStringLiteral("sitze"))
+                     .toArray()[0]
+                     .toObject()
+                     .value("verbunden")
+                     .toBool())
+                return true;
+        return false;
+    });
+    Klient& wieder = Verbinden();
+    Plan.Tun([&wieder, token] {
+        wieder.Schicken({{"typ", "hallo"}, {"version", 1}, {"code", "K7M4PX2Q"}, {"token", *token}});
+    });
+    Plan.Wenn(
+        "stand", [&wieder] { return wieder.Suchen(QStringLiteral("stand")) != nullptr; },
+        [&] {
+            EXPECT_EQ(wieder.Suchen(QStringLiteral("willkommen"))->value(QStringLiteral("sitz")).toInt(), 1);
+            const QJsonObject f =
+                wieder.Suchen(QStringLiteral("stand"))->value(QStringLiteral("frage")).toObject();
+            EXPECT_EQ(f.value(QStringLiteral("id")).toInteger(), frage);
+            EXPECT_EQ(f.value(QStringLiteral("name")).toString(), QStringLiteral("KaufDialog"));
+            wieder.Schicken({{"typ", "antwort"}, {"frage", frage}, {"worte", QJsonArray{"Kaufen"}}});
+        });
+    Plan.Wenn(
+        "fertig", [&wieder] { return wieder.Suchen(QStringLiteral("fertig")) != nullptr; },
+        [&wieder] {
+            EXPECT_EQ(wieder.Suchen(QStringLiteral("fertig"))->value(QStringLiteral("id")).toInt(), 1);
+            EXPECT_EQ(Spiel.Spieler[1].Position, 6);
+            EXPECT_EQ(Spiel.Feld[6].Besitzer, 1);
+            EXPECT_EQ(Spiel.Spieler[1].Taler, 30000 - 6000);
+        });
+    WartenAufBereit(zwei, 2);
+    Laufen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, EinwandTest, testing::ValuesIn(Faelle),
+                         [](const testing::TestParamInfo<Fall>& i) { return std::string(i.param.Name); });
+} // namespace
