@@ -188,7 +188,8 @@ szenario_b() {
     # Client 2 in the game: connected and past its first state.
     warte_auf_zeile "$d/c2/ausgabe.txt" '^FELD 38 ' 20 >/dev/null || falsch "Client 2 zeigt keinen ersten Stand"
     netz_abschneiden "$netz" || falsch "netz_abschneiden scheitert"
-    sleep 9
+    # Gone after 6 s without a sign (three pings of 2 s), taken over 3 s later: the cut outlasts both.
+    sleep 14
     netz_verbinden "$netz"
     beenden "$FRIST" "$d/c1/ausgabe.txt"
     name=$(name_von 2)
