@@ -118,7 +118,7 @@ void Netzklient::Verbinden() {
     Sock->open(Adresse);
     // A line whose packets vanish would leave the attempt hanging for minutes: it is given up and tried
     // again after a pause.
-    QTimer::singleShot(5000, Kontext.get(), [this] {
+    QTimer::singleShot(10000, Kontext.get(), [this] {
         if (Sock->state() != QAbstractSocket::ConnectedState &&
             Sock->state() != QAbstractSocket::UnconnectedState)
             Sock->abort();
