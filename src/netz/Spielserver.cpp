@@ -211,7 +211,7 @@ bool Spielserver::SitzeLesen() {
         pl.Art = PlatzartAusName(s.value(QStringLiteral("art")).toString()).value_or(Platzart::Aus);
         pl.Token = s.value(QStringLiteral("token")).toString();
         pl.Uebernommen = s.value(QStringLiteral("uebernommen")).toBool();
-        LaufendePartie.Vertreten[static_cast<std::size_t>(p + 1)] = pl.Uebernommen;
+        LaufendePartie.Vertreten[static_cast<std::size_t>(p) + 1] = pl.Uebernommen;
         // Every remote player is away until it comes back in.
         if (pl.Art == Platzart::Fern) {
             pl.Weg.start();
