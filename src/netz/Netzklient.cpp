@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QTimer>
 #include <QWebSocket>
 #include <algorithm>
@@ -70,21 +71,31 @@ bool Spielkopie::Anwenden(const QJsonObject& n) {
 
 Netzklient::Netzklient(const QUrl& adresse, const QString& code, int sitz, const QString& token, int pingMs)
     : Token(token), Sitz(sitz), Adresse(adresse), Code(code), Kontext(std::make_unique<QObject>()),
-      Sock(std::make_unique<QWebSocket>()), Neuversuch(std::make_unique<QTimer>()),
-      Pinger(std::make_unique<QTimer>()), Uhr(std::make_unique<QElapsedTimer>()) {
+      Neuversuch(std::make_unique<QTimer>()), Pinger(std::make_unique<QTimer>()),
+      Uhr(std::make_unique<QElapsedTimer>()) {
     Uhr->start();
     QObject::connect(Pinger.get(), &QTimer::timeout, Kontext.get(), [this, pingMs] {
-        if (Sock->state() != QAbstractSocket::ConnectedState) return;
+        if (!Sock || Sock->state() != QAbstractSocket::ConnectedState) return;
         if (Uhr->elapsed() - Kontakt > 3LL * pingMs)
             Sock->abort();
         else
             Sock->ping();
     });
-    QObject::connect(Sock.get(), &QWebSocket::pong, Kontext.get(),
-                     [this](quint64, const QByteArray&) { Kontakt = Uhr->elapsed(); });
     Pinger->start(pingMs);
     Neuversuch->setSingleShot(true);
     QObject::connect(Neuversuch.get(), &QTimer::timeout, Kontext.get(), [this] { Verbinden(); });
+}
+
+// Each attempt on a socket of its own: one that failed or was given up may keep what it was doing.
+void Netzklient::NeuerSockel() {
+    if (Sock) {
+        QObject::disconnect(Sock.get(), nullptr, Kontext.get(), nullptr);
+        Sock->abort();
+        Sock.release()->deleteLater();
+    }
+    Sock = std::make_unique<QWebSocket>();
+    QObject::connect(Sock.get(), &QWebSocket::pong, Kontext.get(),
+                     [this](quint64, const QByteArray&) { Kontakt = Uhr->elapsed(); });
     QObject::connect(Sock.get(), &QWebSocket::connected, Kontext.get(), [this] {
         Kontakt = Uhr->elapsed();
         Versuche = 0;
@@ -115,13 +126,14 @@ Netzklient::~Netzklient() {
 
 void Netzklient::Verbinden() {
     if (Aufgehoert) return;
+    NeuerSockel();
     Sock->open(Adresse);
     // A line whose packets vanish would leave the attempt hanging for minutes: it is given up and tried
     // again after a pause.
-    QTimer::singleShot(10000, Kontext.get(), [this] {
-        if (Sock->state() != QAbstractSocket::ConnectedState &&
-            Sock->state() != QAbstractSocket::UnconnectedState)
-            Sock->abort();
+    QTimer::singleShot(10000, Kontext.get(), [versuch = QPointer<QWebSocket>(Sock.get())] {
+        if (versuch && versuch->state() != QAbstractSocket::ConnectedState &&
+            versuch->state() != QAbstractSocket::UnconnectedState)
+            versuch->abort();
     });
 }
 
@@ -129,7 +141,8 @@ void Netzklient::Trennen() {
     Aufgehoert = true;
     Neuversuch->stop();
     Pinger->stop();
-    if (Sock->state() != QAbstractSocket::UnconnectedState) {
+    if (Sock && Sock->state() != QAbstractSocket::UnconnectedState) {
+        Schicken({{QStringLiteral("typ"), QStringLiteral("tschuess")}});
         Sock->flush();
         Sock->close();
     }
@@ -149,7 +162,7 @@ void Netzklient::Verloren() {
 }
 
 void Netzklient::Schicken(const QJsonObject& nachricht) {
-    if (Sock->state() == QAbstractSocket::ConnectedState)
+    if (Sock && Sock->state() == QAbstractSocket::ConnectedState)
         Sock->sendTextMessage(QString::fromUtf8(QJsonDocument(nachricht).toJson(QJsonDocument::Compact)));
 }
 
@@ -193,8 +206,10 @@ std::optional<QJsonObject> Netzklient::Naechste(int ms) {
         QTimer wecker;
         wecker.setSingleShot(true);
         QObject::connect(&wecker, &QTimer::timeout, &schleife, &QEventLoop::quit);
-        QObject::connect(Sock.get(), &QWebSocket::textMessageReceived, &schleife, &QEventLoop::quit);
-        QObject::connect(Sock.get(), &QWebSocket::disconnected, &schleife, &QEventLoop::quit);
+        if (Sock) {
+            QObject::connect(Sock.get(), &QWebSocket::textMessageReceived, &schleife, &QEventLoop::quit);
+            QObject::connect(Sock.get(), &QWebSocket::disconnected, &schleife, &QEventLoop::quit);
+        }
         wecker.start(static_cast<int>(std::min<qint64>(rest, 200)));
         schleife.exec();
     }

@@ -73,4 +73,5 @@ private:
 
     void Empfangen(const QString& text);
     void Verloren();
+    void NeuerSockel();
 };

@@ -388,6 +388,7 @@ Klientnachricht KlientnachrichtLesen(const QByteArray& utf8) {
         return Chatnachricht{text};
     }
     if (typ == QStringLiteral("stand")) return Standbitte{};
+    if (typ == QStringLiteral("tschuess")) return Abschied{};
     if (typ.isEmpty()) return falsch("typ");
     return Fehler(QString::fromUtf8("Die Nachricht «%1» kennt der Server nicht.").arg(typ.left(40)));
 }

@@ -49,10 +49,13 @@ struct Chatnachricht {
     QString Text;
 };
 struct Standbitte {};
+// The client leaves for good: its seat need not be waited for once the game has ended.
+struct Abschied {};
 // Why a message could not be read, in words for the player.
 struct Lesefehler {
     QString Text;
 };
-using Klientnachricht = std::variant<Lesefehler, Hallo, Absicht, Antwortnachricht, Chatnachricht, Standbitte>;
+using Klientnachricht =
+    std::variant<Lesefehler, Hallo, Absicht, Antwortnachricht, Chatnachricht, Standbitte, Abschied>;
 
 Klientnachricht KlientnachrichtLesen(const QByteArray& utf8);

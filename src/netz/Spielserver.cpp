@@ -363,6 +363,7 @@ void Spielserver::Abgleichen() {
             neu.append(EintragAlsJson(Chronik.Eintraege[i]));
             if (Chronik.Eintraege[i].Art == Ereignis::Spielende && !Vorbei) {
                 Vorbei = true;
+                EndeSeit.start();
             }
         }
         QJsonObject c = Typ("chronik");
@@ -467,6 +468,10 @@ void Spielserver::Empfangen(int nr, const QString& text) {
         Plaudern(nr, c->Text);
     else if (std::holds_alternative<Standbitte>(n))
         Schicken(v, Stand(v));
+    else if (std::holds_alternative<Abschied>(n)) {
+        if (v.Sitz > 0) Plaetze[static_cast<std::size_t>(v.Sitz - 1)].Gegangen = true;
+        if (v.Sock) v.Sock->close();
+    }
 }
 
 void Spielserver::Begruessen(int nr, const Hallo& h) {
@@ -529,6 +534,7 @@ void Spielserver::Begruessen(int nr, const Hallo& h) {
         if (pl.Token.isEmpty())
             pl.Token = Zufallstext(32, QLatin1StringView("abcdefghijkmnopqrstuvwxyz23456789"));
         pl.Verbindung = nr;
+        pl.Gegangen = false;
         pl.Frist->stop();
         w[QStringLiteral("token")] = pl.Token;
         w[QStringLiteral("name")] = Spiel.Spielername[p];
@@ -785,7 +791,17 @@ void Spielserver::Leerlauf() {
             Senden(AnAlle, {{QStringLiteral("typ"), QStringLiteral("ende")},
                             {QStringLiteral("text"), QString::fromUtf8("Das Spiel ist zu Ende.")}});
         }
-        if (Verbindungen.empty() && Fertig) Fertig();
+        // Everybody gone: a player whose line dropped still gets the time to come back and see the end.
+        const bool vermisst = std::any_of(Plaetze.begin(), Plaetze.end(), [this](const Platz& x) {
+            return x.Art == Platzart::Fern && !x.Gegangen &&
+                   EndeSeit.elapsed() < std::max(Optionen.WartenSekunden, 60) * 1000LL;
+        });
+        if (Verbindungen.empty() && Fertig) {
+            if (!vermisst)
+                Fertig();
+            else
+                QTimer::singleShot(1000, Kontext.get(), [this] { LeerlaufPlanen(); });
+        }
         return;
     }
     if (!Begonnen) return;

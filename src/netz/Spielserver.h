@@ -91,7 +91,8 @@ private:
         int Verbindung = 0; // the connection's number, 0 while nobody is there
         QElapsedTimer Weg;  // since the line dropped
         bool Uebernommen = false;
-        bool Zurueck = false; // back while a command ran: handed back when it has
+        bool Zurueck = false;  // back while a command ran: handed back when it has
+        bool Gegangen = false; // said goodbye
         qint64 LetzteAbsicht = -1;
         std::unique_ptr<QTimer> Frist;
     };
@@ -122,6 +123,7 @@ private:
     bool Begonnen = false;
     bool Vorbei = false;
     bool EndeGemeldet = false;
+    QElapsedTimer EndeSeit;
     bool LeerlaufGeplant = false;
     // What the clients have: the last game sent, the chronicle's version and length.
     Spielstand Gesendet;
