@@ -92,8 +92,8 @@ erster_stand() {
 
 # The bookkeeping: at every state that $2 shows after its first, the money of its CHRONIK lines so far adds
 # up, per seat for Taler and Limit and for the jackpot, to the change from the state in file $1. A new game
-# starts the sums again from that same state (a start without money set by a preamble); after a loaded game
-# they cannot be checked up to the next new game. Prints each mismatch.
+# starts the sums again from the first state shown after it; after a loaded game they cannot be checked up
+# to the next new game. Prints each mismatch.
 buchhaltung() {
     awk '
         function stand(zeile) {
@@ -108,6 +108,8 @@ buchhaltung() {
         function pruefen(   i, k) {
             if (!offen || geladen) return
             offen = 0
+            # The state shown after a new game began is where its sums start.
+            if (neu) { for (k in w) anfang[k] = w[k]; neu = 0; return }
             for (i = 1; i <= 9; i++) {
                 k = wer[i]
                 if (!(k in anfang) || !(k in w)) { print "Stand " n ": kein Wert für " k; falsch = 1; continue }
@@ -122,7 +124,7 @@ buchhaltung() {
         # A state is checked once the chronicle lines printed right after it are counted.
         /^CHRONIK / {
             eintraege++
-            if ($4 == "NeuesSpiel" || $4 == "Laden") { delete summe; geladen = $4 == "Laden" }
+            if ($4 == "NeuesSpiel" || $4 == "Laden") { delete summe; geladen = $4 == "Laden"; neu = $4 == "NeuesSpiel" }
             kopf = $0; sub(/«.*/, "", kopf)
             m = split(kopf, t, " ")
             for (i = 2; i <= m; i++)

@@ -68,6 +68,12 @@ vorbereiten() {
 }
 
 # The server in namespace $1-s on the fixed port, with the dump; further arguments go to it.
+# Little money for every seat, so that a game ends long before the clients' scripts do.
+knapp() {
+    local p
+    for p in 1 2 3 4; do echo "setze Taler $p ${STOERUNG_TALER:-6000}"; done
+}
+
 server_an() {
     local netz=$1
     shift
@@ -147,7 +153,8 @@ szenario_a() {
     # waiting on that question, unanswered.
     netz_aufbauen_verzoegert "$netz" 1000 0 || return
     # Seat 1 throws 1 + 2 and lands on a shop for sale.
-    echo "wuerfel 1 2" >"$d/server/vorspann.txt"
+    knapp >"$d/server/vorspann.txt"
+    echo "wuerfel 1 2" >>"$d/server/vorspann.txt"
     server_an "$netz" --warten 60 --vorspann "$d/server/vorspann.txt" || return
     printf 'zeige\nknopf\n' >"$d/c1/skript.1.txt"
     beginnen "$netz-k" "$netz-s" "$netz-s" "$d/c1/skript.1.txt" "$d/c1/ausgabe.1.txt"
@@ -182,7 +189,8 @@ szenario_a() {
 szenario_b() {
     local netz=sb$$ name weg zurueck
     netz_aufbauen "$netz" || return
-    server_an "$netz" --warten 3 || return
+    knapp >"$d/server/vorspann.txt"
+    server_an "$netz" --warten 3 --vorspann "$d/server/vorspann.txt" || return
     # Clients 1 and 3 beside the server, so that only client 2 is cut off.
     beginnen "$netz-s" "$netz-k" "$netz-s" "$d/c1/skript.txt" "$d/c1/ausgabe.txt"
     # Client 2 in the game: connected and past its first state.
@@ -210,7 +218,8 @@ szenario_b() {
 szenario_c() {
     local netz=sc$$ code port sitz laeuft=0
     netz_aufbauen "$netz" || return
-    server_an "$netz" --warten 30 || return
+    knapp >"$d/server/vorspann.txt"
+    server_an "$netz" --warten 30 --vorspann "$d/server/vorspann.txt" || return
     code=$SERVER_CODE port=$SERVER_PORT
     beginnen "$netz-k" "$netz-k" "$netz-k" "$d/c1/skript.txt" "$d/c1/ausgabe.txt"
     # In the game: a few lines past client 1's first state.
@@ -233,7 +242,8 @@ szenario_c() {
 szenario_d() {
     local netz=sd$$
     netz_aufbauen_verzoegert "$netz" 200 50 || return
-    server_an "$netz" --warten 60 || return
+    knapp >"$d/server/vorspann.txt"
+    server_an "$netz" --warten 60 --vorspann "$d/server/vorspann.txt" || return
     beginnen "$netz-k" "$netz-k" "$netz-k" "$d/c1/skript.txt" "$d/c1/ausgabe.txt"
     beenden "$FRIST_LANGSAM" "$d/c1/ausgabe.txt"
 }
