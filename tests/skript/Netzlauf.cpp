@@ -48,11 +48,11 @@ public:
                 if (t == QStringLiteral("ende")) DateiBlock = false;
                 continue;
             }
-            Zeile(t.split(QLatin1Char(' '), Qt::SkipEmptyParts), t);
+            Zeile(t.split(QLatin1Char(' '), Qt::SkipEmptyParts));
         }
         // Answers queued for later questions are still owed: stay until they are taken, as long as the game
         // can go on without this seat.
-        while (!Schlangen.empty() && !Kopie.Ende && !Spielt.Aus() &&
+        while (!NichtsMehrVorgegeben() && !Kopie.Ende && !Aus() &&
                !(Kopie.Bereit.value(QStringLiteral("amZug")).toInt() == Sitz && !Kopie.Bereit.isEmpty())) {
             const auto n = Klient.Naechste(Geduld);
             if (!n) break;
@@ -82,25 +82,18 @@ private:
     int GezeigteFassung = -1;
     std::deque<bool> JaNein;
     std::map<QString, std::deque<QStringList>> Bedienungen;
-    // Whether anything is queued at all.
-    struct Leer {
-        const Netzspieler& S;
-        bool empty() const {
-            if (!S.JaNein.empty()) return false;
-            for (const auto& [name, q] : S.Bedienungen)
-                if (!q.empty()) return false;
-            return true;
-        }
-    } Schlangen{*this};
-    struct Ausgeschieden {
-        const Netzspieler& S;
-        bool Aus() const {
-            return S.Sitz == 0 || S.Kopie.Spiel.Spieler[S.Sitz].Verloren ||
-                   !S.Kopie.Spiel.Spieler[S.Sitz].SpieltMit;
-        }
-    } Spielt{*this};
+    bool NichtsMehrVorgegeben() const {
+        if (!JaNein.empty()) return false;
+        for (const auto& [name, q] : Bedienungen)
+            if (!q.empty()) return false;
+        return true;
+    }
+    // A spectator, or a seat out of the game: it never acts again.
+    bool Aus() const {
+        return Sitz == 0 || Kopie.Spiel.Spieler[Sitz].Verloren || !Kopie.Spiel.Spieler[Sitz].SpieltMit;
+    }
 
-    void Zeile(const QStringList& w, const QString& zeile) {
+    void Zeile(const QStringList& w) {
         const QString& b = w[0];
         static const QStringList gesperrt = {
             QStringLiteral("setze"),      QStringLiteral("zufall"),   QStringLiteral("wuerfel"),
@@ -162,7 +155,6 @@ private:
             Handeln({{QStringLiteral("typ"), b}, {QStringLiteral("feld"), w.value(1).toInt()}},
                     b + u' ' + w.value(1));
         } else {
-            Q_UNUSED(zeile);
             throw DrehbuchFehler(QStringLiteral("unbekannter Befehl «%1»").arg(b));
         }
     }
@@ -185,7 +177,7 @@ private:
     // Until the seat may act, or never will again.
     bool Dran() {
         for (;;) {
-            if (Kopie.Ende || Spielt.Aus()) return false;
+            if (Kopie.Ende || Aus()) return false;
             if (!Kopie.Bereit.isEmpty() && Kopie.Bereit.value(QStringLiteral("amZug")).toInt() == Sitz &&
                 !Kopie.Spiel.Spieler[Sitz].Automatisch)
                 return true;
