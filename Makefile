@@ -3,6 +3,9 @@ BUILD ?= build
 # CI sets WERROR=ON; a player's build stays OFF, so that a newer compiler's new warning never stops `make run`.
 WERROR ?= OFF
 PAKETE := cmake g++ make python3 qt6-base-dev qt6-websockets-dev libsqlite3-dev qt6-charts-dev qt6-multimedia-dev libxcb1-dev qt6-translations-l10n libgtest-dev libgmock-dev fonts-dejavu-core fonts-dejavu-extra
+# Only for `make test`: the network fault tests build namespaces, a delayed link and cuts, and make a
+# certificate for wss (without them those tests are skipped; nginx, for the proxy test, is left to the host).
+TESTPAKETE := iproute2 nftables vde-switch vde-wirefilter openssl util-linux
 # Only for tools/fuzz.sh (the libFuzzer harnesses): clang and its fuzzer runtime.
 FUZZPAKETE := clang libclang-rt-dev
 JOBS := $(shell nproc 2>/dev/null || echo 2)
@@ -10,7 +13,7 @@ JOBS := $(shell nproc 2>/dev/null || echo 2)
 .PHONY: run test pakete bauen signatur-erneuern drehbuch-erneuern
 
 pakete:
-	@fehlend=""; for p in $(PAKETE); do dpkg -s $$p >/dev/null 2>&1 || fehlend="$$fehlend $$p"; done; \
+	@fehlend=""; for p in $(PAKETE) $(if $(filter test,$(MAKECMDGOALS)),$(TESTPAKETE)); do dpkg -s $$p >/dev/null 2>&1 || fehlend="$$fehlend $$p"; done; \
 	if [ -n "$$fehlend" ]; then \
 	  echo "Installiere:$$fehlend"; \
 	  if [ "$$(id -u)" = 0 ]; then su=""; else su="sudo"; fi; \

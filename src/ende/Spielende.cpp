@@ -95,8 +95,10 @@ void Ausscheiden(Grund grund) {
         return;
     }
     if (Endregeln.JederSitzZaehlt) return;
+    // A person whose seat the computer plays only while that person is away still counts as a person.
     int rechner = 0;
-    for (int p = 1; p <= AnzahlSpieler; ++p) rechner += (Spiel.Spieler[p].SpieltMit && IstRechner(p)) ? 1 : 0;
+    for (int p = 1; p <= AnzahlSpieler; ++p)
+        rechner += (Spiel.Spieler[p].SpieltMit && Spiel.Spieler[p].Automatisch) ? 1 : 0;
     if (rechner >= mit) SpielBeenden(false);
 }
 

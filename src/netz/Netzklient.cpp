@@ -9,6 +9,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
+#include <QSslConfiguration>
+#include <QSslError>
 #include <QTimer>
 #include <QWebSocket>
 #include <algorithm>
@@ -23,6 +25,29 @@ Dialogbild DialogbildAusJson(const QJsonObject& j) {
 }
 
 namespace {
+QString Zertifikatsfehler(const QSslError& f) {
+    switch (f.error()) {
+    case QSslError::SelfSignedCertificate:
+    case QSslError::SelfSignedCertificateInChain:
+        return QString::fromUtf8("selbst ausgestellt");
+    case QSslError::HostNameMismatch:
+        return QString::fromUtf8("ausgestellt für einen anderen Namen");
+    case QSslError::CertificateExpired:
+        return QString::fromUtf8("abgelaufen");
+    case QSslError::CertificateNotYetValid:
+        return QString::fromUtf8("noch nicht gültig");
+    case QSslError::CertificateRevoked:
+        return QString::fromUtf8("widerrufen");
+    case QSslError::UnableToGetLocalIssuerCertificate:
+    case QSslError::UnableToGetIssuerCertificate:
+    case QSslError::UnableToVerifyFirstCertificate:
+    case QSslError::CertificateUntrusted:
+        return QString::fromUtf8("von einer unbekannten Stelle ausgestellt");
+    default:
+        return QString::fromUtf8("ungültig (%1)").arg(f.errorString());
+    }
+}
+
 void ChronikAnwenden(Spielkopie& k, const QJsonObject& c) {
     const int fassung = c.value(QStringLiteral("fassung")).toInt();
     const auto ab = static_cast<std::size_t>(std::max<qint64>(0, c.value(QStringLiteral("ab")).toInteger()));
@@ -94,6 +119,19 @@ void Netzklient::NeuerSockel() {
         Sock.release()->deleteLater();
     }
     Sock = std::make_unique<QWebSocket>();
+    if (!Vertraut.isEmpty()) {
+        QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+        ssl.addCaCertificates(Vertraut);
+        Sock->setSslConfiguration(ssl);
+    }
+    QObject::connect(Sock.get(), &QWebSocket::sslErrors, Kontext.get(),
+                     [this](const QList<QSslError>& fehler) {
+                         QStringList gruende;
+                         for (const QSslError& f : fehler) gruende << Zertifikatsfehler(f);
+                         gruende.removeDuplicates();
+                         Misstraut = QString::fromUtf8("Dem Zertifikat des Servers ist nicht zu trauen: %1.")
+                                         .arg(gruende.join(QStringLiteral(", ")));
+                     });
     QObject::connect(Sock.get(), &QWebSocket::pong, Kontext.get(),
                      [this](quint64, const QByteArray&) { Kontakt = Uhr->elapsed(); });
     QObject::connect(Sock.get(), &QWebSocket::connected, Kontext.get(), [this] {
@@ -150,7 +188,7 @@ void Netzklient::Trennen() {
 
 // Growing pauses, 1 s to 16 s, while the server is away.
 void Netzklient::Verloren() {
-    if (Aufgehoert || !Abgewiesen.isEmpty() || Neuversuch->isActive()) return;
+    if (Aufgehoert || !Abgewiesen.isEmpty() || !Misstraut.isEmpty() || Neuversuch->isActive()) return;
     const int pause = 1000 << std::min(Versuche, 4);
     ++Versuche;
     if (Hinweis)
@@ -199,7 +237,7 @@ std::optional<QJsonObject> Netzklient::Naechste(int ms) {
     QElapsedTimer uhr;
     uhr.start();
     while (Eingang.empty()) {
-        if (!Abgewiesen.isEmpty() && Eingang.empty()) return std::nullopt;
+        if (!Abgewiesen.isEmpty() || !Misstraut.isEmpty()) return std::nullopt;
         const qint64 rest = ms - uhr.elapsed();
         if (rest <= 0) return std::nullopt;
         QEventLoop schleife;

@@ -7,6 +7,8 @@
 #include "platform/Dialogbild.h"
 
 #include <QJsonObject>
+#include <QList>
+#include <QSslCertificate>
 #include <QString>
 #include <QUrl>
 #include <deque>
@@ -55,6 +57,10 @@ public:
     std::function<void(const QString&)> Hinweis;
     // A server's "fehler" that closes: the client stops trying.
     QString Abgewiesen;
+    // A certificate that is not trusted: trying again would meet the same one, so the client stops too.
+    QString Misstraut;
+    // Certificates trusted besides the system's, for a server with a certificate of its own making.
+    QList<QSslCertificate> Vertraut;
 
 private:
     QUrl Adresse;

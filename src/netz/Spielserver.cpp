@@ -651,7 +651,10 @@ void Spielserver::Plaudern(int nr, const QString& text) {
 
 void Spielserver::Uebernehmen(int p) {
     Platz& pl = Plaetze[static_cast<std::size_t>(p - 1)];
-    if (pl.Art != Platzart::Fern || pl.Verbindung != 0 || pl.Uebernommen || Vorbei) return;
+    // A seat out of the game has nothing left to play.
+    if (pl.Art != Platzart::Fern || pl.Verbindung != 0 || pl.Uebernommen || Vorbei ||
+        !Spiel.Spieler[p].SpieltMit)
+        return;
     pl.Uebernommen = true;
     pl.Zurueck = false;
     LaufendePartie.Vertreten[static_cast<std::size_t>(p)] = true;

@@ -5,6 +5,7 @@
 #include "computer/Computer.h"
 #include "computer/Rechnersitze.h"
 #include "computer/Staerke.h"
+#include "ende/Spielende.h"
 #include "shops/Kauf.h"
 #include "sitze/Entscheider.h"
 #include "trading/Abkauf.h"
@@ -180,6 +181,28 @@ TEST_F(Sitze, DerEntscheiderFolgtDerArtDesSitzesImAugenblickDerFrage) {
     EXPECT_NE(&Sitz(1), &Sitz(3));
     Spiel.Spieler[2].Automatisch = false;
     EXPECT_EQ(&Sitz(2), &person);
+}
+
+// The computer stands in for an absent person (a dropped line): the seat answers as a computer, but for the
+// end of the game it stays a person, who may come back. Hägar is out, Sam leaves; Emma is the computer.
+TEST_F(Sitze, EinVertretenerSitzBleibtFuerDasSpielendeEinePerson) {
+    struct Fall {
+        bool Automatisch, Vertreten, Ende;
+    };
+    for (const Fall f : {Fall{false, false, false}, Fall{false, true, false}, Fall{true, false, true}}) {
+        ProgrammzustandZuruecksetzen(1.2);
+        Spiel.Spieler[4].Automatisch = true;
+        Spiel.Spieler[1].SpieltMit = false;
+        Spiel.Spieler[2].Automatisch = f.Automatisch;
+        LaufendePartie.Vertreten[2] = f.Vertreten;
+        EXPECT_EQ(IstRechner(2), f.Automatisch || f.Vertreten);
+        Spiel.AmZug = 3;
+        Ausscheiden(Grund::Miete);
+        EXPECT_FALSE(Spiel.Spieler[3].SpieltMit);
+        EXPECT_EQ(Spiel.SpielEnde, f.Ende)
+            << "Automatisch " << f.Automatisch << ", vertreten " << f.Vertreten;
+    }
+    LaufendePartie.Vertreten = {};
 }
 
 TEST_F(Sitze, OhneAngemeldeteRechnerFaelltEinRechnersitzAuf) {

@@ -6,6 +6,7 @@
 #   netz_aufbauen NAME                       a plain veth pair
 #   netz_aufbauen_verzoegert NAME MS JITTER  a vde link delaying each frame MS ± JITTER ms each way
 #   netz_abschneiden NAME / netz_verbinden NAME   drop every packet between clients and server, and stop
+#   netz_abschneiden NAME UID                drop only what the clients' user UID sends to the server
 #   netz_abbauen NAME                        everything of NAME gone
 #   netz_adresse NAME s|k                    the address on that side
 #
@@ -129,8 +130,18 @@ netz_aufbauen_verzoegert() {
 # Both directions, by address: the clients' namespace neither reaches the server nor hears from it. TCP
 # connections stay open and retransmit, as behind a broken line.
 netz_abschneiden() {
-    local name=$1 server
+    local name=$1 nutzer=${2:-} server
     server=$(netz_adresse "$name" s) || return 1
+    if [ -n "$nutzer" ]; then
+        # One client among others on the same side: what its user sends is dropped, so the server hears
+        # nothing more of it and it cannot dial again.
+        ip netns exec "$name-k" nft -f - <<EOF
+table inet kaufrado_schnitt {
+    chain hinaus { type filter hook output priority 0; meta skuid $nutzer ip daddr $server drop; }
+}
+EOF
+        return
+    fi
     ip netns exec "$name-k" nft -f - <<EOF
 table inet kaufrado_schnitt {
     chain hinaus { type filter hook output priority 0; ip daddr $server drop; }

@@ -69,11 +69,15 @@ server_starten() {
 
 # client_starten NAMENSRAUM ORDNER URL CODE SITZ SKRIPT AUSGABE: one scripted client in ORDNER (where it
 # keeps its token), in the background, a child of this shell; sets CLIENT_PID. KAUFRADO_NETZ_ZEITEN passes
-# through.
+# through; with CLIENT_NUTZER set, the client runs as that user id (for a cut of this client alone).
 client_starten() {
     local ns=$1 ordner=$2 url=$3 code=$4 sitz=$5 skript=$6 ausgabe=$7 vorne=()
     [ -n "$ns" ] && vorne=(ip netns exec "$ns")
     mkdir -p -- "$ordner"
+    if [ -n "${CLIENT_NUTZER:-}" ]; then
+        vorne+=(setpriv --reuid "$CLIENT_NUTZER" --regid "$CLIENT_NUTZER" --clear-groups)
+        chown -- "$CLIENT_NUTZER:$CLIENT_NUTZER" "$ordner"
+    fi
     (cd -- "$ordner" && exec "${vorne[@]}" "$RUNNER" --netz "$url" --code "$code" --sitz "$sitz" "$skript") \
         >"$ausgabe" 2>"$ausgabe.fehler" &
     CLIENT_PID=$!
@@ -141,7 +145,7 @@ buchhaltung() {
 # A client whose seat went out before the end stops early (its throws are refused at once); then its
 # chronicle, up to and with that seat's going out, must be the beginning of the server's.
 vergleiche_mit_server() {
-    local abbild=$1 ausgabe=$2 sitz=$3 n
+    local abbild=$1 ausgabe=$2 sitz=$3 n laden='^CHRONIK R=1 S=0 Laden '
     if [ -z "$(letzter_stand "$ausgabe")" ]; then
         echo "$ausgabe: kein Stand"
         return 1
@@ -149,9 +153,13 @@ vergleiche_mit_server() {
     n=$(grep -c '^CHRONIK ' "$ausgabe")
     if grep '^CHRONIK ' "$ausgabe" | grep -q "^CHRONIK R=[0-9]* S=$sitz Ausscheiden " &&
         [ "$n" -lt "$(grep -c '^CHRONIK ' "$abbild")" ]; then
-        if ! cmp -s <(grep '^CHRONIK ' "$ausgabe") <(grep '^CHRONIK ' "$abbild" | head -n "$n"); then
+        # A server resumed after this seat left begins its chronicle with the load of the autosave.
+        n=$(grep '^CHRONIK ' "$ausgabe" | grep -c -v "$laden")
+        if ! cmp -s <(grep '^CHRONIK ' "$ausgabe" | grep -v "$laden") \
+            <(grep '^CHRONIK ' "$abbild" | grep -v "$laden" | head -n "$n"); then
             echo "$ausgabe: Chronik des ausgeschiedenen Sitzes $sitz ist nicht der Anfang der des Servers"
-            diff <(grep '^CHRONIK ' "$ausgabe") <(grep '^CHRONIK ' "$abbild" | head -n "$n") | head -n 10
+            diff <(grep '^CHRONIK ' "$ausgabe" | grep -v "$laden") \
+                <(grep '^CHRONIK ' "$abbild" | grep -v "$laden" | head -n "$n") | head -n 10
             return 1
         fi
         echo "$ausgabe: Sitz $sitz schied vor dem Ende aus, Chronik bis dahin gleich ($n Einträge)"

@@ -42,8 +42,8 @@ done
 # Throws per client: far more than a game lasts; the rest is refused at once.
 WUERFE=${STOERUNG_WUERFE:-1500}
 # Seconds a whole game may take on a fast link, and on the slow one.
-FRIST=${STOERUNG_FRIST:-600}
-FRIST_LANGSAM=${STOERUNG_FRIST_LANGSAM:-2400}
+FRIST=${STOERUNG_FRIST:-300}
+FRIST_LANGSAM=${STOERUNG_FRIST_LANGSAM:-600}
 SITZE=fern,fern,fern,klassisch
 PORT=9100
 
@@ -63,15 +63,21 @@ vorbereiten() {
     local sitz kennung
     kennung=$(printf '%d' "'$szenario")
     for sitz in 1 2 3; do
-        "$hier/ganzes_spiel.sh" "$((kennung * 10 + sitz))" "$WUERFE" >"$d/c$sitz/skript.txt"
+        "$hier/ganzes_spiel.sh" "$((kennung * 10 + sitz))" "$WUERFE" 0 >"$d/c$sitz/skript.txt"
     done
 }
 
 # The server in namespace $1-s on the fixed port, with the dump; further arguments go to it.
-# Little money for every seat, so that a game ends long before the clients' scripts do.
+# A game that surely ends, long before the clients' scripts do: the persons (seats 1..3) start with 20000
+# Taler and never buy, and the computer (seat 4) owns "Hardware-Ecke" to "Reha-Klinkum" (fields 31..34, the
+# first three a whole chain) at the top level, out of reach of a first throw. Rent that a person can hardly
+# pay, and none to earn: 180 such games on the loopback ended after 9 to 61 rounds. Left to chance (always
+# buying, always Yes), some games never end, and clients that run out of throws one after the other cannot
+# be compared.
 knapp() {
-    local p
-    for p in 1 2 3 4; do echo "setze Taler $p ${STOERUNG_TALER:-6000}"; done
+    local p f
+    for p in 1 2 3; do echo "setze Taler $p ${STOERUNG_TALER:-20000}"; done
+    for f in 31 32 33 34; do printf 'setze Besitzer %d 4\nsetze Ausbau %d 5\n' "$f" "$f"; done
 }
 
 server_an() {
@@ -140,7 +146,12 @@ beenden() {
         buchhaltung "$d/anfang.txt" "$ausgabe" || falsch "Buchhaltung von Client $sitz geht nicht auf"
     done
     buchhaltung "$d/anfang.txt" "$abbild" || falsch "Buchhaltung des Servers geht nicht auf"
-    letzter_stand "$abbild" | grep -q '^ZUSTAND .* SpielEnde=1 ' || hinweis "das Spiel endete nicht"
+    grep -q '^CHRONIK R=[0-9]* S=0 Spielende ' "$abbild" || falsch "das Spiel endete nicht"
+    # A seat out of the game that leaves is not taken over: there is nothing left for it to play.
+    awk '$1 == "CHRONIK" && $4 == "Ausscheiden" { aus[$3] = 1 }
+         $1 == "CHRONIK" && $4 == "Verbindung" && aus[$3] && /nicht mehr verbunden/ { print; f = 1 }
+         $1 == "CHRONIK" && $4 == "Spielende" { exit }
+         END { exit f }' "$abbild" || falsch "der Computer übernahm einen ausgeschiedenen Sitz"
     hinweis "$(grep -c '^CHRONIK ' "$abbild") Einträge in der Chronik des Servers"
 }
 
@@ -187,15 +198,24 @@ szenario_a() {
 }
 
 szenario_b() {
-    local netz=sb$$ name weg zurueck
-    netz_aufbauen "$netz" || return
+    local netz=sb$$ name weg zurueck weg_bis_zurueck
+    # All three clients behind a link of 100 ms each way, so that the game goes on slowly enough for client 2
+    # to find it still under way when it is back; client 2 runs as user "nobody", whose packets alone are
+    # dropped.
+    netz_aufbauen_verzoegert "$netz" 100 0 || return
     knapp >"$d/server/vorspann.txt"
     server_an "$netz" --warten 3 --vorspann "$d/server/vorspann.txt" || return
-    # Clients 1 and 3 beside the server, so that only client 2 is cut off.
-    beginnen "$netz-s" "$netz-k" "$netz-s" "$d/c1/skript.txt" "$d/c1/ausgabe.txt"
+    client 1 "$netz-k" "$d/c1/skript.txt" "$d/c1/ausgabe.txt"
+    CLIENT_NUTZER=65534 client 2 "$netz-k" "$d/c2/skript.txt" "$d/c2/ausgabe.txt"
+    client 3 "$netz-k" "$d/c3/skript.txt" "$d/c3/ausgabe.txt"
+    if warte_auf_zeile "$d/c1/ausgabe.txt" '^FELD 38 ' 60 >/dev/null; then
+        erster_stand "$d/c1/ausgabe.txt" >"$d/anfang.txt"
+    else
+        falsch "Client 1 zeigt keinen ersten Stand"
+    fi
     # Client 2 in the game: connected and past its first state.
     warte_auf_zeile "$d/c2/ausgabe.txt" '^FELD 38 ' 20 >/dev/null || falsch "Client 2 zeigt keinen ersten Stand"
-    netz_abschneiden "$netz" || falsch "netz_abschneiden scheitert"
+    netz_abschneiden "$netz" 65534 || falsch "netz_abschneiden scheitert"
     # Gone after 6 s without a sign (three pings of 2 s), taken over 3 s later: the cut outlasts both.
     sleep 14
     netz_verbinden "$netz"
@@ -209,9 +229,18 @@ szenario_b() {
     fi
     zurueck=$(tail -n +"$((weg + 1))" -- "$d/server/abbild.txt" |
         grep -n -m 1 -E "^CHRONIK .* Verbindung .*$name" | cut -d: -f1)
-    [ -n "$zurueck" ] || falsch "$name kommt laut Server nicht zurück"
-    if tail -n +"$weg" -- "$d/server/abbild.txt" | head -n "${zurueck:-1}" | grep -q '^CHRONIK .* Spielende '; then
-        hinweis "das Spiel war schon zu Ende, als $name zurückkam"
+    if [ -z "$zurueck" ]; then
+        falsch "$name kommt laut Server nicht zurück"
+        return
+    fi
+    # While the computer played the seat, it may have lost it; else the person plays on.
+    weg_bis_zurueck=$(tail -n +"$weg" -- "$d/server/abbild.txt" | head -n "$zurueck")
+    if grep -q '^CHRONIK R=[0-9]* S=2 Ausscheiden ' <<<"$weg_bis_zurueck"; then
+        hinweis "$name schied aus, während der Computer für sie spielte"
+    elif grep -q '^CHRONIK .* Spielende ' <<<"$weg_bis_zurueck"; then
+        falsch "das Spiel war schon zu Ende, als $name zurückkam"
+    elif ! tail -n +"$((weg + zurueck))" -- "$d/server/abbild.txt" | grep -q "^CHRONIK R=[0-9]* S=2 Wurf "; then
+        falsch "$name würfelt nach der Rückkehr nicht mehr"
     fi
 }
 

@@ -29,9 +29,12 @@ falsch() {
     fehler=1
 }
 
-# Connect times in ms from namespace $1 to $2:$3, one line each, "zu" when no connection within $4 s.
+# Connect times in ms from namespace $1 to $2:$3, one line each, "zu" when no connection within $4 s; $5
+# attempts (default 1), as user $6 (default root).
 verbinden() {
-    ip netns exec "$1" python3 - "$2" "$3" "$4" "${5:-1}" <<'EOF'
+    local als=()
+    [ -n "${6:-}" ] && als=(setpriv --reuid "$6" --regid "$6" --clear-groups)
+    ip netns exec "$1" "${als[@]}" /usr/bin/python3 - "$2" "$3" "$4" "${5:-1}" <<'EOF'
 import socket, sys, time
 adresse, port, frist, anzahl = sys.argv[1], int(sys.argv[2]), float(sys.argv[3]), int(sys.argv[4])
 for _ in range(anzahl):
@@ -71,6 +74,12 @@ pruefe_schnitt() {
     netz_verbinden "$name"
     [ "$(verbinden "$name-k" "$s" 8000 3)" != zu ] || falsch "$art: wieder verbunden, Client erreicht den Server nicht"
     [ "$(verbinden "$name-s" "$k" 8001 3)" != zu ] || falsch "$art: wieder verbunden, Server erreicht den Client nicht"
+    # Only one user's packets: that user is cut off, root beside it is not.
+    netz_abschneiden "$name" 65534 || falsch "$art: netz_abschneiden für einen Nutzer scheitert"
+    [ "$(verbinden "$name-k" "$s" 8000 1.5 1 65534)" = zu ] || falsch "$art: Nutzer abgeschnitten, erreicht den Server"
+    [[ $(verbinden "$name-k" "$s" 8000 3) =~ ^[0-9]+$ ]] || falsch "$art: Nutzer abgeschnitten, root erreicht den Server nicht"
+    netz_verbinden "$name"
+    [[ $(verbinden "$name-k" "$s" 8000 3 1 65534) =~ ^[0-9]+$ ]] || falsch "$art: Nutzer wieder verbunden, erreicht den Server nicht"
 }
 
 # Nothing of net $1 may be left: no namespace, no state folder, none of the processes listed in $2.

@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QRandomGenerator>
 #include <QSettings>
+#include <QSslCertificate>
 #include <map>
 
 namespace {
@@ -30,6 +31,9 @@ public:
                      QStringLiteral("/Sitz%1").arg(sitz)),
           Klient(QUrl(adresse), code, sitz, Ini.value(Schluessel).toString()) {
         Klient.Hinweis = [](const QString& t) { std::fprintf(stderr, "%s\n", t.toUtf8().constData()); };
+        // A server with a certificate of its own making (wss in the tests) is trusted when named here.
+        const QString zertifikat = qEnvironmentVariable("KAUFRADO_NETZ_ZERTIFIKAT");
+        if (!zertifikat.isEmpty()) Klient.Vertraut = QSslCertificate::fromPath(zertifikat);
         const QString zeiten = qEnvironmentVariable("KAUFRADO_NETZ_ZEITEN");
         if (!zeiten.isEmpty()) {
             Zeiten.setFileName(zeiten);
@@ -164,6 +168,7 @@ private:
         if (!n) {
             if (!Klient.Abgewiesen.isEmpty())
                 throw DrehbuchFehler(QStringLiteral("Server: ") + Klient.Abgewiesen);
+            if (!Klient.Misstraut.isEmpty()) throw DrehbuchFehler(Klient.Misstraut);
             throw DrehbuchFehler(QString::fromUtf8("der Server antwortet nicht"));
         }
         return *n;
