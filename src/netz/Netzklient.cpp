@@ -183,6 +183,15 @@ void Netzklient::Trennen() {
         Schicken({{QStringLiteral("typ"), QStringLiteral("tschuess")}});
         Sock->flush();
         Sock->close();
+        // Until the server has answered the close: a socket let go with the server's messages still unread
+        // resets the line, and the server may lose the goodbye with it (and wait for this seat in vain).
+        QEventLoop schleife;
+        QTimer wecker;
+        wecker.setSingleShot(true);
+        QObject::connect(&wecker, &QTimer::timeout, &schleife, &QEventLoop::quit);
+        QObject::connect(Sock.get(), &QWebSocket::disconnected, &schleife, &QEventLoop::quit);
+        wecker.start(2000);
+        if (Sock->state() != QAbstractSocket::UnconnectedState) schleife.exec();
     }
 }
 
@@ -207,6 +216,7 @@ void Netzklient::Schicken(const QJsonObject& nachricht) {
 void Netzklient::Empfangen(const QString& text) {
     Kontakt = Uhr->elapsed();
     const QJsonObject n = QJsonDocument::fromJson(text.toUtf8()).object();
+    if (Eingetroffen) Eingetroffen(n);
     const QString typ = n.value(QStringLiteral("typ")).toString();
     if (typ == QStringLiteral("willkommen")) {
         Token = n.value(QStringLiteral("token")).toString(Token);

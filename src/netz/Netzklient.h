@@ -55,6 +55,8 @@ public:
     int Sitz = 0;
     // Told of the line's state, for a status bar or the runner's error output.
     std::function<void(const QString&)> Hinweis;
+    // Shown every message of the server as it arrives, before it waits in line (for timing).
+    std::function<void(const QJsonObject&)> Eingetroffen;
     // A server's "fehler" that closes: the client stops trying.
     QString Abgewiesen;
     // A certificate that is not trusted: trying again would meet the same one, so the client stops too.

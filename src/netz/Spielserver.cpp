@@ -26,6 +26,9 @@
 #include <QWebSocketServer>
 #include <algorithm>
 #include <cstdio>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 
 namespace {
 Spielserver* Gastgeberserver = nullptr;
@@ -249,6 +252,11 @@ bool Spielserver::Lauschen(QString& fehler) {
         fehler = Server->errorString();
         return false;
     }
+    // A move is a few small frames: waiting to gather them (Nagle) against the client's delayed
+    // acknowledgement cost 40 ms now and then. The accepted connections take the option over from here.
+    const int sofort = 1;
+    setsockopt(static_cast<int>(Server->socketDescriptor()), IPPROTO_TCP, TCP_NODELAY, &sofort,
+               sizeof sofort);
     QObject::connect(Server.get(), &QWebSocketServer::newConnection, Kontext.get(),
                      [this] { NeueVerbindung(); });
     Pinger = std::make_unique<QTimer>();
@@ -318,6 +326,7 @@ void Spielserver::Schicken(Verbindung& v, QJsonObject nachricht) {
     if (!v.Sock) return;
     if (nachricht.value(QStringLiteral("typ")).toString() != QStringLiteral("willkommen"))
         nachricht[QStringLiteral("seq")] = ++v.Seq;
+    if (!Anlass.isEmpty()) nachricht[QStringLiteral("anlass")] = Anlass;
     if (Spur)
         std::fprintf(stderr, "Spur: an Sitz %d: %s %lld\n", v.Sitz,
                      nachricht.value(QStringLiteral("typ")).toString().toUtf8().constData(), v.Seq);
@@ -337,7 +346,9 @@ void Spielserver::Fehler(Verbindung& v, const QString& text, bool schliessen) {
 
 // The message is written once; each connection's number goes in front of it.
 void Spielserver::Senden(Adressat an, const QJsonObject& nachricht) {
-    const QString rumpf = QString::fromUtf8(QJsonDocument(nachricht).toJson(QJsonDocument::Compact)).mid(1);
+    QJsonObject mit = nachricht;
+    if (!Anlass.isEmpty()) mit[QStringLiteral("anlass")] = Anlass;
+    const QString rumpf = QString::fromUtf8(QJsonDocument(mit).toJson(QJsonDocument::Compact)).mid(1);
     for (auto& [nr, v] : Verbindungen) {
         if (v.Sitz < 0 || (an.Sitz != 0 && v.Sitz != an.Sitz) || !v.Sock) continue;
         v.Sock->sendTextMessage(QStringLiteral("{\"seq\":%1,").arg(++v.Seq) + rumpf);
@@ -469,6 +480,7 @@ void Spielserver::Empfangen(int nr, const QString& text) {
     else if (std::holds_alternative<Standbitte>(n))
         Schicken(v, Stand(v));
     else if (std::holds_alternative<Abschied>(n)) {
+        if (Spur) std::fprintf(stderr, "Spur: Verbindung %d (Sitz %d) verabschiedet sich\n", nr, v.Sitz);
         if (v.Sitz > 0) Plaetze[static_cast<std::size_t>(v.Sitz - 1)].Gegangen = true;
         if (v.Sock) v.Sock->close();
     }
@@ -655,6 +667,16 @@ void Spielserver::Uebernehmen(int p) {
     if (pl.Art != Platzart::Fern || pl.Verbindung != 0 || pl.Uebernommen || Vorbei ||
         !Spiel.Spieler[p].SpieltMit)
         return;
+    // The computer stands in so that the others can play on; with nobody there the game waits (else the
+    // computers would play every seat, endlessly perhaps, and no command would end to let anyone back in).
+    const bool jemandDa = std::any_of(Plaetze.begin(), Plaetze.end(), [this, p](const Platz& x) {
+        const int q = static_cast<int>(&x - Plaetze.data()) + 1;
+        return q != p && x.Art == Platzart::Fern && x.Verbindung != 0 && Spiel.Spieler[q].SpieltMit;
+    });
+    if (!jemandDa) {
+        pl.Frist->start(1000);
+        return;
+    }
     pl.Uebernommen = true;
     pl.Zurueck = false;
     LaufendePartie.Vertreten[static_cast<std::size_t>(p)] = true;
@@ -755,6 +777,7 @@ void Spielserver::Handeln(int nr, const Absicht& a) {
 void Spielserver::Zug(int p, const std::function<void()>& befehl, qint64 id) {
     Beschaeftigt = true;
     Geber = p;
+    if (p > 0) Anlass = QJsonArray{p, id};
     LetztesBereit = {};
     try {
         befehl();
@@ -771,6 +794,7 @@ void Spielserver::Zug(int p, const std::function<void()>& befehl, qint64 id) {
             Schicken(it->second,
                      {{QStringLiteral("typ"), QStringLiteral("fertig")}, {QStringLiteral("id"), id}});
     }
+    Anlass = {};
     LeerlaufPlanen();
 }
 

@@ -119,6 +119,9 @@ private:
     OffeneFrage* Offen = nullptr;
     qint64 Fragen_ = 0;
     int Geber = 0;
+    // [seat, id] of the intent under way: every message it causes names it, so that a client can tell
+    // (and a measurement can time) what came of its intent.
+    QJsonArray Anlass;
     bool Beschaeftigt = false;
     bool Begonnen = false;
     bool Vorbei = false;

@@ -63,23 +63,11 @@ vorbereiten() {
     local sitz kennung
     kennung=$(printf '%d' "'$szenario")
     for sitz in 1 2 3; do
-        "$hier/ganzes_spiel.sh" "$((kennung * 10 + sitz))" "$WUERFE" 0 >"$d/c$sitz/skript.txt"
+        "$hier/ganzes_spiel.sh" "$((kennung * 10 + sitz))" "$WUERFE" 0 >"$d/c$sitz/skript.txt"  # never buying
     done
 }
 
 # The server in namespace $1-s on the fixed port, with the dump; further arguments go to it.
-# A game that surely ends, long before the clients' scripts do: the persons (seats 1..3) start with 20000
-# Taler and never buy, and the computer (seat 4) owns "Hardware-Ecke" to "Reha-Klinkum" (fields 31..34, the
-# first three a whole chain) at the top level, out of reach of a first throw. Rent that a person can hardly
-# pay, and none to earn: 180 such games on the loopback ended after 9 to 61 rounds. Left to chance (always
-# buying, always Yes), some games never end, and clients that run out of throws one after the other cannot
-# be compared.
-knapp() {
-    local p f
-    for p in 1 2 3; do echo "setze Taler $p ${STOERUNG_TALER:-20000}"; done
-    for f in 31 32 33 34; do printf 'setze Besitzer %d 4\nsetze Ausbau %d 5\n' "$f" "$f"; done
-}
-
 server_an() {
     local netz=$1
     shift
@@ -164,7 +152,7 @@ szenario_a() {
     # waiting on that question, unanswered.
     netz_aufbauen_verzoegert "$netz" 1000 0 || return
     # Seat 1 throws 1 + 2 and lands on a shop for sale.
-    knapp >"$d/server/vorspann.txt"
+    endliches_spiel >"$d/server/vorspann.txt"
     echo "wuerfel 1 2" >>"$d/server/vorspann.txt"
     server_an "$netz" --warten 60 --vorspann "$d/server/vorspann.txt" || return
     printf 'zeige\nknopf\n' >"$d/c1/skript.1.txt"
@@ -203,7 +191,7 @@ szenario_b() {
     # to find it still under way when it is back; client 2 runs as user "nobody", whose packets alone are
     # dropped.
     netz_aufbauen_verzoegert "$netz" 100 0 || return
-    knapp >"$d/server/vorspann.txt"
+    endliches_spiel >"$d/server/vorspann.txt"
     server_an "$netz" --warten 3 --vorspann "$d/server/vorspann.txt" || return
     client 1 "$netz-k" "$d/c1/skript.txt" "$d/c1/ausgabe.txt"
     CLIENT_NUTZER=65534 client 2 "$netz-k" "$d/c2/skript.txt" "$d/c2/ausgabe.txt"
@@ -247,7 +235,7 @@ szenario_b() {
 szenario_c() {
     local netz=sc$$ code port sitz laeuft=0
     netz_aufbauen "$netz" || return
-    knapp >"$d/server/vorspann.txt"
+    endliches_spiel >"$d/server/vorspann.txt"
     server_an "$netz" --warten 30 --vorspann "$d/server/vorspann.txt" || return
     code=$SERVER_CODE port=$SERVER_PORT
     beginnen "$netz-k" "$netz-k" "$netz-k" "$d/c1/skript.txt" "$d/c1/ausgabe.txt"
@@ -271,7 +259,7 @@ szenario_c() {
 szenario_d() {
     local netz=sd$$
     netz_aufbauen_verzoegert "$netz" 200 50 || return
-    knapp >"$d/server/vorspann.txt"
+    endliches_spiel >"$d/server/vorspann.txt"
     server_an "$netz" --warten 60 --vorspann "$d/server/vorspann.txt" || return
     beginnen "$netz-k" "$netz-k" "$netz-k" "$d/c1/skript.txt" "$d/c1/ausgabe.txt"
     beenden "$FRIST_LANGSAM" "$d/c1/ausgabe.txt"

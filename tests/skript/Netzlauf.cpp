@@ -15,6 +15,7 @@
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QSslCertificate>
+#include <chrono>
 #include <map>
 
 namespace {
@@ -38,6 +39,14 @@ public:
         if (!zeiten.isEmpty()) {
             Zeiten.setFileName(zeiten);
             Zeiten.open(QIODevice::WriteOnly | QIODevice::Append);
+            // The first message of each intent, whoever sent it: from there to here is what a player waits
+            // to see a move.
+            Klient.Eingetroffen = [this](const QJsonObject& n) {
+                const QJsonArray anlass = n.value(QStringLiteral("anlass")).toArray();
+                if (anlass.size() != 2 || anlass == LetzterAnlass) return;
+                LetzterAnlass = anlass;
+                Zeit("ereignis", anlass.at(0).toInt(), anlass.at(1).toInteger(), Jetzt());
+            };
         }
     }
 
@@ -71,7 +80,19 @@ private:
     QSettings Ini;
     QString Schluessel;
     Netzklient Klient;
+    // KAUFRADO_NETZ_ZEITEN: "absicht SITZ ID T", "ereignis SITZ ID T" (T in µs of the monotonic clock, which
+    // every process on the machine shares) and "fertig SITZ ID DAUER" (µs from sending to "fertig").
     QFile Zeiten;
+    QJsonArray LetzterAnlass;
+    static qint64 Jetzt() {
+        return std::chrono::duration_cast<std::chrono::microseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+    void Zeit(const char* art, int sitz, qint64 id, qint64 wert) {
+        Zeiten.write(
+            QStringLiteral("%1 %2 %3 %4\n").arg(QLatin1String(art)).arg(sitz).arg(id).arg(wert).toUtf8());
+    }
     Spielkopie Kopie;
     bool Willkommen = false;
     bool DateiBlock = false;
@@ -194,11 +215,11 @@ private:
         absicht[QStringLiteral("id")] = ++Absichten;
         Unterwegs = absicht;
         Ergebnis.reset();
-        QElapsedTimer uhr;
-        uhr.start();
+        const qint64 los = Jetzt();
+        if (Zeiten.isOpen()) Zeit("absicht", Sitz, Absichten, los);
         Klient.Schicken(absicht);
         while (!Ergebnis) Verarbeiten(Warten());
-        if (Zeiten.isOpen()) Zeiten.write(QByteArray::number(uhr.nsecsElapsed() / 1000) + '\n');
+        if (Zeiten.isOpen()) Zeit("fertig", Sitz, Absichten, Jetzt() - los);
         Unterwegs.reset();
         if (*Ergebnis != QStringLiteral("fertig")) {
             std::fprintf(stderr, "%s\n", Ergebnis->toUtf8().constData());
