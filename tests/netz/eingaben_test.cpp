@@ -3,6 +3,7 @@
 // are still served.
 #include "chronik/Chronik.h"
 #include "computer/Staerke.h"
+#include "model/Partie.h"
 #include "model/Spielstand.h"
 #include "netz/Spielserver.h"
 #include "shell/Befehle.h"
@@ -128,6 +129,8 @@ QJsonObject Hallo(int sitz) {
 
 class EingabenTest : public testing::Test {
 protected:
+    // Seconds before the computer stands in for an absent person.
+    virtual int Wartezeit() const { return 30; }
     QTemporaryDir Ordner;
     std::unique_ptr<Spielserver> Server;
     std::vector<std::unique_ptr<Klient>> Klienten;
@@ -141,7 +144,7 @@ protected:
         Serveroptionen o;
         o.Adresse = QHostAddress::LocalHost;
         o.Code = QStringLiteral("K7M4PX2Q");
-        o.WartenSekunden = 30;
+        o.WartenSekunden = Wartezeit();
         o.Ordner = Ordner.path();
         SicherungEinschalten(false);
         Server = std::make_unique<Spielserver>(o);
@@ -521,6 +524,51 @@ TEST_F(EingabenTest, WiederkehrMitSchluesselBeantwortetDieOffeneFrage) {
         });
     WartenAufBereit(zwei, 2);
     Laufen();
+}
+
+class AbwesenheitTest : public EingabenTest {
+protected:
+    int Wartezeit() const override { return 1; }
+    // A step that only lets ms pass.
+    void Warten(int ms) {
+        auto uhr = std::make_shared<QElapsedTimer>();
+        Plan.Tun([uhr] { uhr->start(); });
+        Plan.Wenn("Zeit", [uhr, ms] { return uhr->elapsed() >= ms; });
+    }
+};
+
+// The computer stands in for an absent person only while another person is there to play on: with
+// everybody gone the game waits, and once somebody is back the absent seat is taken over.
+TEST_F(AbwesenheitTest, OhneAnwesendeWartetDasSpielStattDenRechnerSpielenZuLassen) {
+    Klient& eins = Sitzen(1);
+    Klient& zwei = Sitzen(2);
+    WartenAufBereit(eins, 1);
+    auto token = std::make_shared<QString>();
+    Plan.Tun([&, token] {
+        *token = zwei.Suchen(QStringLiteral("willkommen"))->value(QStringLiteral("token")).toString();
+        eins.Sock.abort();
+        zwei.Sock.abort();
+    });
+    Warten(2500);
+    Plan.Tun([] {
+        EXPECT_FALSE(LaufendePartie.Vertreten[1]);
+        EXPECT_FALSE(LaufendePartie.Vertreten[2]);
+        EXPECT_EQ(Spiel.AmZug, 1);
+        EXPECT_EQ(Spiel.Spieler[1].Position, 0);
+    });
+    Klient& wieder = Verbinden();
+    Plan.Tun([&wieder, token] {
+        wieder.Schicken({{"typ", "hallo"}, {"version", 1}, {"code", "K7M4PX2Q"}, {"token", *token}});
+    });
+    // Hägar's turn is played for him now, up to Kunigunde's, who plays herself.
+    WartenAufBereit(wieder, 2);
+    Plan.Tun([] {
+        EXPECT_TRUE(LaufendePartie.Vertreten[1]);
+        EXPECT_FALSE(LaufendePartie.Vertreten[2]);
+        EXPECT_NE(Spiel.Spieler[1].Position, 0);
+    });
+    Laufen();
+    LaufendePartie.Vertreten = {};
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, EinwandTest, testing::ValuesIn(Faelle),

@@ -53,7 +53,7 @@ server_starten() {
     # The BEREIT line of this start, not of an earlier one in the same folder.
     local ende=$((SECONDS + 20))
     while :; do
-        bereit=$(tail -n +"$((zeilen + 1))" -- "$ordner/server.aus" | grep -m 1 '^BEREIT ' || true)
+        bereit=$(tail -n +"$((zeilen + 1))" -- "$ordner/server.aus" 2>/dev/null | grep -m 1 '^BEREIT ' || true)
         [ -n "$bereit" ] && break
         if ! kill -0 "$SERVER_PID" 2>/dev/null || [ "$SECONDS" -gt "$ende" ]; then
             echo "Server in $ordner meldet sich nicht bereit:" >&2
