@@ -372,7 +372,10 @@ void Spielserver::Abgleichen() {
         QJsonArray neu;
         for (std::size_t i = GesendeteEintraege; i < Chronik.Eintraege.size(); ++i) {
             neu.append(EintragAlsJson(Chronik.Eintraege[i]));
-            if (Chronik.Eintraege[i].Art == Ereignis::Spielende && !Vorbei) {
+            const Chronikeintrag& e = Chronik.Eintraege[i];
+            if (e.Art == Ereignis::Ausscheiden && !Vorbei && e.Sitz >= 1 && e.Sitz <= 4)
+                Plaetze[static_cast<std::size_t>(e.Sitz - 1)].Ausgeschieden = true;
+            if (e.Art == Ereignis::Spielende && !Vorbei) {
                 Vorbei = true;
                 EndeSeit.start();
             }
@@ -818,9 +821,11 @@ void Spielserver::Leerlauf() {
             Senden(AnAlle, {{QStringLiteral("typ"), QStringLiteral("ende")},
                             {QStringLiteral("text"), QString::fromUtf8("Das Spiel ist zu Ende.")}});
         }
-        // Everybody gone: a player whose line dropped still gets the time to come back and see the end.
+        // Everybody gone: a player whose line dropped still gets the time to come back and see the end. One
+        // who was out before has seen the last of the game (and under load its goodbye, sent while the
+        // server waited for another seat's answer, was seen to get lost).
         const bool vermisst = std::any_of(Plaetze.begin(), Plaetze.end(), [this](const Platz& x) {
-            return x.Art == Platzart::Fern && !x.Gegangen &&
+            return x.Art == Platzart::Fern && !x.Gegangen && !x.Ausgeschieden &&
                    EndeSeit.elapsed() < std::max(Optionen.WartenSekunden, 60) * 1000LL;
         });
         if (Verbindungen.empty() && Fertig) {

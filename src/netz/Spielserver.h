@@ -91,8 +91,9 @@ private:
         int Verbindung = 0; // the connection's number, 0 while nobody is there
         QElapsedTimer Weg;  // since the line dropped
         bool Uebernommen = false;
-        bool Zurueck = false;  // back while a command ran: handed back when it has
-        bool Gegangen = false; // said goodbye
+        bool Zurueck = false;       // back while a command ran: handed back when it has
+        bool Gegangen = false;      // said goodbye
+        bool Ausgeschieden = false; // out of the game that ended: nobody waits for its return
         qint64 LetzteAbsicht = -1;
         std::unique_ptr<QTimer> Frist;
     };

@@ -113,7 +113,9 @@ beenden() {
         [ "$status" = 0 ] || falsch "Client $sitz endet mit Status $status: $(tail -n 1 "$ausgabe")" \
             "$(tail -n 1 "$ausgabe.fehler" 2>/dev/null)"
     done
+    # The game is over and every client has said goodbye: the server ends by itself.
     if ! warte_auf_ende 15 "$SERVER_PID"; then
+        falsch "der Server endet nicht von selbst, obwohl alle gegangen sind"
         kill -TERM "$SERVER_PID" 2>/dev/null
         if ! warte_auf_ende 20 "$SERVER_PID"; then
             falsch "Server endet nicht auf SIGTERM"
