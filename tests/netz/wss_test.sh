@@ -2,7 +2,8 @@
 # Encrypted play: wss_test.sh SERVER RUNNER README. A server with a certificate made as the README shows
 # plays a throw and a purchase over wss:// with a client that trusts the certificate; a client that does not
 # trust it is turned away with a clear error and changes nothing. With nginx at hand, the same game once more
-# through the README's reverse proxy (its settings, on a free port). Exit 77 without openssl.
+# through the README's reverse proxy (its settings as they stand, moved to free ports). Exit 77 without
+# openssl.
 set -uo pipefail
 hier=$(dirname -- "$(readlink -f -- "$0")")
 # shellcheck disable=SC2034 # read by spielen.sh
@@ -79,9 +80,14 @@ pids+=("$SERVER_PID")
 code=$SERVER_CODE
 proxy_port=$(freier_port)
 sed -n '/<!-- nginx-kaufrado: Anfang -->/,/<!-- nginx-kaufrado: Ende -->/p' "$readme" |
-    grep -v -e '^<!--' -e '^```' |
-    sed -e "s|/etc/ssl/kaufrado/|$d/|" -e "s|listen 443 ssl;|listen 127.0.0.1:$proxy_port ssl;|" \
-        -e "s|proxy_pass http://127.0.0.1:8765;|proxy_pass http://127.0.0.1:$SERVER_PORT;|" >"$d/kaufrado.conf"
+    grep -v -e '^<!--' -e '^```' >"$d/readme.conf"
+# shellcheck disable=SC2016 # nginx variables, literally
+for zeile in 'proxy_http_version 1.1;' 'proxy_set_header Upgrade $http_upgrade;' \
+    'proxy_set_header Connection $kaufrado_verbindung;' 'listen 443 ssl;' 'proxy_pass http://127.0.0.1:8765;'; do
+    grep -qF -- "$zeile" "$d/readme.conf" || falsch "in den nginx-Einstellungen des README fehlt: $zeile"
+done
+sed -e "s|/etc/ssl/kaufrado/|$d/|" -e "s|listen 443 ssl;|listen 127.0.0.1:$proxy_port ssl;|" \
+    -e "s|proxy_pass http://127.0.0.1:8765;|proxy_pass http://127.0.0.1:$SERVER_PORT;|" "$d/readme.conf" >"$d/kaufrado.conf"
 cat >"$d/nginx.conf" <<ENDE
 pid $d/nginx.pid;
 error_log $d/nginx.fehler;
