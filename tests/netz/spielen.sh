@@ -177,10 +177,11 @@ vergleiche_mit_server() {
 # A server's --vorspann for a game that surely ends, long before the clients' scripts do, when the persons
 # (seats 1..3) never buy (ganzes_spiel.sh SEED N 0): they start with 20000 Taler, and the computer (seat 4)
 # owns "Hardware-Ecke" to "Reha-Klinkum" (fields 31..34, the first three a whole chain) at the top level,
-# out of reach of a first throw. Rent that a person can hardly pay, and none to earn: 200 such games on the
-# loopback ended after 10 to 57 rounds (100 with 100000 Taler: 31 to 76). The computer starts with a million,
-# so that it cannot lose those fields to a bill. Left to chance (always buying, always Yes), some games never end,
-# and clients that run out of throws one after the other cannot be compared.
+# out of reach of a first throw. Rent that a person can hardly pay, and none to earn: 100 such games ended
+# after 28 rounds in the median and 56 at most (`NETZLAST_TALER=20000 tools/messen/netzlast.sh 50`, twice).
+# The computer starts with a million, so that it cannot lose those fields to a bill. Left to chance (always
+# buying, always Yes), some games never end, and clients that run out of throws one after the other cannot
+# be compared.
 endliches_spiel() {
     local p f
     for p in 1 2 3; do echo "setze Taler $p ${SPIEL_TALER:-20000}"; done

@@ -14,7 +14,7 @@ SERVER=$bau/kaufrado-server
 RUNNER=$bau/kaufrado-drehbuch
 # Throws per client, far more than a game lasts, and the seconds all games together may take.
 wuerfe=${NETZLAST_WUERFE:-1500}
-# Money of each person at the start: games of 31 to 76 rounds (100 measured), long enough to overlap.
+# Money of each person at the start: enough for games that overlap (the table shows their rounds).
 export SPIEL_TALER=${NETZLAST_TALER:-100000}
 frist=${NETZLAST_FRIST:-1800}
 erster_port=${NETZLAST_PORT:-19100}
@@ -105,6 +105,11 @@ for ((i = 1; i <= spiele; i++)); do
     cat "$arbeit/s$i"/zeiten.* 2>/dev/null | awk '$1 == "fertig" { print $4 }' >>"$arbeit/zeiten"
 done
 touch "$arbeit/ereignisse" "$arbeit/zeiten"
+# The round of each game's end, as its clients' chronicles show it.
+for ((i = 1; i <= spiele; i++)); do
+    cat "$arbeit/s$i"/c*.aus 2>/dev/null | awk '$1 == "CHRONIK" && $4 == "Spielende" { sub(/^R=/, "", $2); print $2; exit }'
+done >"$arbeit/runden"
+unbeendet=$((spiele - $(wc -l <"$arbeit/runden")))
 zuege=$(wc -l <"$arbeit/zeiten")
 ereignisse=$(wc -l <"$arbeit/ereignisse")
 
@@ -120,10 +125,12 @@ echo "Netzlast: $spiele Spiele zu 3 Clients und einem Rechner, $zuege eigene Bef
 [ "$fehlschlaege" = 0 ] || echo "  $fehlschlaege Clients endeten nicht mit Status 0"
 [ "$fehlende" = 0 ] || echo "  von $fehlende Servern fehlen Speicher und CPU"
 [ "$beendete" = 0 ] || echo "  $beendete Server auf SIGTERM beendet (ein Abschied kam nicht an)"
+[ "$unbeendet" = 0 ] || echo "  $unbeendet Spiele ohne Ende"
 {
     printf 'Größe\tMedian\tp99\tHöchstwert\n'
     printf 'Absicht bis Ereignis bei jedem Client (ms)\t%s\n' "$(verteilung "$arbeit/ereignisse" 1000)"
     printf 'Absicht bis fertig beim Absender (ms)\t%s\n' "$(verteilung "$arbeit/zeiten" 1000)"
     printf 'Server-Speicher je Spiel (MB, höchster RSS)\t%s\n' "$(verteilung "$arbeit/speicher" 1024)"
     printf 'Server-CPU je Spiel (s)\t%s\n' "$(verteilung "$arbeit/cpu" 1000)"
+    printf 'Runden je Spiel\t%s\n' "$(verteilung "$arbeit/runden" 1)"
 } | column -t -s "$(printf '\t')"
