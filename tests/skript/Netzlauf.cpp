@@ -9,7 +9,6 @@
 #include "shell/Befehlsnummern.h"
 #include "skript/SkriptPlattform.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QRandomGenerator>
