@@ -85,10 +85,10 @@ client() {
 
 # All three at once (each names its seat). Seat 1 moves first and its script shows the state before its first
 # throw, so that state is the game's start. Arguments: the namespaces of clients 1..3, then client 1's
-# script and transcript.
+# script and transcript; with NUTZER_2 set, client 2 runs as that user id.
 beginnen() {
     client 1 "$1" "$4" "$5"
-    client 2 "$2" "$d/c2/skript.txt" "$d/c2/ausgabe.txt"
+    CLIENT_NUTZER=${NUTZER_2:-} client 2 "$2" "$d/c2/skript.txt" "$d/c2/ausgabe.txt"
     client 3 "$3" "$d/c3/skript.txt" "$d/c3/ausgabe.txt"
     if warte_auf_zeile "$5" '^FELD 38 ' 60 >/dev/null; then
         erster_stand "$5" >"$d/anfang.txt"
@@ -195,14 +195,7 @@ szenario_b() {
     netz_aufbauen_verzoegert "$netz" 100 0 || return
     endliches_spiel >"$d/server/vorspann.txt"
     server_an "$netz" --warten 3 --vorspann "$d/server/vorspann.txt" || return
-    client 1 "$netz-k" "$d/c1/skript.txt" "$d/c1/ausgabe.txt"
-    CLIENT_NUTZER=65534 client 2 "$netz-k" "$d/c2/skript.txt" "$d/c2/ausgabe.txt"
-    client 3 "$netz-k" "$d/c3/skript.txt" "$d/c3/ausgabe.txt"
-    if warte_auf_zeile "$d/c1/ausgabe.txt" '^FELD 38 ' 60 >/dev/null; then
-        erster_stand "$d/c1/ausgabe.txt" >"$d/anfang.txt"
-    else
-        falsch "Client 1 zeigt keinen ersten Stand"
-    fi
+    NUTZER_2=65534 beginnen "$netz-k" "$netz-k" "$netz-k" "$d/c1/skript.txt" "$d/c1/ausgabe.txt"
     # Client 2 in the game: connected and past its first state.
     warte_auf_zeile "$d/c2/ausgabe.txt" '^FELD 38 ' 20 >/dev/null || falsch "Client 2 zeigt keinen ersten Stand"
     netz_abschneiden "$netz" 65534 || falsch "netz_abschneiden scheitert"
