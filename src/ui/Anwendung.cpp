@@ -10,6 +10,7 @@
 #include "shell/Sicherung.h"
 #include "ui/Bilder.h"
 #include "ui/Hauptfenster.h"
+#include "ui/Netzspiel.h"
 #include "ui/QtPlattform.h"
 
 #include <QApplication>
@@ -48,6 +49,8 @@ void Anwendung::Starten(QSize bildschirm, const QRect& fensterflaeche) {
     Haupt->BeschleunigerLaden();
     // What start-up had to report comes over the painted board.
     Plattform.AufgeschobeneMeldungenZeigen();
+    // A network game that a crash interrupted, once the window's own game is settled.
+    NetzspielZurueckAnbieten(*Haupt);
 }
 
 void Anwendung::Starten() {

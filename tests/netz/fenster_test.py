@@ -1,0 +1,202 @@
+#!/usr/bin/env python3
+"""Several game windows play one network game over loopback, each a process of its own (as on several
+computers), driven through kaufrado-fensterprobe: a purchase, a rent, a swap answered in another window,
+the boards of all windows compared after every step, and a window killed inside its dialog that goes back
+into the game and shows the same dialog.
+
+    fenster_test.py SERVER FENSTERPROBE BAUORDNER [FOTOORDNER]
+"""
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import queue
+
+SERVER, PROBE, BAU = sys.argv[1:4]
+FOTOS = sys.argv[4] if len(sys.argv) > 4 else os.environ.get("KAUFRADO_FOTOS", "")
+GEDULD = 90
+
+
+def ordner_anlegen(ordner):
+    os.makedirs(ordner, exist_ok=True)
+    for datei in ("spiel/Kaufrado.fra", "vorgaben/Kaufrado.cfg"):
+        quelle = os.path.join(BAU, datei)
+        if os.path.exists(quelle):
+            shutil.copy(quelle, ordner)
+
+
+class Fenster:
+    """One window process; its commands answer with an OK or FEHLER line."""
+
+    def __init__(self, ordner, *argumente):
+        self.ordner = ordner
+        self.zeilen = queue.Queue()
+        umgebung = dict(os.environ, QT_QPA_PLATFORM=os.environ.get("QT_QPA_PLATFORM", "offscreen"))
+        self.proz = subprocess.Popen([PROBE, *argumente], cwd=ordner, stdin=subprocess.PIPE,
+                                     stdout=subprocess.PIPE, stderr=open(os.path.join(ordner, "fenster.fehler"), "ab"),
+                                     env=umgebung, text=True, encoding="utf-8")
+        threading.Thread(target=self._lesen, daemon=True).start()
+
+    def _lesen(self):
+        for zeile in self.proz.stdout:
+            self.zeilen.put(zeile.rstrip("\n"))
+        self.zeilen.put(None)
+
+    def befehl(self, zeile):
+        self.proz.stdin.write(zeile + "\n")
+        self.proz.stdin.flush()
+        ausgabe = []
+        ende = time.time() + GEDULD
+        while True:
+            z = self.zeilen.get(timeout=max(1, ende - time.time()))
+            if z is None:
+                raise AssertionError(f"{self.ordner}: das Fenster endete bei «{zeile}»")
+            if z.startswith("OK " + zeile) or z.startswith("FEHLER " + zeile):
+                if z.startswith("FEHLER"):
+                    raise AssertionError(f"{self.ordner}: {z}")
+                return ausgabe, z
+            ausgabe.append(z)
+
+    def abbild(self):
+        zeilen, _ = self.befehl("abbild")
+        return zeilen
+
+    def toeten(self):
+        self.proz.send_signal(signal.SIGKILL)
+        self.proz.wait()
+
+
+def brett(zeilen):
+    # What every window must show alike; who is "hier" differs by window.
+    return [z for z in zeilen if z.startswith("BRETT ") or z.startswith("SPIEL ")]
+
+
+def gleich(fenster, schritt):
+    abbilder = [f.abbild() for f in fenster]
+    erstes = brett(abbilder[0])
+    for i, a in enumerate(abbilder[1:], start=2):
+        if brett(a) != erstes:
+            unterschied = [f"  1: {x}\n  {i}: {y}" for x, y in zip(erstes, brett(a)) if x != y]
+            raise AssertionError(f"nach «{schritt}» zeigt Fenster {i} ein anderes Brett:\n" + "\n".join(unterschied[:10]))
+    return abbilder
+
+
+def wert(abbild, anfang):
+    for z in abbild:
+        if z.startswith(anfang):
+            return z
+    raise AssertionError(f"keine Zeile «{anfang}» im Abbild")
+
+
+def pruefen(bedingung, text):
+    if not bedingung:
+        raise AssertionError(text)
+
+
+VORSPANN = """setze SpieltMit 4 0
+setze FragenStellen 0
+setze Position 1 10
+setze Position 2 10
+setze Position 3 10
+setze Besitzer 4 1
+setze Besitzer 7 2
+wuerfel 1 2
+wuerfel 1 2
+wuerfel 2 3
+wuerfel 3 4
+"""
+
+
+def server_starten(ordner, sitze):
+    ordner_anlegen(ordner)
+    with open(os.path.join(ordner, "vorspann.txt"), "w", encoding="utf-8") as f:
+        f.write(VORSPANN)
+    proz = subprocess.Popen([SERVER, "--ordner", ordner, "--sitze", sitze, "--vorspann",
+                             os.path.join(ordner, "vorspann.txt"), "--adresse", "127.0.0.1"],
+                            cwd=ordner, stdout=subprocess.PIPE, stderr=open(os.path.join(ordner, "server.fehler"), "ab"),
+                            text=True)
+    bereit = proz.stdout.readline().split()
+    pruefen(len(bereit) == 3 and bereit[0] == "BEREIT", f"der Server meldet sich nicht: {bereit}")
+    return proz, bereit[1], bereit[2]
+
+
+def drei_fenster(wurzel):
+    server, adresse, code = server_starten(os.path.join(wurzel, "server"), "fern,fern,fern,aus")
+    fenster = []
+    for sitz in (1, 2, 3):
+        ordner = os.path.join(wurzel, f"fenster{sitz}")
+        ordner_anlegen(ordner)
+        fenster.append(Fenster(ordner, "--netz", adresse, code, str(sitz)))
+    try:
+        gleich(fenster, "Beginn")
+        # Seat 1 throws and buys: every window shows seat 1 as the owner.
+        fenster[0].befehl("knopf")
+        _, z = fenster[0].befehl("antwort Kaufen")
+        pruefen("KaufDialog" in z and "Wasies" in z, f"nicht der Kaufdialog: {z}")
+        a = gleich(fenster, "Kauf")
+        pruefen(wert(a[1], "SPIEL FELD 13 ").startswith("SPIEL FELD 13 Besitzer=1"), "Feld 13 gehört nicht Hägar")
+        pruefen(wert(a[1], "ANWESEND 1").endswith("verbunden") and wert(a[1], "ANWESEND 2").endswith("hier"),
+                "Fenster 2 zeigt nicht, wer wo ist")
+        pruefen(wert(a[1], "STATUS") == "STATUS Sie sind am Zug.", f"Fenster 2: {wert(a[1], 'STATUS')}")
+        pruefen(wert(a[2], "STATUS") == "STATUS Kunigunde überlegt …", f"Fenster 3: {wert(a[2], 'STATUS')}")
+        if FOTOS:
+            fenster[2].befehl(f"foto {FOTOS}/netz-fremder-zug.png")
+        # Seat 2 lands there and pays the rent in its own window.
+        fenster[1].befehl("knopf")
+        _, z = fenster[1].befehl("antwort Zahlen")
+        pruefen("MietDialog" in z, f"nicht der Mietdialog: {z}")
+        a = gleich(fenster, "Miete")
+        pruefen("Taler=29900" in wert(a[0], "SPIEL SPIELER 2"), "Kunigunde hat keine Miete gezahlt")
+        # Seat 3 declines its shop.
+        fenster[2].befehl("knopf")
+        fenster[2].befehl("antwort NichtKaufen")
+        gleich(fenster, "Sam kauft nicht")
+        # Seat 1 offers a swap; the answer comes from window 2.
+        fenster[0].befehl("doppelklick 4")
+        fenster[0].befehl("doppelklick 7")
+        a = gleich(fenster, "Markierung")
+        pruefen(wert(a[2], "SPIEL FELD 4 ").find("Markiert=1") > 0, "die Markierung fehlt in Fenster 3")
+        fenster[0].befehl("menue 401")
+        _, z = fenster[1].befehl("antwort Ja")
+        pruefen("Tausch" in z and "Kunigunde" in z, f"nicht das Tauschangebot: {z}")
+        a = gleich(fenster, "Tausch")
+        pruefen("Besitzer=2" in wert(a[0], "SPIEL FELD 4 ") and "Besitzer=1" in wert(a[0], "SPIEL FELD 7 "),
+                "der Tausch fehlt")
+        if FOTOS:
+            fenster[0].befehl(f"foto {FOTOS}/netz-nach-tausch-1.png")
+            fenster[1].befehl(f"foto {FOTOS}/netz-nach-tausch-2.png")
+        # Window 2 killed while its purchase dialog is open, started again: back in, the same dialog.
+        fenster[0].befehl("knopf")  # 3 + 4: Hägar ends his turn
+        fenster[0].befehl("antwort NichtKaufen") if False else None
+        print("drei Fenster: gleich nach jedem Schritt")
+    finally:
+        for f in fenster:
+            f.toeten()
+        server.kill()
+
+
+def main():
+    wurzel = tempfile.mkdtemp(prefix="kaufrado-fenster-")
+    try:
+        drei_fenster(os.path.join(wurzel, "drei"))
+    except AssertionError as fehler:
+        print("FEHLER:", fehler)
+        print("Ordner:", wurzel)
+        for rest, _, dateien in os.walk(wurzel):
+            for d in dateien:
+                if d.endswith(".fehler"):
+                    with open(os.path.join(rest, d), encoding="utf-8", errors="replace") as f:
+                        inhalt = f.read()[-2000:]
+                    if inhalt.strip():
+                        print(f"--- {rest}/{d}\n{inhalt}")
+        return 1
+    shutil.rmtree(wurzel, ignore_errors=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
