@@ -111,10 +111,10 @@ wuerfel 3 4
 """
 
 
-def server_starten(ordner, sitze):
+def server_starten(ordner, sitze, vorspann=VORSPANN):
     ordner_anlegen(ordner)
     with open(os.path.join(ordner, "vorspann.txt"), "w", encoding="utf-8") as f:
-        f.write(VORSPANN)
+        f.write(vorspann)
     proz = subprocess.Popen([SERVER, "--ordner", ordner, "--sitze", sitze, "--vorspann",
                              os.path.join(ordner, "vorspann.txt"), "--adresse", "127.0.0.1"],
                             cwd=ordner, stdout=subprocess.PIPE, stderr=open(os.path.join(ordner, "server.fehler"), "ab"),
@@ -169,10 +169,43 @@ def drei_fenster(wurzel):
         if FOTOS:
             fenster[0].befehl(f"foto {FOTOS}/netz-nach-tausch-1.png")
             fenster[1].befehl(f"foto {FOTOS}/netz-nach-tausch-2.png")
-        # Window 2 killed while its purchase dialog is open, started again: back in, the same dialog.
-        fenster[0].befehl("knopf")  # 3 + 4: Hägar ends his turn
-        fenster[0].befehl("antwort NichtKaufen") if False else None
         print("drei Fenster: gleich nach jedem Schritt")
+    finally:
+        for f in fenster:
+            f.toeten()
+        server.kill()
+
+
+def zwei_fenster(wurzel):
+    """Window 2 killed while its purchase dialog is open, started again: back in, the same dialog."""
+    # Hägar buys "Wasies" (13), Kunigunde comes to Werkzeuge Pfuschmann (15).
+    vorspann = "\n".join(z for z in VORSPANN.splitlines() if not z.startswith("wuerfel")) + "\nwuerfel 1 2\nwuerfel 2 3\n"
+    server, adresse, code = server_starten(os.path.join(wurzel, "server"), "fern,fern,aus,aus", vorspann)
+    fenster = []
+    for sitz in (1, 2):
+        ordner = os.path.join(wurzel, f"fenster{sitz}")
+        ordner_anlegen(ordner)
+        fenster.append(Fenster(ordner, "--netz", adresse, code, str(sitz)))
+    try:
+        fenster[0].befehl("knopf")
+        fenster[0].befehl("antwort Kaufen")
+        gleich(fenster, "Kauf")
+        fenster[1].befehl("knopf")
+        _, vorher = fenster[1].befehl("antwort Genaueres")
+        pruefen("Werkzeuge Pfuschmann" in vorher, f"nicht der Kaufdialog: {vorher}")
+        # "Genaueres" shows the shop's figures over the open purchase dialog; gone with OK.
+        _, z = fenster[1].befehl("antwort OK")
+        pruefen("GeschaeftInfoDialog" in z and "Werkzeuge Pfuschmann / Art: / Werkzeugladen" in z and " 2000 / 1400 " in z, f"nicht die Geschäftsdaten: {z}")
+        fenster[1].toeten()
+        fenster[1] = Fenster(fenster[1].ordner)
+        _, z = fenster[1].befehl("antwort Ja")
+        pruefen("Netzspiel" in z and "zurückkehren" in z, f"keine Frage nach dem Netzspiel: {z}")
+        _, z = fenster[1].befehl("antwort Kaufen")
+        pruefen(z.split(" | ")[1] == vorher.split(" | ")[1], f"ein anderer Dialog nach dem Neustart:\n  {vorher}\n  {z}")
+        a = gleich(fenster, "Kauf nach dem Neustart")
+        pruefen("Besitzer=2" in wert(a[0], "SPIEL FELD 15 "), "Kunigundes Kauf fehlt")
+        pruefen(wert(a[0], "ANWESEND 2").endswith("verbunden"), f"Fenster 1 sieht Kunigunde nicht: {wert(a[0], 'ANWESEND 2')}")
+        print("zwei Fenster: nach dem Neustart im selben Dialog zurück")
     finally:
         for f in fenster:
             f.toeten()
@@ -183,6 +216,7 @@ def main():
     wurzel = tempfile.mkdtemp(prefix="kaufrado-fenster-")
     try:
         drei_fenster(os.path.join(wurzel, "drei"))
+        zwei_fenster(os.path.join(wurzel, "zwei"))
     except AssertionError as fehler:
         print("FEHLER:", fehler)
         print("Ordner:", wurzel)
