@@ -256,9 +256,14 @@ Angebotsdialog::Angebotsdialog(const std::array<QString, 4>& namen, const std::a
     Sitztabelle->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Sitztabelle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Sitztabelle->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    Sitztabelle->horizontalHeader()->setStretchLastSection(true);
-    Sitztabelle->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    Sitztabelle->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Sitztabelle->setWordWrap(false);
+    // The state column as wide as its longest word, so that the table keeps its size while guests come.
+    auto* kopf = Sitztabelle->horizontalHeader();
+    kopf->setStretchLastSection(true);
+    kopf->resizeSection(
+        2, Sitztabelle->fontMetrics().horizontalAdvance(Standtext({QString(), Platzwahl::Fern})) +
+               Sitztabelle->fontMetrics().averageCharWidth() * 4);
+    kopf->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     w->addWidget(Sitztabelle);
     Wartehinweis =
         Erklaerung(QStringLiteral("Sobald alle Plätze an anderen Rechnern besetzt sind, können Sie "
@@ -337,9 +342,8 @@ void Angebotsdialog::AdressenZeigen(const QStringList& einladungen) {
     Einladungszeile->selectAll();
     Kopiert->hide();
     const QStringList weitere = einladungen.mid(1);
-    Zeigen(Heimnetz, weitere.isEmpty()
-                         ? QString()
-                         : QStringLiteral("Im Heimnetz auch unter: ") + weitere.join(QStringLiteral(", ")));
+    Zeigen(Heimnetz,
+           weitere.isEmpty() ? QString() : QStringLiteral("Im Heimnetz auch unter:\n") + weitere.join(u'\n'));
 }
 
 void Angebotsdialog::SitzeZeigen(const std::array<Platzstand, 4>& sitze) {
@@ -352,6 +356,17 @@ void Angebotsdialog::SitzeZeigen(const std::array<Platzstand, 4>& sitze) {
             Sitztabelle->setItem(i, spalte, new QTableWidgetItem(texte[spalte]));
         alleDa = alleDa && !IstFrei(s);
     }
+    // All of the table in sight, without scroll bars.
+    Sitztabelle->resizeRowsToContents();
+    Sitztabelle->resizeColumnToContents(0);
+    Sitztabelle->resizeColumnToContents(1);
+    const int rand = 2 * Sitztabelle->frameWidth();
+    int hoehe = rand + Sitztabelle->horizontalHeader()->sizeHint().height();
+    for (int i = 0; i < 4; ++i) hoehe += Sitztabelle->rowHeight(i);
+    int breite = rand + Sitztabelle->verticalHeader()->sizeHint().width();
+    for (int i = 0; i < 3; ++i) breite += Sitztabelle->columnWidth(i);
+    Sitztabelle->setFixedHeight(hoehe);
+    Sitztabelle->setMinimumWidth(breite);
     BeginnenKnopf->setEnabled(alleDa);
     Wartehinweis->setVisible(!alleDa);
 }
@@ -377,6 +392,10 @@ Beitrittsdialog::Beitrittsdialog(QWidget* eltern) : QDialog(eltern), Seiten(new 
     suche->setObjectName(QStringLiteral("Suche"));
     auto* v = new QVBoxLayout(suche);
     v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(
+        Erklaerung(QStringLiteral("Fügen Sie die Einladung ein, die Sie bekommen haben, oder wählen Sie "
+                                  "ein Spiel im Heimnetz."),
+                   suche));
     Zeile = new QLineEdit(suche);
     Zeile->setObjectName(QStringLiteral("Einladung"));
     Zeile->setPlaceholderText(QStringLiteral("kaufrado://…"));
@@ -462,7 +481,7 @@ void Beitrittsdialog::EinladungGeaendert() {
     if (Verbindet)
         hinweis = QStringLiteral("Verbindung wird aufgebaut …");
     else if (!text.isEmpty() && !e)
-        hinweis = QStringLiteral("Das ist keine Einladung. Sie sieht so aus: ") + Beispiel;
+        hinweis = QStringLiteral("Das ist keine Einladung. Sie sieht so aus:\n") + Beispiel;
     else if (e && EinladungSchreiben(*e) != text)
         // A pasted sentence: say which line was found in it.
         hinweis = QStringLiteral("Gefunden: ") + EinladungSchreiben(*e);

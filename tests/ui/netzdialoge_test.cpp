@@ -209,7 +209,7 @@ TEST(NetzdialogeAngebot, EinladungKopierenUndHeimnetz) {
     EXPECT_TRUE(zeile->isReadOnly());
     EXPECT_EQ(zeile->selectedText(), aussen);
     const QString heimnetz = Teil<QLabel>(d, "Heimnetz")->text();
-    EXPECT_TRUE(heimnetz.startsWith(QStringLiteral("Im Heimnetz auch unter: "))) << qPrintable(heimnetz);
+    EXPECT_TRUE(heimnetz.startsWith(QStringLiteral("Im Heimnetz auch unter:\n"))) << qPrintable(heimnetz);
     EXPECT_TRUE(heimnetz.contains(QStringLiteral("192.168.1.20")) &&
                 heimnetz.contains(QStringLiteral("[fd00::20]")));
 
@@ -237,7 +237,7 @@ TEST(NetzdialogeBeitritt, EingefuegterSatzWirdGelesen) {
 
     QTest::keyClicks(zeile, "kaufrado://192.168.1.20/K7");
     EXPECT_FALSE(knopf->isEnabled());
-    EXPECT_EQ(hinweis->text(), QStringLiteral("Das ist keine Einladung. Sie sieht so aus: "
+    EXPECT_EQ(hinweis->text(), QStringLiteral("Das ist keine Einladung. Sie sieht so aus:\n"
                                               "kaufrado://192.168.1.20:47400/K7M4PX2Q"));
     zeile->clear();
     QGuiApplication::clipboard()->setText(
@@ -380,6 +380,19 @@ TEST(NetzdialogeBilder, KuerzelPlatzUndBilder) {
         EXPECT_LE(d.width(), schirm.width()) << qPrintable(name);
         EXPECT_LE(d.height(), schirm.height()) << qPrintable(name);
         QWidget* seite = d.findChild<QStackedWidget*>()->currentWidget();
+        // A table shows all its rows and every text whole, without scrolling.
+        for (auto* t : seite->findChildren<QTableWidget*>()) {
+            EXPECT_LE(t->rowViewportPosition(t->rowCount() - 1) + t->rowHeight(t->rowCount() - 1),
+                      t->viewport()->height())
+                << qPrintable(name);
+            for (int z = 0; z < t->rowCount(); ++z)
+                for (int s = 0; s < t->columnCount(); ++s) {
+                    const QString text = t->item(z, s)->text();
+                    EXPECT_LE(t->columnViewportPosition(s) + t->fontMetrics().horizontalAdvance(text),
+                              t->viewport()->width())
+                        << qPrintable(name + u' ' + text);
+                }
+        }
         QString kuerzel;
         for (QWidget* w : seite->findChildren<QWidget*>()) {
             QString text;
