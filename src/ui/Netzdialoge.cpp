@@ -64,6 +64,31 @@ QPushButton* Knopf(QDialogButtonBox* leiste, const QString& text, QDialogButtonB
     return k;
 }
 
+// A page of the stack, laid out top to bottom, under its heading when it has one.
+QVBoxLayout* NeueSeite(QStackedWidget* seiten, const char* name, const QString& ueberschrift) {
+    auto* seite = new QWidget(seiten);
+    seite->setObjectName(QString::fromLatin1(name));
+    auto* v = new QVBoxLayout(seite);
+    v->setContentsMargins(0, 0, 0, 0);
+    if (!ueberschrift.isEmpty()) v->addWidget(Ueberschrift(ueberschrift, seite));
+    seiten->addWidget(seite);
+    return v;
+}
+
+// The page's buttons, at its foot.
+QDialogButtonBox* Knopfleiste(QVBoxLayout* seite) {
+    seite->addStretch(1);
+    auto* leiste = new QDialogButtonBox(seite->parentWidget());
+    seite->addWidget(leiste);
+    return leiste;
+}
+
+QPushButton* Abbrechenknopf(QDialogButtonBox* leiste, QDialog* dialog, const char* name) {
+    auto* k = Knopf(leiste, QStringLiteral("Abbre&chen"), QDialogButtonBox::RejectRole, name);
+    QObject::connect(k, &QPushButton::clicked, dialog, &QDialog::reject);
+    return k;
+}
+
 // Qt 6.4 takes the tab order pair by pair.
 void Tabfolge(std::initializer_list<QWidget*> folge) {
     for (auto w = folge.begin(); w + 1 != folge.end(); ++w) QWidget::setTabOrder(*w, *(w + 1));
@@ -128,11 +153,8 @@ Angebotsdialog::Angebotsdialog(const std::array<QString, 4>& namen, const std::a
     aussen->addWidget(Seiten);
 
     // Page 1: who plays where.
-    auto* plaetze = new QWidget(Seiten);
-    plaetze->setObjectName(QStringLiteral("Plaetze"));
-    auto* v = new QVBoxLayout(plaetze);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->addWidget(Ueberschrift(QStringLiteral("Plätze"), plaetze));
+    auto* v = NeueSeite(Seiten, "Plaetze", QStringLiteral("Plätze"));
+    QWidget* plaetze = v->parentWidget();
     v->addWidget(Erklaerung(QStringLiteral("Laden Sie Freunde ein: Für die Plätze „an einem anderen Rechner“ "
                                            "bekommen Sie gleich eine Einladung zum Verschicken."),
                             plaetze));
@@ -202,23 +224,15 @@ Angebotsdialog::Angebotsdialog(const std::array<QString, 4>& namen, const std::a
     v->addWidget(Hinweis);
     Fehler = Fehlerzeile(plaetze);
     v->addWidget(Fehler);
-    v->addStretch(1);
-    auto* leiste1 = new QDialogButtonBox(plaetze);
+    auto* leiste1 = Knopfleiste(v);
     AnbietenKnopf = Knopf(leiste1, QStringLiteral("&Anbieten"), QDialogButtonBox::AcceptRole, "Anbieten");
     AnbietenKnopf->setDefault(true);
-    auto* abbrechen1 =
-        Knopf(leiste1, QStringLiteral("Abbre&chen"), QDialogButtonBox::RejectRole, "Abbrechen");
+    auto* abbrechen1 = Abbrechenknopf(leiste1, this, "Abbrechen");
     connect(AnbietenKnopf, &QPushButton::clicked, this, &Angebotsdialog::AnbietenGedrueckt);
-    connect(abbrechen1, &QPushButton::clicked, this, &Angebotsdialog::reject);
-    v->addWidget(leiste1);
-    Seiten->addWidget(plaetze);
 
     // Page 2: the waiting room.
-    auto* warteraum = new QWidget(Seiten);
-    warteraum->setObjectName(QStringLiteral("Warteraum"));
-    auto* w = new QVBoxLayout(warteraum);
-    w->setContentsMargins(0, 0, 0, 0);
-    w->addWidget(Ueberschrift(QStringLiteral("Warteraum"), warteraum));
+    auto* w = NeueSeite(Seiten, "Warteraum", QStringLiteral("Warteraum"));
+    QWidget* warteraum = w->parentWidget();
     Einladungszeile = new QLineEdit(warteraum);
     Einladungszeile->setObjectName(QStringLiteral("Einladung"));
     Einladungszeile->setReadOnly(true);
@@ -271,18 +285,14 @@ Angebotsdialog::Angebotsdialog(const std::array<QString, 4>& namen, const std::a
                    warteraum);
     Wartehinweis->setObjectName(QStringLiteral("Wartehinweis"));
     w->addWidget(Wartehinweis);
-    w->addStretch(1);
-    auto* leiste2 = new QDialogButtonBox(warteraum);
+    auto* leiste2 = Knopfleiste(w);
     BeginnenKnopf =
         Knopf(leiste2, QStringLiteral("Spiel &beginnen"), QDialogButtonBox::AcceptRole, "Beginnen");
-    auto* abbrechen2 = Knopf(leiste2, QStringLiteral("Abbre&chen"), QDialogButtonBox::RejectRole, "Absagen");
+    auto* abbrechen2 = Abbrechenknopf(leiste2, this, "Absagen");
     connect(BeginnenKnopf, &QPushButton::clicked, this, [this] {
         if (Beginnen) Beginnen();
         accept();
     });
-    connect(abbrechen2, &QPushButton::clicked, this, &Angebotsdialog::reject);
-    w->addWidget(leiste2);
-    Seiten->addWidget(warteraum);
 
     Tabfolge({Namensfelder[0], Artwahl[0], Namensfelder[1], Artwahl[1], Namensfelder[2], Artwahl[2],
               Namensfelder[3], Artwahl[3], Erweitert, Portwahl, AnbietenKnopf, abbrechen1});
@@ -388,10 +398,8 @@ Beitrittsdialog::Beitrittsdialog(QWidget* eltern) : QDialog(eltern), Seiten(new 
     aussen->addWidget(Seiten);
 
     // Page 1: which game.
-    auto* suche = new QWidget(Seiten);
-    suche->setObjectName(QStringLiteral("Suche"));
-    auto* v = new QVBoxLayout(suche);
-    v->setContentsMargins(0, 0, 0, 0);
+    auto* v = NeueSeite(Seiten, "Suche", QString());
+    QWidget* suche = v->parentWidget();
     v->addWidget(
         Erklaerung(QStringLiteral("Fügen Sie die Einladung ein, die Sie bekommen haben, oder wählen Sie "
                                   "ein Spiel im Heimnetz."),
@@ -424,22 +432,15 @@ Beitrittsdialog::Beitrittsdialog(QWidget* eltern) : QDialog(eltern), Seiten(new 
     connect(Angebote, &QListWidget::itemActivated, this, &Beitrittsdialog::VerbindenGedrueckt);
     Fehler = Fehlerzeile(suche);
     v->addWidget(Fehler);
-    v->addStretch(1);
-    auto* leiste1 = new QDialogButtonBox(suche);
+    auto* leiste1 = Knopfleiste(v);
     VerbindenKnopf = Knopf(leiste1, QStringLiteral("&Verbinden"), QDialogButtonBox::AcceptRole, "Verbinden");
     VerbindenKnopf->setDefault(true);
-    auto* abbrechen = Knopf(leiste1, QStringLiteral("Abbre&chen"), QDialogButtonBox::RejectRole, "Abbrechen");
+    auto* abbrechen = Abbrechenknopf(leiste1, this, "Abbrechen");
     connect(VerbindenKnopf, &QPushButton::clicked, this, &Beitrittsdialog::VerbindenGedrueckt);
-    connect(abbrechen, &QPushButton::clicked, this, &Beitrittsdialog::reject);
-    v->addWidget(leiste1);
-    Seiten->addWidget(suche);
 
     // Page 2: which seats.
-    auto* plaetze = new QWidget(Seiten);
-    plaetze->setObjectName(QStringLiteral("Plaetze"));
-    auto* w = new QVBoxLayout(plaetze);
-    w->setContentsMargins(0, 0, 0, 0);
-    w->addWidget(Ueberschrift(QStringLiteral("Plätze"), plaetze));
+    auto* w = NeueSeite(Seiten, "Plaetze", QStringLiteral("Plätze"));
+    QWidget* plaetze = w->parentWidget();
     Sitzhinweis = Erklaerung(QString(), plaetze);
     Sitzhinweis->setObjectName(QStringLiteral("Sitzhinweis"));
     w->addWidget(Sitzhinweis);
@@ -449,8 +450,7 @@ Beitrittsdialog::Beitrittsdialog(QWidget* eltern) : QDialog(eltern), Seiten(new 
         connect(Sitzwahl[i], &QCheckBox::toggled, this, &Beitrittsdialog::WahlGeaendert);
         w->addWidget(Sitzwahl[i]);
     }
-    w->addStretch(1);
-    auto* leiste2 = new QDialogButtonBox(plaetze);
+    auto* leiste2 = Knopfleiste(w);
     MitspielenKnopf =
         Knopf(leiste2, QStringLiteral("&Mitspielen"), QDialogButtonBox::AcceptRole, "Mitspielen");
     ZuschauenKnopf = Knopf(leiste2, QStringLiteral("&Zuschauen"), QDialogButtonBox::AcceptRole, "Zuschauen");
@@ -465,8 +465,6 @@ Beitrittsdialog::Beitrittsdialog(QWidget* eltern) : QDialog(eltern), Seiten(new 
         Gewaehlt.clear();
         accept();
     });
-    w->addWidget(leiste2);
-    Seiten->addWidget(plaetze);
 
     Tabfolge({Zeile, Angebote, VerbindenKnopf, abbrechen});
     Tabfolge({Sitzwahl[0], Sitzwahl[1], Sitzwahl[2], Sitzwahl[3], MitspielenKnopf, ZuschauenKnopf});
