@@ -420,3 +420,31 @@ TEST(NetzdialogeBilder, KuerzelPlatzUndBilder) {
     Teil<QPushButton>(beitritt, "Verbinden")->click();
     pruefen(beitritt, QStringLiteral("netz_beitritt_plaetze"));
 }
+
+// The tab key walks each page in reading order, past what is hidden or grey.
+TEST(NetzdialogeBilder, TabulatorFolgtDerLeserichtung) {
+    Angebotsdialog angebot(Namen, {P::Hier, P::Fern, P::Leer, P::Leer});
+    Beitrittsdialog beitritt;
+    Teil<QLineEdit>(beitritt, "Einladung")->setText(QStringLiteral("kaufrado://h:1/X"));
+    const struct {
+        QDialog* Dialog;
+        QStringList Folge;
+    } faelle[] = {
+        {&angebot,
+         {"Name1", "Art1", "Name2", "Art2", "Art3", "Art4", "Erweitert", "Anbieten", "Abbrechen", "Name1"}},
+        {&beitritt, {"Einladung", "Angebote", "Verbinden", "Abbrechen", "Einladung"}},
+    };
+    for (const auto& f : faelle) {
+        f.Dialog->show();
+        f.Dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.Dialog));
+        Teil<QWidget>(*f.Dialog, f.Folge[0].toLatin1().constData())->setFocus();
+        QStringList gegangen = {QApplication::focusWidget()->objectName()};
+        for (int i = 1; i < f.Folge.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            gegangen << QApplication::focusWidget()->objectName();
+        }
+        EXPECT_EQ(gegangen, f.Folge) << qPrintable(f.Dialog->objectName());
+        f.Dialog->hide();
+    }
+}
