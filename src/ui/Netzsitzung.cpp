@@ -124,6 +124,7 @@ Netzspielstand NetzspielstandLesen() {
     s.Gastgeber = d->value(Gruppe + QStringLiteral("Gastgeber")).toString();
     s.Ordner = d->value(Gruppe + QStringLiteral("Ordner")).toString();
     s.Port = static_cast<quint16>(d->value(Gruppe + QStringLiteral("Port")).toUInt());
+    s.Pid = d->value(Gruppe + QStringLiteral("Prozess")).toLongLong();
     for (const QString& teil :
          d->value(Gruppe + QStringLiteral("Sitze")).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const int p = teil.section(QLatin1Char(':'), 0, 0).toInt();
@@ -143,6 +144,7 @@ void NetzspielstandSchreiben(const Netzspielstand& s) {
     d->setValue(Gruppe + QStringLiteral("Gastgeber"), s.Gastgeber);
     d->setValue(Gruppe + QStringLiteral("Ordner"), s.Ordner);
     d->setValue(Gruppe + QStringLiteral("Port"), s.Port);
+    d->setValue(Gruppe + QStringLiteral("Prozess"), s.Pid);
 }
 
 void NetzspielstandLoeschen() {
@@ -325,9 +327,7 @@ bool Netzsitzung::VerlassenFragen() {
         box.exec();
         --Modal;
         if (box.clickedButton() == alle) {
-            Leitungen.front().Klient->Schicken({{QStringLiteral("typ"), QStringLiteral("beenden")},
-                                                {QStringLiteral("gastgeber"), Stand.Gastgeber}});
-            NetzspielstandLoeschen();
+            FuerAlleBeenden();
             return true;
         }
         return box.clickedButton() == weiter;
@@ -341,6 +341,15 @@ bool Netzsitzung::VerlassenFragen() {
             "der Computer für Sie, und beim nächsten Start können Sie zurückkehren."));
     --Modal;
     return a == QMessageBox::Yes;
+}
+
+void Netzsitzung::FuerAlleBeenden() {
+    if (Stand.Gastgeber.isEmpty() || Leitungen.empty()) return;
+    Leitungen.front().Klient->Schicken(
+        {{QStringLiteral("typ"), QStringLiteral("beenden")}, {QStringLiteral("gastgeber"), Stand.Gastgeber}});
+    // The server's farewell to everybody is not news to the host.
+    Aufgehoert = true;
+    NetzspielstandLoeschen();
 }
 
 void Netzsitzung::Angekommen(std::size_t i) {

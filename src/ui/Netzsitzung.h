@@ -45,6 +45,7 @@ struct Netzspielstand {
     QString Gastgeber;                          // the host's key; empty for a guest
     QString Ordner;                             // the host's server folder
     quint16 Port = 0;
+    qint64 Pid = 0; // the host's server process
     bool Gueltig() const { return Adresse.isValid() && !Code.isEmpty(); }
 };
 Netzspielstand NetzspielstandLesen();
@@ -75,6 +76,8 @@ public:
     void SpielBeginnen();
     // Leaving: true when the player agreed (the window may close or show the local game again).
     bool VerlassenFragen();
+    // The host ends the game for everybody: the server closes every line and stops.
+    void FuerAlleBeenden();
 
     bool Gastgeber() const { return !Stand.Gastgeber.isEmpty(); }
     bool Vorbei() const { return Ende; }

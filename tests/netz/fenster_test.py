@@ -183,10 +183,15 @@ def zwei_fenster(wurzel):
     server, adresse, code = server_starten(os.path.join(wurzel, "server"), "fern,fern,aus,aus", vorspann)
     fenster = []
     for sitz in (1, 2):
-        ordner = os.path.join(wurzel, f"fenster{sitz}")
-        ordner_anlegen(ordner)
-        fenster.append(Fenster(ordner, "--netz", adresse, code, str(sitz)))
+        ordner_anlegen(os.path.join(wurzel, f"fenster{sitz}"))
+    fenster.append(Fenster(os.path.join(wurzel, "fenster1"), "--netz", adresse, code, "1"))
+    # Window 2 joins as a click on the invitation would start it: the join dialog lists the free seat.
+    einladung = adresse.replace("ws://", "kaufrado://").rstrip("/") + "/" + code
+    fenster.append(Fenster(os.path.join(wurzel, "fenster2"), einladung))
     try:
+        if FOTOS:
+            fenster[1].befehl(f"foto {FOTOS}/netz-beitreten.png")
+        fenster[1].befehl("sitze 2")
         fenster[0].befehl("knopf")
         fenster[0].befehl("antwort Kaufen")
         gleich(fenster, "Kauf")
