@@ -13,6 +13,7 @@
 #include "turn/Tempo.h"
 #include "ui/Bilder.h"
 #include "ui/Hauptfenster.h"
+#include "ui/Spielverlauf.h"
 #include "ui/Vorlieben.h"
 
 #include <QFrame>
@@ -176,6 +177,7 @@ Netzsitzung::~Netzsitzung() {
     for (Leitung& l : Leitungen) l.Klient->Trennen();
     for (int p = 1; p <= AnzahlSpieler; ++p) Fenster.Ansicht().AnwesenheitSetzen(p, {});
     if (!Begann) return;
+    Fenster.Verlauf()->ChatSetzen({});
     LaufendePartie = std::move(Eigenes);
     ChronikSchreiben(ChronikVorher);
     SicherungEinschalten(SicherungVorher);
@@ -202,6 +204,9 @@ void Netzsitzung::Beginnen() {
     }
     Sekunde.start();
     Merken();
+    // Who plays here may chat; the panel with the chronicle and the chat line opens for the evening.
+    if (Hier(Sitz(0))) Fenster.Verlauf()->ChatSetzen([this](const QString& t) { Chatten(t); });
+    Fenster.Verlauf()->show();
 }
 
 void Netzsitzung::Merken() {

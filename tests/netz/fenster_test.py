@@ -72,7 +72,7 @@ class Fenster:
 
 def brett(zeilen):
     # What every window must show alike; who is "hier" differs by window.
-    return [z for z in zeilen if z.startswith("BRETT ") or z.startswith("SPIEL ")]
+    return [z for z in zeilen if z.startswith(("BRETT ", "SPIEL ", "CHRONIK "))]
 
 
 def gleich(fenster, schritt):
@@ -111,12 +111,12 @@ wuerfel 3 4
 """
 
 
-def server_starten(ordner, sitze, vorspann=VORSPANN):
+def server_starten(ordner, sitze, vorspann=VORSPANN, weiter=()):
     ordner_anlegen(ordner)
     with open(os.path.join(ordner, "vorspann.txt"), "w", encoding="utf-8") as f:
         f.write(vorspann)
-    proz = subprocess.Popen([SERVER, "--ordner", ordner, "--sitze", sitze, "--vorspann",
-                             os.path.join(ordner, "vorspann.txt"), "--adresse", "127.0.0.1"],
+    argumente = list(weiter) or ["--sitze", sitze, "--vorspann", os.path.join(ordner, "vorspann.txt")]
+    proz = subprocess.Popen([SERVER, "--ordner", ordner, "--adresse", "127.0.0.1", *argumente],
                             cwd=ordner, stdout=subprocess.PIPE, stderr=open(os.path.join(ordner, "server.fehler"), "ab"),
                             text=True)
     bereit = proz.stdout.readline().split()
@@ -140,7 +140,7 @@ def drei_fenster(wurzel):
         a = gleich(fenster, "Kauf")
         pruefen(wert(a[1], "SPIEL FELD 13 ").startswith("SPIEL FELD 13 Besitzer=1"), "Feld 13 gehört nicht Hägar")
         pruefen(wert(a[1], "ANWESEND 1").endswith("verbunden") and wert(a[1], "ANWESEND 2").endswith("hier"),
-                "Fenster 2 zeigt nicht, wer wo ist")
+                f"Fenster 2 zeigt nicht, wer wo ist: {[z for z in a[1] if z.startswith('ANWESEND')]}")
         pruefen(wert(a[1], "STATUS") == "STATUS Sie sind am Zug.", f"Fenster 2: {wert(a[1], 'STATUS')}")
         pruefen(wert(a[2], "STATUS") == "STATUS Kunigunde überlegt …", f"Fenster 3: {wert(a[2], 'STATUS')}")
         if FOTOS:
@@ -211,6 +211,28 @@ def zwei_fenster(wurzel):
         pruefen("Besitzer=2" in wert(a[0], "SPIEL FELD 15 "), "Kunigundes Kauf fehlt")
         pruefen(wert(a[0], "ANWESEND 2").endswith("verbunden"), f"Fenster 1 sieht Kunigunde nicht: {wert(a[0], 'ANWESEND 2')}")
         print("zwei Fenster: nach dem Neustart im selben Dialog zurück")
+        # A chat line from window 2's panel: in both chronicles, as Kunigunde's.
+        fenster[1].befehl("chat Gut gewürfelt!")
+        a = gleich(fenster, "Chat")
+        pruefen(any(z.startswith("CHRONIK ") and " 2 Chat " in z and z.endswith("Gut gewürfelt!") for z in a[0]),
+                "die Chatzeile fehlt in der Chronik von Fenster 1")
+        pruefen("CHATZEILE 1" in a[0], "keine Chatzeile im Spielverlauf")
+        # The server gone: both windows say so and try again; back, they go on where they were.
+        port = adresse.rsplit(":", 1)[1].strip("/")
+        server.kill()
+        server.wait()
+        b = fenster[0].abbild()
+        pruefen(any(z.startswith("BANNER Verbindung unterbrochen – neuer Versuch in ") for z in b),
+                f"kein Hinweis auf die unterbrochene Verbindung: {[z for z in b if z.startswith('BANNER')]}")
+        if FOTOS:
+            fenster[0].befehl(f"foto {FOTOS}/netz-unterbrochen.png")
+        server, _, _ = server_starten(os.path.join(wurzel, "server"), "", weiter=("--fortsetzen", "--port", port))
+        fenster[0].befehl("jetzt")
+        fenster[1].befehl("jetzt")
+        a = gleich(fenster, "Rückkehr des Servers")
+        pruefen(not any(z.startswith("BANNER") for z in a[0] + a[1]), "der Hinweis bleibt nach der Rückkehr")
+        pruefen(wert(a[0], "ANWESEND 2").endswith("verbunden"), f"nach der Rückkehr: {wert(a[0], 'ANWESEND 2')}")
+        print("zwei Fenster: Chat, Verbindungsabbruch und Rückkehr")
     finally:
         for f in fenster:
             f.toeten()

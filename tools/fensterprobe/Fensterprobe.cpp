@@ -14,8 +14,10 @@
 //                           Zahlen, Ziehe, Bank, Noch, Beenden; OK TEXT types TEXT first; prints its text
 //   abbild                  once nothing waits: the board's contents, "BRETT ..." lines, then "ENDE"
 //   foto DATEI              the window (and an open dialog) as a PNG
-//   chat TEXT               a chat line from the panel
+//   chat TEXT               typed into the panel's chat line and sent
+//   jetzt                   "Jetzt versuchen" on the banner of a dropped line
 //   ende                    closes the window, answering its question with the first button
+#include "chronik/Chronik.h"
 #include "model/Spielstand.h"
 #include "netz/Protokoll.h"
 #include "shell/Sicherung.h"
@@ -35,6 +37,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -187,8 +190,19 @@ private:
             return true;
         }
         if (befehl == QStringLiteral("chat")) {
-            if (F().Netzspiel()) F().Netzspiel()->Chatten(zeile.section(QLatin1Char(' '), 1));
-            Fertig(zeile, F().Netzspiel() != nullptr);
+            // Typed into the panel's line and sent with Return, as a player does.
+            QLineEdit* chat = F().Verlauf()->Chat();
+            if (!chat->isVisible()) return std::nullopt;
+            chat->setText(zeile.section(QLatin1Char(' '), 1));
+            Fertig(zeile, true);
+            QTimer::singleShot(0, chat, &QLineEdit::returnPressed);
+            return true;
+        }
+        if (befehl == QStringLiteral("jetzt")) {
+            auto* knopf = F().findChild<QPushButton*>(QStringLiteral("JetztVersuchen"));
+            if (!knopf || !knopf->isVisible()) return std::nullopt;
+            Fertig(zeile, true);
+            QTimer::singleShot(0, knopf, &QPushButton::click);
             return true;
         }
         if (befehl == QStringLiteral("ende")) {
@@ -291,6 +305,11 @@ private:
         for (int p = 1; p <= AnzahlSpieler; ++p)
             Ausgeben(QStringLiteral("ANWESEND %1 %2").arg(p).arg(F().Ansicht().AnwesenheitVon(p).Text));
         Ausgeben(QStringLiteral("STATUS ") + F().Leiste()->Ereignistext());
+        for (const Chronikeintrag& e : Chronik.Eintraege)
+            Ausgeben(QStringLiteral("CHRONIK %1 %2 %3 %4").arg(e.Runde).arg(e.Sitz).arg(EreignisName(e.Art), e.Text));
+        if (auto* banner = F().findChild<QFrame*>(QStringLiteral("Verbindungsbanner")); banner && banner->isVisible())
+            Ausgeben(QStringLiteral("BANNER ") + banner->findChild<QLabel*>()->text());
+        Ausgeben(QStringLiteral("CHATZEILE %1").arg(F().Verlauf()->Chat()->isVisible() ? 1 : 0));
         Ausgeben(QStringLiteral("ENDE"));
     }
 
