@@ -389,6 +389,11 @@ Klientnachricht KlientnachrichtLesen(const QByteArray& utf8) {
     }
     if (typ == QStringLiteral("stand")) return Standbitte{};
     if (typ == QStringLiteral("tschuess")) return Abschied{};
+    if (typ == QStringLiteral("beginnen") || typ == QStringLiteral("beenden")) {
+        const QJsonValue t = feld("gastgeber");
+        if (!t.isString() || t.toString().isEmpty() || t.toString().size() > 128) return falsch("gastgeber");
+        return Gastgeberbefehl{typ == QStringLiteral("beenden"), t.toString()};
+    }
     if (typ.isEmpty()) return falsch("typ");
     return Fehler(QString::fromUtf8("Die Nachricht «%1» kennt der Server nicht.").arg(typ.left(40)));
 }

@@ -51,11 +51,16 @@ struct Chatnachricht {
 struct Standbitte {};
 // The client leaves for good: its seat need not be waited for once the game has ended.
 struct Abschied {};
+// The host starts the game it has held back, or ends it for everybody; only the token counts.
+struct Gastgeberbefehl {
+    bool Beenden = false;
+    QString Token;
+};
 // Why a message could not be read, in words for the player.
 struct Lesefehler {
     QString Text;
 };
-using Klientnachricht =
-    std::variant<Lesefehler, Hallo, Absicht, Antwortnachricht, Chatnachricht, Standbitte, Abschied>;
+using Klientnachricht = std::variant<Lesefehler, Hallo, Absicht, Antwortnachricht, Chatnachricht, Standbitte,
+                                     Abschied, Gastgeberbefehl>;
 
 Klientnachricht KlientnachrichtLesen(const QByteArray& utf8);
