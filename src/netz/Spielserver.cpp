@@ -431,12 +431,9 @@ int Spielserver::FreieSitze() const {
 // The datagram of the LAN announcement; nothing once the game is over.
 QJsonObject Spielserver::Ansagetext() const {
     if (Vorbei || Abgebrochen || !Server) return {};
-    return {{QStringLiteral("kaufrado"), 1},
-            {QStringLiteral("port"), Server->serverPort()},
-            {QStringLiteral("code"), Einladung},
-            {QStringLiteral("gastgeber"), Spiel.Spielername[1]},
-            {QStringLiteral("frei"), FreieSitze()},
-            {QStringLiteral("begonnen"), Begonnen}};
+    return {{QStringLiteral("kaufrado"), 1},        {QStringLiteral("port"), Server->serverPort()},
+            {QStringLiteral("code"), Einladung},    {QStringLiteral("gastgeber"), Spiel.Spielername[1]},
+            {QStringLiteral("frei"), FreieSitze()}, {QStringLiteral("begonnen"), Begonnen}};
 }
 
 void Spielserver::Gastgeberbefehlen(int nr, const Gastgeberbefehl& b) {
@@ -447,7 +444,8 @@ void Spielserver::Gastgeberbefehlen(int nr, const Gastgeberbefehl& b) {
         if (Spur) std::fprintf(stderr, "Spur: der Gastgeber beendet das Spiel\n");
         Abgebrochen = true;
         AbbruchSeit.start();
-        for (auto& [n, w] : Verbindungen) Fehler(w, QString::fromUtf8("Der Gastgeber hat das Spiel beendet."), true);
+        for (auto& [n, w] : Verbindungen)
+            Fehler(w, QString::fromUtf8("Der Gastgeber hat das Spiel beendet."), true);
         // The question open now is answered by the computer, and so is every other of the command under way:
         // it ends, and then the server does.
         if (Offen) {
@@ -458,7 +456,8 @@ void Spielserver::Gastgeberbefehlen(int nr, const Gastgeberbefehl& b) {
         return;
     }
     if (Begonnen) return Fehler(v, QString::fromUtf8("Das Spiel läuft schon."), false);
-    if (!AlleSitzeVergeben()) return Fehler(v, QString::fromUtf8("Noch sind nicht alle Plätze besetzt."), false);
+    if (!AlleSitzeVergeben())
+        return Fehler(v, QString::fromUtf8("Noch sind nicht alle Plätze besetzt."), false);
     Begonnen = true;
     SitzeSchreiben();
     SitzeMelden();
@@ -611,8 +610,7 @@ void Spielserver::Begruessen(int nr, const Hallo& h) {
     w[QStringLiteral("sitz")] = p;
     if (p > 0) {
         Platz& pl = Plaetze[static_cast<std::size_t>(p - 1)];
-        if (pl.Token.isEmpty())
-            pl.Token = Zufallstext(32, Schluesselzeichen);
+        if (pl.Token.isEmpty()) pl.Token = Zufallstext(32, Schluesselzeichen);
         pl.Verbindung = nr;
         pl.Gegangen = false;
         pl.Frist->stop();

@@ -647,7 +647,8 @@ TEST_F(GastgeberTest, DasSpielBeginntErstAufDasWortDesGastgebers) {
     Klient& zu = Sitzen(0);
     Einwand(eins, {{"typ", "knopf"}, {"id", 7}}, "abgelehnt",
             "Das Spiel beginnt, sobald der Gastgeber es startet.");
-    Einwand(zu, Gastgeberbefehl("beginnen", token + QLatin1Char('x')), "fehler", "Das darf nur der Gastgeber.");
+    Einwand(zu, Gastgeberbefehl("beginnen", token + QLatin1Char('x')), "fehler",
+            "Das darf nur der Gastgeber.");
     Einwand(zwei, Gastgeberbefehl("beenden", token.left(31)), "fehler", "Das darf nur der Gastgeber.");
     Plan.Tun([&] {
         EXPECT_EQ(Belegung(*zwei.Suchen(QStringLiteral("stand"))), B({false, false, false, false}, false));
@@ -686,7 +687,8 @@ TEST_F(GastgeberTest, BeendenSchliesstJedeVerbindungUndDerServerEndet) {
     WartenAufBereit(eins, 1);
     qint64 frage = 0;
     Kaufdialog(eins, frage);
-    Einwand(zwei, Gastgeberbefehl("beenden", QStringLiteral("falsch")), "fehler", "Das darf nur der Gastgeber.");
+    Einwand(zwei, Gastgeberbefehl("beenden", QStringLiteral("falsch")), "fehler",
+            "Das darf nur der Gastgeber.");
     Plan.Tun([&] {
         EXPECT_FALSE(fertig);
         zu.Schicken(Gastgeberbefehl("beenden", token));
@@ -707,6 +709,20 @@ TEST_F(GastgeberTest, BeendenSchliesstJedeVerbindungUndDerServerEndet) {
     Plan.Wenn(
         "Fertig", [&fertig] { return fertig; }, [sitzdatei] { EXPECT_FALSE(QFile::exists(sitzdatei)); });
     Laufen();
+}
+
+// Continued after a crash, the server takes the host's key from the seats' file, not a fresh one.
+TEST_F(GastgeberTest, DerSchluesselDesGastgebersUeberstehtDieFortsetzung) {
+    const QString token = Server->Gastgeberschluessel();
+    Server.reset();
+    Serveroptionen o;
+    o.Adresse = QHostAddress::LocalHost;
+    o.Ordner = Ordner.path();
+    Einrichten(o);
+    Server = std::make_unique<Spielserver>(o);
+    EXPECT_NE(Server->Gastgeberschluessel(), token);
+    ASSERT_TRUE(Server->SitzeLesen());
+    EXPECT_EQ(Server->Gastgeberschluessel(), token);
 }
 
 quint16 FreierUdpPort() {
@@ -742,8 +758,8 @@ TEST_F(AnkuendigungTest, DieSucheHoertDasSpielFolgtIhmUndVergisstEs) {
     };
     auto ist = [bekannt](int frei, bool begonnen) {
         return [bekannt, frei, begonnen] {
-            return *bekannt && (*bekannt)->Gastgeber == QString::fromUtf8("Hägar") && (*bekannt)->Frei == frei &&
-                   (*bekannt)->Begonnen == begonnen;
+            return *bekannt && (*bekannt)->Gastgeber == QString::fromUtf8("Hägar") &&
+                   (*bekannt)->Frei == frei && (*bekannt)->Begonnen == begonnen;
         };
     };
     Plan.Wenn("Angebot, zwei frei", ist(2, false));

@@ -99,8 +99,8 @@ int main(int argc, char** argv) {
             return Abbruch(QString::fromUtf8(
                 "Aufruf: kaufrado-server [--port P] [--adresse IP] [--code CODE] [--sitze ART,ART,ART,ART] "
                 "[--ordner DIR] [--vorspann SKRIPT] [--warten S] [--fortsetzen] [--zertifikat DATEI "
-                "--schluessel DATEI] [--abbild DATEI] [--gastgeber] [--namen N1,N2,N3,N4] [--ankuendigen]   (ART: "
-                "fern, klassisch, stark, aus)"));
+                "--schluessel DATEI] [--abbild DATEI] [--gastgeber] [--namen N1,N2,N3,N4] [--ankuendigen]   "
+                "(ART: fern, klassisch, stark, aus)"));
     }
     if (o.Zertifikat.isEmpty() != o.Schluessel.isEmpty())
         return Abbruch(QString::fromUtf8("--zertifikat und --schluessel gehören zusammen."));
@@ -166,7 +166,8 @@ int main(int argc, char** argv) {
         if (!namensliste.isEmpty()) {
             for (int p = 1; p <= 4; ++p) Spiel.Spielername[p] = namensliste[p - 1];
             if (!EinstellungenSchreiben())
-                return Abbruch(QString::fromUtf8("Die Namen lassen sich in %1 nicht speichern.").arg(o.Ordner));
+                return Abbruch(
+                    QString::fromUtf8("Die Namen lassen sich in %1 nicht speichern.").arg(o.Ordner));
         }
         for (int p = 1; p <= 4; ++p) {
             const auto art = arten[static_cast<std::size_t>(p - 1)];
@@ -189,8 +190,7 @@ int main(int argc, char** argv) {
     // Listening everywhere: this computer reaches it at home; the others at one of the addresses below.
     adresse.replace(QStringLiteral("//0.0.0.0:"), QStringLiteral("//127.0.0.1:"));
     std::printf("BEREIT %s %s\n", adresse.toUtf8().constData(), server.Code().toUtf8().constData());
-    if (o.Gastgeber)
-        std::printf("GASTGEBER %s\n", server.Gastgeberschluessel().toUtf8().constData());
+    if (o.Gastgeber) std::printf("GASTGEBER %s\n", server.Gastgeberschluessel().toUtf8().constData());
     std::fflush(stdout);
     for (const QHostAddress& h : QNetworkInterface::allAddresses())
         if (!h.isLoopback() && h.protocol() == QAbstractSocket::IPv4Protocol)
