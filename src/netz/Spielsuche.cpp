@@ -86,7 +86,10 @@ void Ankuendigung::Senden() {
     if (j.isEmpty()) return;
     const QByteArray daten = QJsonDocument(j).toJson(QJsonDocument::Compact);
     if (daten.size() > GroessteAnkuendigung) return;
-    std::vector<QHostAddress> ziele{QHostAddress(QHostAddress::LocalHost)};
+    // A datagram to 127.0.0.1 reaches only one of several windows listening on this computer; the loopback
+    // broadcast reaches them all where the system has one.
+    std::vector<QHostAddress> ziele{QHostAddress(QHostAddress::LocalHost),
+                                    QHostAddress(QStringLiteral("127.255.255.255"))};
     for (const QNetworkInterface& n : QNetworkInterface::allInterfaces()) {
         const auto f = n.flags();
         if (!f.testFlag(QNetworkInterface::IsUp) || !f.testFlag(QNetworkInterface::CanBroadcast)) continue;

@@ -742,7 +742,8 @@ protected:
 };
 
 // A window on this computer hears the game, follows its seats being taken and its start, and forgets it
-// once the announcements stop with the game's end. What it knows it knows from Geaendert.
+// once the announcements stop with the game's end. What it knows it knows from Geaendert. A second window
+// on the same computer hears the game as well.
 TEST_F(AnkuendigungTest, DieSucheHoertDasSpielFolgtIhmUndVergisstEs) {
     const QString token = Server->Gastgeberschluessel();
     const QString einladung =
@@ -762,7 +763,14 @@ TEST_F(AnkuendigungTest, DieSucheHoertDasSpielFolgtIhmUndVergisstEs) {
                    (*bekannt)->Frei == frei && (*bekannt)->Begonnen == begonnen;
         };
     };
+    // A second window on this computer hears it too.
+    Spielsuche zweite(Suchport);
+    ASSERT_TRUE(zweite.Lauschen());
     Plan.Wenn("Angebot, zwei frei", ist(2, false));
+    Plan.Wenn("Angebot im zweiten Fenster", [&zweite, einladung] {
+        return std::any_of(zweite.Angebote().begin(), zweite.Angebote().end(),
+                           [&einladung](const Angebot& a) { return a.Einladung == einladung; });
+    });
     Klient& eins = Sitzen(1);
     Plan.Wenn("Angebot, einer frei", ist(1, false));
     Sitzen(2);
