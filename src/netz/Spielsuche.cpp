@@ -2,6 +2,7 @@
 #include "netz/Spielsuche.h"
 
 #include "model/Spielstand.h"
+#include "netz/Einladung.h"
 
 #include <QJsonDocument>
 #include <QNetworkDatagram>
@@ -14,13 +15,6 @@
 #include <optional>
 
 namespace {
-// The invitation as a window offers it; IPv6 hosts in brackets.
-QString EinladungText(const QHostAddress& host, quint16 port, const QString& code) {
-    QString h = host.toString();
-    if (host.protocol() == QAbstractSocket::IPv6Protocol) h = QLatin1Char('[') + h + QLatin1Char(']');
-    return QStringLiteral("kaufrado://%1:%2/%3").arg(h).arg(port).arg(code);
-}
-
 std::optional<int> Ganzzahl(const QJsonValue& v, int von, int bis) {
     if (!v.isDouble()) return std::nullopt;
     const double d = v.toDouble();
@@ -47,13 +41,17 @@ std::optional<Angebot> AngebotLesen(const QHostAddress& absender, const QByteArr
     const QJsonValue name = j.value(QStringLiteral("gastgeber"));
     const QJsonValue begonnen = j.value(QStringLiteral("begonnen"));
     // The code goes into an address: nothing but what a code can hold.
-    static const QRegularExpression Codemuster(QStringLiteral("^[A-Za-z0-9_-]{1,64}$"));
+    static const QRegularExpression Codemuster(
+        QStringLiteral("^[A-Za-z0-9_-]{1,%1}$").arg(LaengsterEinladungscode));
     if (!fassung || !port || !frei || !code.isString() || !Codemuster.match(code.toString()).hasMatch() ||
         !name.isString() || name.toString().size() > MaxNamenLaenge || !OhneSteuerzeichen(name.toString()) ||
         !begonnen.isBool())
         return std::nullopt;
-    return Angebot{EinladungText(absender, static_cast<quint16>(*port), code.toString()), name.toString(),
-                   *frei, begonnen.toBool()};
+    const QString einladung =
+        EinladungSchreiben({absender.toString(), static_cast<quint16>(*port), code.toString()});
+    // Only what the join dialog can read back is offered (not an IPv6 address with its interface, say).
+    if (!EinladungLesen(einladung)) return std::nullopt;
+    return Angebot{einladung, name.toString(), *frei, begonnen.toBool()};
 }
 } // namespace
 

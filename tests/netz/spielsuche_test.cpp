@@ -47,6 +47,7 @@ const Datagramm Datagramme[] = {
     {"Oeffentlich", "8.8.8.8", Mit("kaufrado", 1), nullptr},
     {"Netz172Danach", "172.32.0.1", Mit("kaufrado", 1), nullptr},
     {"Ipv6Oeffentlich", "2001:db8::1", Mit("kaufrado", 1), nullptr},
+    {"Ipv6MitSchnittstelle", "fe80::1%lo", Mit("kaufrado", 1), nullptr},
     {"AndereFassung", "127.0.0.1", Mit("kaufrado", 2), nullptr},
     {"OhneKennung", "127.0.0.1", Mit("kaufrado", QJsonValue::Undefined), nullptr},
     {"Port0", "127.0.0.1", Mit("port", 0), nullptr},
