@@ -272,12 +272,13 @@ std::optional<qint64> Ganz(const QJsonValue& v, qint64 von, qint64 bis) {
     return static_cast<qint64>(d);
 }
 
+} // namespace
+
 bool HatSteuerzeichen(const QString& t) {
     for (QChar c : t)
         if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format) return true;
     return false;
 }
-} // namespace
 
 Klientnachricht KlientnachrichtLesen(const QByteArray& utf8) {
     if (utf8.size() > GroessteNachricht)

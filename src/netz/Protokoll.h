@@ -17,6 +17,9 @@ constexpr qsizetype GroessteNachricht = qsizetype{64} * 1024; // bytes of one cl
 constexpr int LaengsterChat = 200;                            // characters
 constexpr int MeisteWorte = 16;                               // words of one answer
 
+// Control or format characters: what a line of plain text, a name or a chat, must not hold.
+bool HatSteuerzeichen(const QString& t);
+
 QJsonObject SpielAlsJson(const Spielstand& s);
 // Fills s from j; false (s unchanged) when j is not a game as SpielAlsJson writes it.
 bool SpielAusJson(const QJsonObject& j, Spielstand& ziel);

@@ -3,6 +3,7 @@
 
 #include "model/Spielstand.h"
 #include "netz/Einladung.h"
+#include "netz/Protokoll.h"
 
 #include <QJsonDocument>
 #include <QNetworkDatagram>
@@ -22,12 +23,6 @@ std::optional<int> Ganzzahl(const QJsonValue& v, int von, int bis) {
     return static_cast<int>(d);
 }
 
-bool OhneSteuerzeichen(const QString& t) {
-    return std::none_of(t.begin(), t.end(), [](QChar c) {
-        return c.category() == QChar::Other_Control || c.category() == QChar::Other_Format;
-    });
-}
-
 std::optional<Angebot> AngebotLesen(const QHostAddress& absender, const QByteArray& daten) {
     if (daten.size() > GroessteAnkuendigung) return std::nullopt;
     QJsonParseError fehler{};
@@ -44,7 +39,7 @@ std::optional<Angebot> AngebotLesen(const QHostAddress& absender, const QByteArr
     static const QRegularExpression Codemuster(
         QStringLiteral("^[A-Za-z0-9_-]{1,%1}$").arg(LaengsterEinladungscode));
     if (!fassung || !port || !frei || !code.isString() || !Codemuster.match(code.toString()).hasMatch() ||
-        !name.isString() || name.toString().size() > MaxNamenLaenge || !OhneSteuerzeichen(name.toString()) ||
+        !name.isString() || name.toString().size() > MaxNamenLaenge || HatSteuerzeichen(name.toString()) ||
         !begonnen.isBool())
         return std::nullopt;
     const QString einladung =

@@ -1,6 +1,7 @@
 // kaufrado-server: hosts one game for players on other computers.
 #include "computer/Staerke.h"
 #include "model/Spielstand.h"
+#include "netz/Protokoll.h"
 #include "netz/Spielserver.h"
 #include "persistence/Einstellungen.h"
 #include "persistence/Textdatei.h"
@@ -15,7 +16,6 @@
 #include <QFileInfo>
 #include <QNetworkInterface>
 #include <QTimer>
-#include <algorithm>
 #include <csignal>
 #include <cstdio>
 
@@ -34,9 +34,7 @@ int Abbruch(const QString& text) {
 // What the player dialog would store: at most nine characters, on one line of the windows-1252 settings file.
 bool NameTaugt(const QString& n) {
     return !n.trimmed().isEmpty() && n.size() <= MaxNamenLaenge && AusAnsi(InAnsi(n)) == n &&
-           std::none_of(n.begin(), n.end(), [](QChar c) {
-               return c.category() == QChar::Other_Control || c.category() == QChar::Other_Format;
-           });
+           !HatSteuerzeichen(n);
 }
 
 void AbbildSchreiben(const Spielserver& server, const QString& datei) {
