@@ -272,12 +272,13 @@ std::optional<qint64> Ganz(const QJsonValue& v, qint64 von, qint64 bis) {
     return static_cast<qint64>(d);
 }
 
+} // namespace
+
 bool HatSteuerzeichen(const QString& t) {
     for (QChar c : t)
         if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format) return true;
     return false;
 }
-} // namespace
 
 Klientnachricht KlientnachrichtLesen(const QByteArray& utf8) {
     if (utf8.size() > GroessteNachricht)
@@ -389,6 +390,11 @@ Klientnachricht KlientnachrichtLesen(const QByteArray& utf8) {
     }
     if (typ == QStringLiteral("stand")) return Standbitte{};
     if (typ == QStringLiteral("tschuess")) return Abschied{};
+    if (typ == QStringLiteral("beginnen") || typ == QStringLiteral("beenden")) {
+        const QJsonValue t = feld("gastgeber");
+        if (!t.isString() || t.toString().isEmpty() || t.toString().size() > 128) return falsch("gastgeber");
+        return Gastgeberbefehl{typ == QStringLiteral("beenden"), t.toString()};
+    }
     if (typ.isEmpty()) return falsch("typ");
     return Fehler(QString::fromUtf8("Die Nachricht «%1» kennt der Server nicht.").arg(typ.left(40)));
 }

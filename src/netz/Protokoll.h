@@ -17,6 +17,9 @@ constexpr qsizetype GroessteNachricht = qsizetype{64} * 1024; // bytes of one cl
 constexpr int LaengsterChat = 200;                            // characters
 constexpr int MeisteWorte = 16;                               // words of one answer
 
+// Control or format characters: what a line of plain text, a name or a chat, must not hold.
+bool HatSteuerzeichen(const QString& t);
+
 QJsonObject SpielAlsJson(const Spielstand& s);
 // Fills s from j; false (s unchanged) when j is not a game as SpielAlsJson writes it.
 bool SpielAusJson(const QJsonObject& j, Spielstand& ziel);
@@ -51,11 +54,16 @@ struct Chatnachricht {
 struct Standbitte {};
 // The client leaves for good: its seat need not be waited for once the game has ended.
 struct Abschied {};
+// The host starts the game it has held back, or ends it for everybody; only the token counts.
+struct Gastgeberbefehl {
+    bool Beenden = false;
+    QString Token;
+};
 // Why a message could not be read, in words for the player.
 struct Lesefehler {
     QString Text;
 };
-using Klientnachricht =
-    std::variant<Lesefehler, Hallo, Absicht, Antwortnachricht, Chatnachricht, Standbitte, Abschied>;
+using Klientnachricht = std::variant<Lesefehler, Hallo, Absicht, Antwortnachricht, Chatnachricht, Standbitte,
+                                     Abschied, Gastgeberbefehl>;
 
 Klientnachricht KlientnachrichtLesen(const QByteArray& utf8);

@@ -104,6 +104,7 @@ Entscheider& FernpersonAn(int p) {
 
 // Letters and digits that cannot be taken for one another (no 0/O, 1/I/L, 5/S, 2/Z, 8/B).
 constexpr QLatin1StringView Codezeichen("ACDEFGHJKMNPQRTUVWXY34679");
+constexpr QLatin1StringView Schluesselzeichen("abcdefghijkmnopqrstuvwxyz23456789");
 
 QString Zufallstext(int laenge, QLatin1StringView zeichen) {
     QString t;
@@ -152,6 +153,7 @@ Spielserver::Spielserver(const Serveroptionen& o) : Optionen(o), Kontext(std::ma
     Gastgeberserver = this;
     PersonenAnmelden(&FernpersonAn);
     Einladung = o.Code.isEmpty() ? Zufallstext(8, Codezeichen) : o.Code;
+    if (o.Gastgeber) GastgeberToken = Zufallstext(32, Schluesselzeichen);
     for (Platz& p : Plaetze) p.Frist = std::make_unique<QTimer>();
     for (int p = 1; p <= 4; ++p) {
         QTimer& t = *Plaetze[static_cast<std::size_t>(p - 1)].Frist;
@@ -189,14 +191,16 @@ QString Spielserver::Sitzdatei() const {
 // The code and the seats' keys beside the autosave, so that a server started again with --fortsetzen
 // lets every client back in.
 void Spielserver::SitzeSchreiben() const {
+    if (Abgebrochen) return;
     QJsonArray sitze;
     for (const Platz& p : Plaetze)
         sitze.append(QJsonObject{{QStringLiteral("art"), PlatzartName(p.Art)},
                                  {QStringLiteral("token"), p.Token},
                                  {QStringLiteral("uebernommen"), p.Uebernommen}});
-    const QJsonObject j{{QStringLiteral("code"), Einladung},
-                        {QStringLiteral("begonnen"), Begonnen},
-                        {QStringLiteral("sitze"), sitze}};
+    QJsonObject j{{QStringLiteral("code"), Einladung},
+                  {QStringLiteral("begonnen"), Begonnen},
+                  {QStringLiteral("sitze"), sitze}};
+    if (!GastgeberToken.isEmpty()) j[QStringLiteral("gastgeber")] = GastgeberToken;
     DateiSchreiben(Sitzdatei(), QJsonDocument(j).toJson());
 }
 
@@ -208,6 +212,9 @@ bool Spielserver::SitzeLesen() {
     if (sitze.size() != 4 || !j.value(QStringLiteral("code")).isString()) return false;
     Einladung = j.value(QStringLiteral("code")).toString();
     Begonnen = j.value(QStringLiteral("begonnen")).toBool();
+    // The host's window keeps its key across the restart.
+    if (const QString t = j.value(QStringLiteral("gastgeber")).toString(); Optionen.Gastgeber && !t.isEmpty())
+        GastgeberToken = t;
     for (int p = 0; p < 4; ++p) {
         const QJsonObject s = sitze[p].toObject();
         Platz& pl = Plaetze[static_cast<std::size_t>(p)];
@@ -262,6 +269,8 @@ bool Spielserver::Lauschen(QString& fehler) {
     Pinger = std::make_unique<QTimer>();
     QObject::connect(Pinger.get(), &QTimer::timeout, Kontext.get(), [this] { Pingen(); });
     Pinger->start(Optionen.PingMs);
+    if (Optionen.Ankuendigen)
+        Ansage = std::make_unique<Ankuendigung>([this] { return Ansagetext(); }, Optionen.Suchport);
     SitzeSchreiben();
     LeerlaufPlanen();
     return true;
@@ -403,13 +412,64 @@ QJsonObject Spielserver::SitzeJson() const {
             {QStringLiteral("abwesend"), pl.Art == Platzart::Fern && pl.Verbindung == 0 && pl.Weg.isValid()
                                              ? pl.Weg.elapsed() / 1000
                                              : 0},
-            {QStringLiteral("rechner"), pl.Uebernommen}});
+            {QStringLiteral("rechner"), pl.Uebernommen},
+            {QStringLiteral("frei"), pl.Art == Platzart::Fern && pl.Token.isEmpty()}});
     }
-    return {{QStringLiteral("typ"), QStringLiteral("sitze")}, {QStringLiteral("sitze"), sitze}};
+    return {{QStringLiteral("typ"), QStringLiteral("sitze")},
+            {QStringLiteral("sitze"), sitze},
+            {QStringLiteral("begonnen"), Begonnen}};
+}
+
+bool Spielserver::AlleSitzeVergeben() const {
+    return FreieSitze() == 0;
+}
+
+int Spielserver::FreieSitze() const {
+    return static_cast<int>(std::count_if(Plaetze.begin(), Plaetze.end(), [](const Platz& x) {
+        return x.Art == Platzart::Fern && x.Token.isEmpty();
+    }));
+}
+
+// The datagram of the LAN announcement; nothing once the game is over.
+QJsonObject Spielserver::Ansagetext() const {
+    if (Vorbei || Abgebrochen || !Server) return {};
+    return {{QStringLiteral("kaufrado"), 1},        {QStringLiteral("port"), Server->serverPort()},
+            {QStringLiteral("code"), Einladung},    {QStringLiteral("gastgeber"), Spiel.Spielername[1]},
+            {QStringLiteral("frei"), FreieSitze()}, {QStringLiteral("begonnen"), Begonnen}};
+}
+
+void Spielserver::Gastgeberbefehlen(int nr, const Gastgeberbefehl& b) {
+    Verbindung& v = Verbindungen.at(nr);
+    if (GastgeberToken.isEmpty() || b.Token != GastgeberToken)
+        return Fehler(v, QString::fromUtf8("Das darf nur der Gastgeber."), false);
+    if (b.Beenden) {
+        if (Spur) std::fprintf(stderr, "Spur: der Gastgeber beendet das Spiel\n");
+        Abgebrochen = true;
+        AbbruchSeit.start();
+        for (auto& [n, w] : Verbindungen)
+            Fehler(w, QString::fromUtf8("Der Gastgeber hat das Spiel beendet."), true);
+        // The question open now is answered by the computer, and so is every other of the command under way:
+        // it ends, and then the server does.
+        if (Offen) {
+            Offen->Aufgegeben = true;
+            Offen->Schleife->quit();
+        }
+        LeerlaufPlanen();
+        return;
+    }
+    if (Begonnen) return Fehler(v, QString::fromUtf8("Das Spiel läuft schon."), false);
+    if (!AlleSitzeVergeben())
+        return Fehler(v, QString::fromUtf8("Noch sind nicht alle Plätze besetzt."), false);
+    Begonnen = true;
+    SitzeSchreiben();
+    SitzeMelden();
+    LeerlaufPlanen();
 }
 
 void Spielserver::SitzeMelden() {
     Senden(AnAlle, SitzeJson());
+    // A window looking for games sees a seat taken at once, not at the next beat.
+    if (Ansage) Ansage->Senden();
 }
 
 QJsonObject Spielserver::Stand(const Verbindung& v) const {
@@ -431,6 +491,7 @@ QJsonObject Spielserver::Stand(const Verbindung& v) const {
     s[QStringLiteral("frage")] =
         Offen && Offen->Sitz == v.Sitz && v.Sitz > 0 ? QJsonValue(Offen->Frage) : QJsonValue();
     s[QStringLiteral("ende")] = Vorbei;
+    s[QStringLiteral("begonnen")] = Begonnen;
     if (v.Sitz > 0)
         s[QStringLiteral("letzteAbsicht")] = Plaetze[static_cast<std::size_t>(v.Sitz - 1)].LetzteAbsicht;
     return s;
@@ -441,6 +502,7 @@ void Spielserver::Empfangen(int nr, const QString& text) {
     if (it == Verbindungen.end()) return;
     Verbindung& v = it->second;
     v.Kontakt.restart();
+    if (Abgebrochen) return Fehler(v, QString::fromUtf8("Der Gastgeber hat das Spiel beendet."), true);
     const QByteArray utf8 = text.toUtf8();
     const Klientnachricht n = KlientnachrichtLesen(utf8);
     // What the game waits for (the answer to the open question, a command of the seat on turn) comes as
@@ -482,6 +544,8 @@ void Spielserver::Empfangen(int nr, const QString& text) {
         Beantworten(nr, *a);
     else if (const auto* c = std::get_if<Chatnachricht>(&n))
         Plaudern(nr, c->Text);
+    else if (const auto* g = std::get_if<Gastgeberbefehl>(&n))
+        Gastgeberbefehlen(nr, *g);
     else if (std::holds_alternative<Standbitte>(n))
         Schicken(v, Stand(v));
     else if (std::holds_alternative<Abschied>(n)) {
@@ -548,18 +612,14 @@ void Spielserver::Begruessen(int nr, const Hallo& h) {
     w[QStringLiteral("sitz")] = p;
     if (p > 0) {
         Platz& pl = Plaetze[static_cast<std::size_t>(p - 1)];
-        if (pl.Token.isEmpty())
-            pl.Token = Zufallstext(32, QLatin1StringView("abcdefghijkmnopqrstuvwxyz23456789"));
+        if (pl.Token.isEmpty()) pl.Token = Zufallstext(32, Schluesselzeichen);
         pl.Verbindung = nr;
         pl.Gegangen = false;
         pl.Frist->stop();
         w[QStringLiteral("token")] = pl.Token;
         w[QStringLiteral("name")] = Spiel.Spielername[p];
         if (pl.Uebernommen) Zurueckgeben(p);
-        if (!Begonnen && std::all_of(Plaetze.begin(), Plaetze.end(), [](const Platz& x) {
-                return x.Art != Platzart::Fern || !x.Token.isEmpty();
-            }))
-            Begonnen = true;
+        if (!Begonnen && !Optionen.Gastgeber && AlleSitzeVergeben()) Begonnen = true;
         SitzeSchreiben();
     }
     Schicken(v, w);
@@ -594,7 +654,7 @@ bool Spielserver::Entscheidet(int p) const {
 std::optional<QStringList> Spielserver::Fragen(int p, QJsonObject frage,
                                                const std::function<QString(const QStringList&)>& pruefen) {
     Platz& pl = Plaetze[static_cast<std::size_t>(p - 1)];
-    if (pl.Art != Platzart::Fern || pl.Uebernommen) return std::nullopt;
+    if (pl.Art != Platzart::Fern || pl.Uebernommen || Abgebrochen) return std::nullopt;
     Abgleichen();
     OffeneFrage o;
     o.Id = ++Fragen_;
@@ -669,7 +729,7 @@ void Spielserver::Plaudern(int nr, const QString& text) {
 void Spielserver::Uebernehmen(int p) {
     Platz& pl = Plaetze[static_cast<std::size_t>(p - 1)];
     // A seat out of the game has nothing left to play.
-    if (pl.Art != Platzart::Fern || pl.Verbindung != 0 || pl.Uebernommen || Vorbei ||
+    if (pl.Art != Platzart::Fern || pl.Verbindung != 0 || pl.Uebernommen || Vorbei || Abgebrochen ||
         !Spiel.Spieler[p].SpieltMit)
         return;
     // The computer stands in so that the others can play on; with nobody there the game waits (else the
@@ -750,7 +810,10 @@ void Spielserver::Handeln(int nr, const Absicht& a) {
         return;
     }
     if (Vorbei) return ablehnen(QString::fromUtf8("Das Spiel ist zu Ende."));
-    if (!Begonnen) return ablehnen(QString::fromUtf8("Das Spiel beginnt, sobald alle Plätze besetzt sind."));
+    if (!Begonnen)
+        return ablehnen(Optionen.Gastgeber && AlleSitzeVergeben()
+                            ? QString::fromUtf8("Das Spiel beginnt, sobald der Gastgeber es startet.")
+                            : QString::fromUtf8("Das Spiel beginnt, sobald alle Plätze besetzt sind."));
     if (Beschaeftigt) return ablehnen(QString::fromUtf8("Einen Moment: gerade läuft noch ein Zug."));
     if (p != Spiel.AmZug || IstRechner(p)) return ablehnen(QString::fromUtf8("Sie sind nicht am Zug."));
     switch (a.Art) {
@@ -814,6 +877,18 @@ void Spielserver::LeerlaufPlanen() {
 
 void Spielserver::Leerlauf() {
     if (Beschaeftigt) return;
+    if (Abgebrochen) {
+        // The clients get a moment to take their close; then the game is gone, its files with it.
+        if (!Verbindungen.empty() && AbbruchSeit.elapsed() < 2000) {
+            QTimer::singleShot(100, Kontext.get(), [this] { LeerlaufPlanen(); });
+        } else if (!AbbruchErledigt) {
+            AbbruchErledigt = true;
+            Ansage.reset();
+            QFile::remove(Sitzdatei());
+            if (Fertig) Fertig();
+        }
+        return;
+    }
     for (int p = 1; p <= 4; ++p)
         if (Plaetze[static_cast<std::size_t>(p - 1)].Zurueck) Zurueckgeben(p);
     if (Vorbei) {

@@ -6,6 +6,7 @@
 #include "model/Spielstandsdaten.h"
 #include "netz/Netzplattform.h"
 #include "netz/Protokoll.h"
+#include "netz/Spielsuche.h"
 #include "platform/Plattform.h"
 
 #include <QElapsedTimer>
@@ -35,6 +36,11 @@ struct Serveroptionen {
     int PingMs = 2000;        // a connection that answers no ping for three of these is gone
     QString Ordner;           // the game's folder: settings, autosave, the seats' keys
     QString Zertifikat, Schluessel;
+    // The game begins only on the host's "beginnen", not once every remote seat is taken.
+    bool Gastgeber = false;
+    // Announces the game in the local network on this port.
+    bool Ankuendigen = false;
+    quint16 Suchport = Ankuendigungsport;
 };
 
 // A token bucket: at most Rate a second, Stoss at once.
@@ -59,6 +65,8 @@ public:
     bool Lauschen(QString& fehler);
     QString Adresse() const; // ws://HOST:PORT or wss://...
     const QString& Code() const { return Einladung; }
+    // The key of "beginnen" and "beenden"; empty without Serveroptionen::Gastgeber.
+    const QString& Gastgeberschluessel() const { return GastgeberToken; }
     // Called when the game has ended and every client has left.
     std::function<void()> Fertig;
     // The game as the runner's `zeige` prints it, and every chronicle entry.
@@ -113,6 +121,8 @@ private:
     std::unique_ptr<QWebSocketServer> Server;
     std::unique_ptr<QTimer> Pinger;
     QString Einladung;
+    QString GastgeberToken;
+    std::unique_ptr<Ankuendigung> Ansage;
     std::map<int, Verbindung> Verbindungen;
     int NaechsteVerbindung = 1;
     std::array<Platz, 4> Plaetze;
@@ -127,6 +137,9 @@ private:
     bool Begonnen = false;
     bool Vorbei = false;
     bool EndeGemeldet = false;
+    bool Abgebrochen = false; // the host ended the game
+    bool AbbruchErledigt = false;
+    QElapsedTimer AbbruchSeit;
     QElapsedTimer EndeSeit;
     bool LeerlaufGeplant = false;
     // What the clients have: the last game sent, the chronicle's version and length.
@@ -144,6 +157,10 @@ private:
     void Handeln(int nr, const Absicht& a);
     void Beantworten(int nr, const Antwortnachricht& a);
     void Plaudern(int nr, const QString& text);
+    void Gastgeberbefehlen(int nr, const Gastgeberbefehl& b);
+    bool AlleSitzeVergeben() const;
+    int FreieSitze() const;
+    QJsonObject Ansagetext() const;
     QJsonObject Stand(const Verbindung& v) const;
     QJsonObject SitzeJson() const;
     void SitzeMelden();

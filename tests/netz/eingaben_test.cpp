@@ -6,6 +6,7 @@
 #include "model/Partie.h"
 #include "model/Spielstand.h"
 #include "netz/Spielserver.h"
+#include "netz/Spielsuche.h"
 #include "shell/Befehle.h"
 #include "shell/Sicherung.h"
 #include "skript/Drehbuch.h"
@@ -18,6 +19,7 @@
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUdpSocket>
 #include <QUrl>
 #include <QWebSocket>
 #include <deque>
@@ -131,6 +133,8 @@ class EingabenTest : public testing::Test {
 protected:
     // Seconds before the computer stands in for an absent person.
     virtual int Wartezeit() const { return 30; }
+    // What a fixture of its own changes in the server's options.
+    virtual void Einrichten(Serveroptionen&) const {}
     QTemporaryDir Ordner;
     std::unique_ptr<Spielserver> Server;
     std::vector<std::unique_ptr<Klient>> Klienten;
@@ -146,6 +150,7 @@ protected:
         o.Code = QStringLiteral("K7M4PX2Q");
         o.WartenSekunden = Wartezeit();
         o.Ordner = Ordner.path();
+        Einrichten(o);
         SicherungEinschalten(false);
         Server = std::make_unique<Spielserver>(o);
         ProgrammStarten(800);
@@ -569,6 +574,212 @@ TEST_F(AbwesenheitTest, OhneAnwesendeWartetDasSpielStattDenRechnerSpielenZuLasse
     });
     Laufen();
     LaufendePartie.Vertreten = {};
+}
+
+// Which seats are free (a remote seat nobody has taken) and whether the game has begun, as a message with
+// seats tells it.
+std::pair<std::vector<bool>, bool> Belegung(const QJsonObject& n) {
+    std::vector<bool> frei;
+    for (const QJsonValue& s : n.value(QStringLiteral("sitze")).toArray())
+        frei.push_back(s.toObject().value(QStringLiteral("frei")).toBool());
+    return {frei, n.value(QStringLiteral("begonnen")).toBool()};
+}
+// The last message of this type.
+const QJsonObject* Letzte(const Klient& k, const QString& typ) {
+    for (auto i = k.Eingang.size(); i-- > 0;)
+        if (k.Eingang[i].value(QStringLiteral("typ")).toString() == typ) return &k.Eingang[i];
+    return nullptr;
+}
+
+// Without a host the game begins once the last remote seat is taken; every seat tells whether it is free.
+TEST_F(EingabenTest, FreiUndBegonnenVorUndNachDemLetztenSitz) {
+    using B = std::pair<std::vector<bool>, bool>;
+    Klient& eins = Sitzen(1);
+    Plan.Tun([&eins] {
+        const QJsonObject& stand = *eins.Suchen(QStringLiteral("stand"));
+        EXPECT_EQ(Belegung(stand), B({false, true, false, false}, false));
+        // The old fields stay.
+        EXPECT_TRUE(stand.value(QStringLiteral("sitze")).toArray()[0].toObject().value("verbunden").toBool());
+    });
+    Klient& zwei = Sitzen(2);
+    WartenAufBereit(eins, 1);
+    Plan.Tun([&] {
+        EXPECT_EQ(Belegung(*zwei.Suchen(QStringLiteral("stand"))), B({false, false, false, false}, true));
+        EXPECT_EQ(Belegung(*Letzte(eins, QStringLiteral("sitze"))), B({false, false, false, false}, true));
+    });
+    Laufen();
+}
+
+QJsonObject Gastgeberbefehl(const char* typ, const QString& token) {
+    return {{"typ", typ}, {"gastgeber", token}};
+}
+
+class GastgeberTest : public EingabenTest {
+protected:
+    void Einrichten(Serveroptionen& o) const override { o.Gastgeber = true; }
+    // k sends the message and gets this refusal, the line staying open.
+    void Einwand(Klient& k, const QJsonObject& nachricht, const char* typ, const char* text) {
+        auto ab = std::make_shared<std::size_t>();
+        Plan.Tun([&k, ab, nachricht] {
+            *ab = k.Eingang.size();
+            k.Schicken(nachricht);
+        });
+        Plan.Wenn(
+            text, [&k, ab] { return k.Einwand(*ab) != nullptr; },
+            [&k, ab, typ, text] {
+                const QJsonObject e = *k.Einwand(*ab);
+                EXPECT_EQ(e.value(QStringLiteral("typ")).toString(), QLatin1String(typ));
+                EXPECT_EQ(e.value(QStringLiteral("text")).toString(), QString::fromUtf8(text));
+                EXPECT_FALSE(e.value(QStringLiteral("schliesst")).toBool());
+            });
+    }
+};
+
+// The host's window holds the game back until it says so: before that every seat may be taken and nothing
+// is played; a wrong key changes nothing, whoever sends it.
+TEST_F(GastgeberTest, DasSpielBeginntErstAufDasWortDesGastgebers) {
+    using B = std::pair<std::vector<bool>, bool>;
+    const QString token = Server->Gastgeberschluessel();
+    ASSERT_EQ(token.size(), 32);
+    Klient& eins = Sitzen(1);
+    Einwand(eins, Gastgeberbefehl("beginnen", token), "fehler", "Noch sind nicht alle Plätze besetzt.");
+    Klient& zwei = Sitzen(2);
+    Klient& zu = Sitzen(0);
+    Einwand(eins, {{"typ", "knopf"}, {"id", 7}}, "abgelehnt",
+            "Das Spiel beginnt, sobald der Gastgeber es startet.");
+    Einwand(zu, Gastgeberbefehl("beginnen", token + QLatin1Char('x')), "fehler",
+            "Das darf nur der Gastgeber.");
+    Einwand(zwei, Gastgeberbefehl("beenden", token.left(31)), "fehler", "Das darf nur der Gastgeber.");
+    Plan.Tun([&] {
+        EXPECT_EQ(Belegung(*zwei.Suchen(QStringLiteral("stand"))), B({false, false, false, false}, false));
+        EXPECT_EQ(Belegung(*Letzte(eins, QStringLiteral("sitze"))), B({false, false, false, false}, false));
+        EXPECT_EQ(eins.Suchen(QStringLiteral("bereit")), nullptr);
+        EXPECT_EQ(Spiel.Spieler[1].Position, 0);
+        EXPECT_FALSE(zu.Geschlossen || zwei.Geschlossen);
+        zu.Schicken(Gastgeberbefehl("beginnen", token));
+    });
+    WartenAufBereit(eins, 1);
+    Plan.Tun([&] {
+        EXPECT_EQ(Belegung(*Letzte(zwei, QStringLiteral("sitze"))), B({false, false, false, false}, true));
+        QFile f(QDir(Ordner.path()).filePath(QStringLiteral("Kaufrado.netz.json")));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QJsonObject j = QJsonDocument::fromJson(f.readAll()).object();
+        EXPECT_EQ(j.value(QStringLiteral("gastgeber")).toString(), token);
+        EXPECT_TRUE(j.value(QStringLiteral("begonnen")).toBool());
+    });
+    Einwand(eins, Gastgeberbefehl("beginnen", token), "fehler", "Das Spiel läuft schon.");
+    Laufen();
+}
+
+// The host ends the game while a seat's question is open: every line, with a seat, watching or not yet
+// greeted, hears why and is closed, the seats' file goes, and the server is done.
+TEST_F(GastgeberTest, BeendenSchliesstJedeVerbindungUndDerServerEndet) {
+    const QString token = Server->Gastgeberschluessel();
+    const QString sitzdatei = QDir(Ordner.path()).filePath(QStringLiteral("Kaufrado.netz.json"));
+    ASSERT_TRUE(QFile::exists(sitzdatei));
+    bool fertig = false;
+    Server->Fertig = [&fertig] { fertig = true; };
+    Klient& eins = Sitzen(1);
+    Klient& zwei = Sitzen(2);
+    Klient& zu = Sitzen(0);
+    Klient& neu = Verbinden();
+    Plan.Tun([&] { eins.Schicken(Gastgeberbefehl("beginnen", token)); });
+    WartenAufBereit(eins, 1);
+    qint64 frage = 0;
+    Kaufdialog(eins, frage);
+    Einwand(zwei, Gastgeberbefehl("beenden", QStringLiteral("falsch")), "fehler",
+            "Das darf nur der Gastgeber.");
+    Plan.Tun([&] {
+        EXPECT_FALSE(fertig);
+        zu.Schicken(Gastgeberbefehl("beenden", token));
+    });
+    const std::vector<Klient*> alle = {&eins, &zwei, &zu, &neu};
+    Plan.Wenn(
+        "alle geschlossen",
+        [alle] { return std::all_of(alle.begin(), alle.end(), [](Klient* k) { return k->Geschlossen; }); },
+        [alle] {
+            for (Klient* k : alle) {
+                const QJsonObject* f = Letzte(*k, QStringLiteral("fehler"));
+                ASSERT_NE(f, nullptr);
+                EXPECT_EQ(f->value(QStringLiteral("text")).toString(),
+                          QString::fromUtf8("Der Gastgeber hat das Spiel beendet."));
+                EXPECT_TRUE(f->value(QStringLiteral("schliesst")).toBool());
+            }
+        });
+    Plan.Wenn(
+        "Fertig", [&fertig] { return fertig; }, [sitzdatei] { EXPECT_FALSE(QFile::exists(sitzdatei)); });
+    Laufen();
+}
+
+// Continued after a crash, the server takes the host's key from the seats' file, not a fresh one.
+TEST_F(GastgeberTest, DerSchluesselDesGastgebersUeberstehtDieFortsetzung) {
+    const QString token = Server->Gastgeberschluessel();
+    Server.reset();
+    Serveroptionen o;
+    o.Adresse = QHostAddress::LocalHost;
+    o.Ordner = Ordner.path();
+    Einrichten(o);
+    Server = std::make_unique<Spielserver>(o);
+    EXPECT_NE(Server->Gastgeberschluessel(), token);
+    ASSERT_TRUE(Server->SitzeLesen());
+    EXPECT_EQ(Server->Gastgeberschluessel(), token);
+}
+
+quint16 FreierUdpPort() {
+    QUdpSocket s;
+    s.bind(QHostAddress::LocalHost, 0);
+    return s.localPort();
+}
+
+class AnkuendigungTest : public GastgeberTest {
+protected:
+    quint16 Suchport = FreierUdpPort();
+    void Einrichten(Serveroptionen& o) const override {
+        GastgeberTest::Einrichten(o);
+        o.Ankuendigen = true;
+        o.Suchport = Suchport;
+    }
+};
+
+// A window on this computer hears the game, follows its seats being taken and its start, and forgets it
+// once the announcements stop with the game's end. What it knows it knows from Geaendert. A second window
+// on the same computer hears the game as well.
+TEST_F(AnkuendigungTest, DieSucheHoertDasSpielFolgtIhmUndVergisstEs) {
+    const QString token = Server->Gastgeberschluessel();
+    const QString einladung =
+        QStringLiteral("kaufrado://127.0.0.1:%1/K7M4PX2Q").arg(QUrl(Server->Adresse()).port());
+    Spielsuche suche(Suchport);
+    suche.VergessenMs = 500;
+    ASSERT_TRUE(suche.Lauschen());
+    auto bekannt = std::make_shared<std::optional<Angebot>>();
+    suche.Geaendert = [&suche, einladung, bekannt] {
+        bekannt->reset();
+        for (const Angebot& a : suche.Angebote())
+            if (a.Einladung == einladung) *bekannt = a;
+    };
+    auto ist = [bekannt](int frei, bool begonnen) {
+        return [bekannt, frei, begonnen] {
+            return *bekannt && (*bekannt)->Gastgeber == QString::fromUtf8("Hägar") &&
+                   (*bekannt)->Frei == frei && (*bekannt)->Begonnen == begonnen;
+        };
+    };
+    // A second window on this computer hears it too.
+    Spielsuche zweite(Suchport);
+    ASSERT_TRUE(zweite.Lauschen());
+    Plan.Wenn("Angebot, zwei frei", ist(2, false));
+    Plan.Wenn("Angebot im zweiten Fenster", [&zweite, einladung] {
+        return std::any_of(zweite.Angebote().begin(), zweite.Angebote().end(),
+                           [&einladung](const Angebot& a) { return a.Einladung == einladung; });
+    });
+    Klient& eins = Sitzen(1);
+    Plan.Wenn("Angebot, einer frei", ist(1, false));
+    Sitzen(2);
+    Plan.Wenn("Angebot, keiner frei", ist(0, false));
+    Plan.Tun([&eins, token] { eins.Schicken(Gastgeberbefehl("beginnen", token)); });
+    Plan.Wenn("Angebot, begonnen", ist(0, true));
+    Plan.Tun([&eins, token] { eins.Schicken(Gastgeberbefehl("beenden", token)); });
+    Plan.Wenn("Angebot vergessen", [bekannt] { return !*bekannt; });
+    Laufen();
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, EinwandTest, testing::ValuesIn(Faelle),

@@ -1,7 +1,9 @@
 // kaufrado-server: hosts one game for players on other computers.
 #include "computer/Staerke.h"
 #include "model/Spielstand.h"
+#include "netz/Protokoll.h"
 #include "netz/Spielserver.h"
+#include "persistence/Einstellungen.h"
 #include "persistence/Textdatei.h"
 #include "shell/Befehle.h"
 #include "shell/Sicherung.h"
@@ -29,6 +31,12 @@ int Abbruch(const QString& text) {
     return 2;
 }
 
+// What the player dialog would store: at most nine characters, on one line of the windows-1252 settings file.
+bool NameTaugt(const QString& n) {
+    return !n.trimmed().isEmpty() && n.size() <= MaxNamenLaenge && AusAnsi(InAnsi(n)) == n &&
+           !HatSteuerzeichen(n);
+}
+
 void AbbildSchreiben(const Spielserver& server, const QString& datei) {
     if (datei.isEmpty()) return;
     DateiSchreiben(datei, (server.Abbild().join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
@@ -39,8 +47,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList a = QCoreApplication::arguments();
     Serveroptionen o;
-    QString sitze, vorspann, abbild;
-    bool fortsetzen = false;
+    QString sitze, vorspann, abbild, namen;
+    bool fortsetzen = false, mitNamen = false;
     for (qsizetype i = 1; i < a.size(); ++i) {
         auto wert = [&](QString& ziel) {
             if (i + 1 >= a.size()) return false;
@@ -76,6 +84,12 @@ int main(int argc, char** argv) {
             ok = wert(abbild);
         } else if (a[i] == QStringLiteral("--fortsetzen")) {
             fortsetzen = true;
+        } else if (a[i] == QStringLiteral("--gastgeber")) {
+            o.Gastgeber = true;
+        } else if (a[i] == QStringLiteral("--ankuendigen")) {
+            o.Ankuendigen = true;
+        } else if (a[i] == QStringLiteral("--namen")) {
+            ok = mitNamen = wert(namen);
         } else {
             ok = false;
         }
@@ -83,7 +97,8 @@ int main(int argc, char** argv) {
             return Abbruch(QString::fromUtf8(
                 "Aufruf: kaufrado-server [--port P] [--adresse IP] [--code CODE] [--sitze ART,ART,ART,ART] "
                 "[--ordner DIR] [--vorspann SKRIPT] [--warten S] [--fortsetzen] [--zertifikat DATEI "
-                "--schluessel DATEI] [--abbild DATEI]   (ART: fern, klassisch, stark, aus)"));
+                "--schluessel DATEI] [--abbild DATEI] [--gastgeber] [--namen N1,N2,N3,N4] [--ankuendigen]   "
+                "(ART: fern, klassisch, stark, aus)"));
     }
     if (o.Zertifikat.isEmpty() != o.Schluessel.isEmpty())
         return Abbruch(QString::fromUtf8("--zertifikat und --schluessel gehören zusammen."));
@@ -109,6 +124,20 @@ int main(int argc, char** argv) {
         }
         if (arten[0] == Platzart::Aus) return Abbruch(QString::fromUtf8("Sitz 1 spielt immer mit."));
     }
+    QStringList namensliste;
+    if (mitNamen) {
+        if (fortsetzen)
+            return Abbruch(QString::fromUtf8("--namen gilt für ein neues Spiel, nicht mit --fortsetzen."));
+        namensliste = namen.split(QLatin1Char(','));
+        if (namensliste.size() != 4)
+            return Abbruch(QString::fromUtf8("--namen erwartet vier Namen, durch Kommas getrennt."));
+        for (const QString& n : namensliste)
+            if (!NameTaugt(n))
+                return Abbruch(QString::fromUtf8("«%1» taugt nicht als Name: 1 bis %2 Zeichen, ohne "
+                                                 "Steuerzeichen, wie sie die Einstellungen speichern.")
+                                   .arg(n)
+                                   .arg(MaxNamenLaenge));
+    }
     // Paths given are the caller's, before the server moves into its folder.
     if (!abbild.isEmpty()) abbild = QFileInfo(abbild).absoluteFilePath();
     for (QString* pfad : {&o.Zertifikat, &o.Schluessel})
@@ -131,6 +160,13 @@ int main(int argc, char** argv) {
             return Abbruch(QString::fromUtf8("In %1 wartet kein Spiel eines Servers auf seine Fortsetzung.")
                                .arg(o.Ordner));
     } else {
+        // As the player dialog does: into the running game and the folder's settings.
+        if (!namensliste.isEmpty()) {
+            for (int p = 1; p <= 4; ++p) Spiel.Spielername[p] = namensliste[p - 1];
+            if (!EinstellungenSchreiben())
+                return Abbruch(
+                    QString::fromUtf8("Die Namen lassen sich in %1 nicht speichern.").arg(o.Ordner));
+        }
         for (int p = 1; p <= 4; ++p) {
             const auto art = arten[static_cast<std::size_t>(p - 1)];
             if (!art) continue;
@@ -152,6 +188,7 @@ int main(int argc, char** argv) {
     // Listening everywhere: this computer reaches it at home; the others at one of the addresses below.
     adresse.replace(QStringLiteral("//0.0.0.0:"), QStringLiteral("//127.0.0.1:"));
     std::printf("BEREIT %s %s\n", adresse.toUtf8().constData(), server.Code().toUtf8().constData());
+    if (o.Gastgeber) std::printf("GASTGEBER %s\n", server.Gastgeberschluessel().toUtf8().constData());
     std::fflush(stdout);
     for (const QHostAddress& h : QNetworkInterface::allAddresses())
         if (!h.isLoopback() && h.protocol() == QAbstractSocket::IPv4Protocol)
