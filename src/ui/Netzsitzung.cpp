@@ -19,6 +19,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -696,7 +697,7 @@ void Netzsitzung::BannerZeigen() {
     }
     Bannertext->setText(
         Pause > 0 ? QString::fromUtf8("Verbindung unterbrochen – neuer Versuch in %1 s …").arg(Pause)
-                  : QString::fromUtf8("Verbindung unterbrochen – neuer Versuch …"));
+                  : QString::fromUtf8("Verbindung unterbrochen – neuer Versuch läuft …"));
     Banner->setGeometry(0, 0, flaeche->width(), Banner->sizeHint().height());
     Banner->show();
     Banner->raise();

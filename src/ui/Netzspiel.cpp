@@ -4,6 +4,7 @@
 #include "model/Spielstand.h"
 #include "netz/Einladung.h"
 #include "netz/Netzklient.h"
+#include "netz/Spielsuche.h"
 #include "platform/Port.h"
 #include "ui/Hauptfenster.h"
 #include "ui/Netzdialoge.h"
@@ -232,18 +233,20 @@ void NetzspielBeitreten(Hauptfenster& fenster, const QString& einladung) {
     struct Blick {
         std::unique_ptr<Netzklient> Klient;
         Einladung Ziel;
+        Spielsuche Suche;
+        QPointer<Beitrittsdialog> Dialog;
     };
     auto blick = std::make_shared<Blick>();
-    // Every call below runs with the dialog as its context: it cannot outlive it.
-    Beitrittsdialog* dialog = d;
-    d->Verbinden = [dialog, blick](const Einladung& e) {
+    blick->Dialog = d;
+    d->Verbinden = [blick](const Einladung& e) {
         blick->Ziel = e;
         blick->Klient = std::make_unique<Netzklient>(Serveradresse(e), e.Code, 0, QString());
         Netzklient* k = blick->Klient.get();
         k->Hinweis = [](const QString&) {};
-        k->Angekommen = [dialog, blick, k] {
-            QTimer::singleShot(0, dialog, [dialog, blick, k] {
-                if (blick->Klient.get() != k) return;
+        k->Angekommen = [blick, k] {
+            QTimer::singleShot(0, blick->Dialog, [blick, k] {
+                Beitrittsdialog* dialog = blick->Dialog;
+                if (!dialog || blick->Klient.get() != k) return;
                 while (auto n = k->Naechste(0)) {
                     const QString typ = n->value(QStringLiteral("typ")).toString();
                     if (typ == QStringLiteral("stand") || typ == QStringLiteral("sitze")) {
@@ -257,9 +260,10 @@ void NetzspielBeitreten(Hauptfenster& fenster, const QString& einladung) {
             });
         };
         // No server there: said once, no more attempts until the player tries again.
-        k->Unterbrochen = [dialog, blick, k](int) {
-            QTimer::singleShot(0, dialog, [dialog, blick, k] {
-                if (blick->Klient.get() != k) return;
+        k->Unterbrochen = [blick, k](int) {
+            QTimer::singleShot(0, blick->Dialog, [blick, k] {
+                Beitrittsdialog* dialog = blick->Dialog;
+                if (!dialog || blick->Klient.get() != k) return;
                 blick->Klient->Trennen();
                 dialog->FehlerZeigen(QString::fromUtf8(
                     "Unter dieser Einladung antwortet kein Spiel. Stimmt sie, und läuft das Spiel noch?"));
@@ -267,14 +271,34 @@ void NetzspielBeitreten(Hauptfenster& fenster, const QString& einladung) {
         };
         k->Verbinden();
     };
-    QObject::connect(d, &QDialog::accepted, &fenster, [&fenster, dialog, blick] {
-        if (!blick->Klient) return;
+    QObject::connect(d, &QDialog::accepted, &fenster, [&fenster, blick] {
+        if (!blick->Klient || !blick->Dialog) return;
+        Beitrittsdialog* dialog = blick->Dialog;
         blick->Klient->Trennen();
         Netzspielstand stand;
         stand.Adresse = Serveradresse(blick->Ziel);
         stand.Code = blick->Ziel.Code;
         for (int p : dialog->GewaehlteSitze()) stand.Sitze.emplace_back(p, QString());
         fenster.NetzspielBeginnen(stand);
+    });
+    // The games announced in the home network; a game heard under several addresses of its host once.
+    blick->Suche.Geaendert = [blick] {
+        if (!blick->Dialog) return;
+        std::vector<Angebotszeile> zeilen;
+        QStringList codes;
+        for (const Angebot& a : blick->Suche.Angebote()) {
+            const auto e = EinladungLesen(a.Einladung);
+            if (!e || codes.contains(e->Code)) continue;
+            codes << e->Code;
+            zeilen.push_back({a.Einladung, a.Gastgeber, a.Frei, a.Begonnen});
+        }
+        blick->Dialog->AngeboteZeigen(zeilen);
+    };
+    blick->Suche.Lauschen();
+    // The search and the look go with the dialog, whoever else still holds them.
+    QObject::connect(d, &QObject::destroyed, [blick] {
+        blick->Suche.Geaendert = nullptr;
+        if (blick->Klient) blick->Klient->Trennen();
     });
     d->open();
     if (!einladung.isEmpty()) d->EinladungVorgeben(einladung);

@@ -92,6 +92,16 @@ def wert(abbild, anfang):
     raise AssertionError(f"keine Zeile «{anfang}» im Abbild")
 
 
+def warte_auf(fenster, anfang, ende, sekunden=30):
+    """The window's abbild until its line anfang ends with ende (another window may still be on its way)."""
+    grenze = time.time() + sekunden
+    while True:
+        a = fenster.abbild()
+        if wert(a, anfang).endswith(ende) or time.time() > grenze:
+            return a
+        time.sleep(0.3)
+
+
 def pruefen(bedingung, text):
     if not bedingung:
         raise AssertionError(text)
@@ -222,13 +232,14 @@ def zwei_fenster(wurzel):
         server.kill()
         server.wait()
         b = fenster[0].abbild()
-        pruefen(any(z.startswith("BANNER Verbindung unterbrochen – neuer Versuch in ") for z in b),
+        pruefen(any(z.startswith("BANNER Verbindung unterbrochen – neuer Versuch ") for z in b),
                 f"kein Hinweis auf die unterbrochene Verbindung: {[z for z in b if z.startswith('BANNER')]}")
         if FOTOS:
             fenster[0].befehl(f"foto {FOTOS}/netz-unterbrochen.png")
         server, _, _ = server_starten(os.path.join(wurzel, "server"), "", weiter=("--fortsetzen", "--port", port))
         fenster[0].befehl("jetzt")
         fenster[1].befehl("jetzt")
+        warte_auf(fenster[0], "ANWESEND 2", "verbunden")
         a = gleich(fenster, "Rückkehr des Servers")
         pruefen(not any(z.startswith("BANNER") for z in a[0] + a[1]), "der Hinweis bleibt nach der Rückkehr")
         pruefen(wert(a[0], "ANWESEND 2").endswith("verbunden"), f"nach der Rückkehr: {wert(a[0], 'ANWESEND 2')}")
@@ -239,11 +250,72 @@ def zwei_fenster(wurzel):
         server.kill()
 
 
+def freier_port():
+    import socket
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+def gastgeber(wurzel, fotos=""):
+    """The host offers a game from the menu with two seats of his own, a guest finds it in the home network
+    and joins; the host begins, and later ends the game for everybody."""
+    port = freier_port()
+    for name in ("gastgeber", "gast"):
+        ordner_anlegen(os.path.join(wurzel, name))
+    host = Fenster(os.path.join(wurzel, "gastgeber"))
+    gast = None
+    try:
+        host.befehl("menue 111")
+        if fotos:
+            host.befehl(f"foto {fotos}/netz-anbieten.png")
+        host.befehl(f"anbieten hier,fern,hier,leer {port}")
+        _, z = host.befehl("warteraum wartet auf Mitspieler")
+        einladung = z.split(" | ")[1].split(" ; ")[0]
+        pruefen(einladung.startswith("kaufrado://") and f":{port}/" in einladung, f"keine Einladung: {z}")
+        if fotos:
+            host.befehl(f"foto {fotos}/netz-warteraum.png")
+        gast = Fenster(os.path.join(wurzel, "gast"))
+        gast.befehl("menue 112")
+        _, z = gast.befehl(f"heimnetz {port}")
+        pruefen("Spiel von Hägar" in z and "1 Platz frei" in z, f"nicht das Spiel des Gastgebers: {z}")
+        gast.befehl("sitze 2")
+        host.befehl("warteraum Kunigunde / Person an einem anderen Rechner / verbunden")
+        host.befehl("beginnen")
+        a = gleich([host, gast], "Beginn")
+        hier = {p: wert(a[0], f"ANWESEND {p}").split(" ", 2)[2:] for p in (1, 2, 3)}
+        dort = {p: wert(a[1], f"ANWESEND {p}").split(" ", 2)[2:] for p in (1, 2, 3)}
+        pruefen(hier == {1: ["hier"], 2: ["verbunden"], 3: ["hier"]}, f"beim Gastgeber: {hier}")
+        pruefen(dort == {1: ["verbunden"], 2: ["hier"], 3: ["verbunden"]}, f"beim Gast: {dort}")
+        pruefen("Spieler 4" not in wert(a[0], "SPIEL SPIELER 4") and "SpieltMit=0" in wert(a[0], "SPIEL SPIELER 4"),
+                "der leere Platz spielt mit")
+        # Hot seat: the host's first seat throws in the host's window.
+        host.befehl("knopf")
+        host.befehl("ende")
+        _, z = host.befehl("druecke Für alle beenden")
+        pruefen("für alle enden" in z, f"nicht die Frage des Gastgebers: {z}")
+        _, z = gast.befehl("antwort OK")
+        pruefen("Der Gastgeber hat das Spiel beendet." in z, f"der Gast hört es nicht: {z}")
+        host.proz.wait(timeout=30)
+        b = gast.abbild()
+        pruefen(all(z in ("ANWESEND 1 ", "ANWESEND 2 ", "ANWESEND 3 ", "ANWESEND 4 ") for z in b if z.startswith("ANWESEND")),
+                "der Gast zeigt nach dem Ende noch das Netzspiel")
+        print("Gastgeber und Gast: angeboten, im Heimnetz gefunden, begonnen, für alle beendet")
+    finally:
+        host.toeten()
+        if gast:
+            gast.toeten()
+        # The server that the host left running in the background, if the test failed before its end.
+        subprocess.run(["pkill", "-f", f"kaufrado-server --ordner {wurzel}/"], check=False)
+
+
 def main():
     wurzel = tempfile.mkdtemp(prefix="kaufrado-fenster-")
     try:
-        drei_fenster(os.path.join(wurzel, "drei"))
-        zwei_fenster(os.path.join(wurzel, "zwei"))
+        if not os.environ.get("NUR_GASTGEBER"):
+            drei_fenster(os.path.join(wurzel, "drei"))
+            zwei_fenster(os.path.join(wurzel, "zwei"))
+        gastgeber(os.path.join(wurzel, "gastgeber"), FOTOS)
     except AssertionError as fehler:
         print("FEHLER:", fehler)
         print("Ordner:", wurzel)

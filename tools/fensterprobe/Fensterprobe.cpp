@@ -16,7 +16,11 @@
 //   foto DATEI              the window (and an open dialog) as a PNG
 //   chat TEXT               typed into the panel's chat line and sent
 //   jetzt                   "Jetzt versuchen" on the banner of a dropped line
-//   ende                    closes the window, answering its question with the first button
+//   anbieten A,A,A,A PORT   in the offer dialog: the seats' kinds (hier, fern, klassisch, stark, leer),
+//   offered warteraum [TEXT]        the waiting room's invitation and seats, once they contain TEXT beginnen
+//   "Spiel beginnen", once it is enabled heimnetz [PORT]         in the join dialog: the first game of the
+//   home network (on PORT), connected to druecke TEXT            the button with this text of the box on top
+//   ende                    closes the window
 #include "chronik/Chronik.h"
 #include "model/Spielstand.h"
 #include "netz/Protokoll.h"
@@ -26,6 +30,7 @@
 #include "ui/Dialogbauer.h"
 #include "ui/Hauptfenster.h"
 #include "ui/Kasinofenster.h"
+#include "ui/Netzdialoge.h"
 #include "ui/Netzsitzung.h"
 #include "ui/QtPlattform.h"
 #include "ui/Spielverlauf.h"
@@ -35,15 +40,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QSocketNotifier>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QThread>
 #include <QTimer>
 #include <cstdio>
@@ -198,6 +207,79 @@ private:
             QTimer::singleShot(0, chat, &QLineEdit::returnPressed);
             return true;
         }
+        if (befehl == QStringLiteral("anbieten")) {
+            // The offer dialog's seats by their kinds' words (hier, fern, klassisch, stark, leer) and the
+            // port.
+            auto* d = F().findChild<Angebotsdialog*>();
+            if (!d || !d->isVisible()) return std::nullopt;
+            static const std::map<QString, Platzwahl> arten = {
+                {QStringLiteral("hier"), Platzwahl::Hier},
+                {QStringLiteral("fern"), Platzwahl::Fern},
+                {QStringLiteral("klassisch"), Platzwahl::Klassisch},
+                {QStringLiteral("stark"), Platzwahl::Stark},
+                {QStringLiteral("leer"), Platzwahl::Leer}};
+            const QStringList wahl = w.value(1).split(u',');
+            const QList<QComboBox*> felder = d->findChildren<QComboBox*>();
+            bool ok = felder.size() == 4 && wahl.size() == 4;
+            for (qsizetype i = 0; ok && i < 4; ++i) {
+                const auto a = arten.find(wahl[i]);
+                const int stelle = a == arten.end() ? -1 : felder[i]->findData(static_cast<int>(a->second));
+                ok = stelle >= 0;
+                if (ok) felder[i]->setCurrentIndex(stelle);
+            }
+            if (auto* port = d->findChild<QSpinBox*>(); ok && port) port->setValue(w.value(2).toInt());
+            QPushButton* knopf = Knopf(d, QStringLiteral("Anbieten"));
+            ok = ok && knopf && knopf->isEnabled();
+            Fertig(zeile, ok);
+            if (ok) QTimer::singleShot(0, knopf, &QPushButton::click);
+            return ok;
+        }
+        if (befehl == QStringLiteral("beginnen")) {
+            auto* d = F().findChild<Angebotsdialog*>();
+            QPushButton* knopf = d ? Knopf(d, QStringLiteral("Spiel beginnen")) : nullptr;
+            if (!knopf || !knopf->isVisible() || !knopf->isEnabled()) return std::nullopt;
+            Fertig(zeile, true);
+            QTimer::singleShot(0, knopf, &QPushButton::click);
+            return true;
+        }
+        if (befehl == QStringLiteral("warteraum")) {
+            // The waiting room's table as it stands, once it shows the seats of wahl (a word per seat's
+            // state).
+            auto* d = F().findChild<Angebotsdialog*>();
+            auto* tabelle = d ? d->findChild<QTableWidget*>() : nullptr;
+            if (!tabelle || !tabelle->isVisible()) return std::nullopt;
+            QStringList zeilen;
+            for (int r = 0; r < tabelle->rowCount(); ++r) {
+                QStringList zellen;
+                for (int c = 0; c < tabelle->columnCount(); ++c)
+                    zellen << (tabelle->item(r, c) ? tabelle->item(r, c)->text() : QString());
+                zeilen << zellen.join(QStringLiteral(" / "));
+            }
+            if (w.size() > 1 && zeilen.join(u';').count(w.mid(1).join(u' ')) == 0) return std::nullopt;
+            auto* einladung = d->findChild<QLineEdit*>(QStringLiteral("Einladung"));
+            Fertig(zeile, true,
+                   (einladung ? einladung->text() + QStringLiteral(" ; ") : QString()) + zeilen.join(u';'));
+            return true;
+        }
+        if (befehl == QStringLiteral("heimnetz")) {
+            // The first game heard of in the home network, picked and connected to.
+            auto* d = F().findChild<Beitrittsdialog*>();
+            auto* liste = d ? d->findChild<QListWidget*>() : nullptr;
+            if (!liste || !d->isVisible()) return std::nullopt;
+            for (int r = 0; r < liste->count(); ++r) {
+                QListWidgetItem* e = liste->item(r);
+                const QString einladung = e->data(Qt::UserRole).toString();
+                if (einladung.isEmpty() || (w.size() > 1 && !einladung.contains(u':' + w[1] + u'/')))
+                    continue;
+                liste->setCurrentItem(e);
+                QPushButton* knopf = Knopf(d, QStringLiteral("Verbinden"));
+                if (!knopf || !knopf->isEnabled()) return std::nullopt;
+                Fertig(zeile, true, e->text());
+                QTimer::singleShot(0, knopf, &QPushButton::click);
+                return true;
+            }
+            return std::nullopt;
+        }
         if (befehl == QStringLiteral("jetzt")) {
             auto* knopf = F().findChild<QPushButton*>(QStringLiteral("JetztVersuchen"));
             if (!knopf || !knopf->isVisible()) return std::nullopt;
@@ -210,17 +292,23 @@ private:
             QTimer::singleShot(0, &F(), [this] { F().close(); });
             return true;
         }
-        if (befehl == QStringLiteral("erster")) {
-            // The first button of the box on top (the host's question when the window closes).
-            QWidget* d = Dialog();
-            auto* box = qobject_cast<QMessageBox*>(d);
-            if (!box) return std::nullopt;
+        if (befehl == QStringLiteral("druecke")) {
+            // A button of the box on top by its text (the host's question when the window closes).
+            auto* box = qobject_cast<QMessageBox*>(Dialog());
+            QPushButton* knopf = box ? Knopf(box, zeile.section(QLatin1Char(' '), 1)) : nullptr;
+            if (!knopf) return std::nullopt;
             Fertig(zeile, true, box->text());
-            QTimer::singleShot(0, box->buttons().value(0), &QAbstractButton::click);
+            QTimer::singleShot(0, knopf, &QPushButton::click);
             return true;
         }
         Fertig(zeile, false, QStringLiteral("unbekannt"));
         return false;
+    }
+
+    static QPushButton* Knopf(QWidget* d, const QString& text) {
+        for (QPushButton* b : d->findChildren<QPushButton*>())
+            if (b->text().remove(u'&') == text && b->isVisible()) return b;
+        return nullptr;
     }
 
     std::pair<QString, QAbstractButton*> Antworten(QWidget* d, const QStringList& worte, bool& ok) {
@@ -306,8 +394,12 @@ private:
             Ausgeben(QStringLiteral("ANWESEND %1 %2").arg(p).arg(F().Ansicht().AnwesenheitVon(p).Text));
         Ausgeben(QStringLiteral("STATUS ") + F().Leiste()->Ereignistext());
         for (const Chronikeintrag& e : Chronik.Eintraege)
-            Ausgeben(QStringLiteral("CHRONIK %1 %2 %3 %4").arg(e.Runde).arg(e.Sitz).arg(EreignisName(e.Art), e.Text));
-        if (auto* banner = F().findChild<QFrame*>(QStringLiteral("Verbindungsbanner")); banner && banner->isVisible())
+            Ausgeben(QStringLiteral("CHRONIK %1 %2 %3 %4")
+                         .arg(e.Runde)
+                         .arg(e.Sitz)
+                         .arg(EreignisName(e.Art), e.Text));
+        if (auto* banner = F().findChild<QFrame*>(QStringLiteral("Verbindungsbanner"));
+            banner && banner->isVisible())
             Ausgeben(QStringLiteral("BANNER ") + banner->findChild<QLabel*>()->text());
         Ausgeben(QStringLiteral("CHATZEILE %1").arg(F().Verlauf()->Chat()->isVisible() ? 1 : 0));
         Ausgeben(QStringLiteral("ENDE"));
