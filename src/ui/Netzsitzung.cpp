@@ -362,9 +362,14 @@ void Netzsitzung::Angekommen(std::size_t i) {
     if (Aufgehoert || i >= Leitungen.size()) return;
     while (auto n = Leitungen[i].Klient->Naechste(0)) {
         const QString typ = n->value(QStringLiteral("typ")).toString();
-        // What only tells who is there goes on while a dialog waits for its player.
+        if (typ == QStringLiteral("willkommen") && i == 0) SitzeSeq = 0;
+        // What only tells who is there goes on while a dialog waits for its player; a state still in line is
+        // older than this.
         if (typ == QStringLiteral("sitze")) {
-            if (i == 0) SitzeAnwenden(n->value(QStringLiteral("sitze")).toArray());
+            if (i == 0) {
+                SitzeSeq = n->value(QStringLiteral("seq")).toInteger();
+                SitzeAnwenden(n->value(QStringLiteral("sitze")).toArray());
+            }
             if (n->contains(QStringLiteral("begonnen")))
                 SpielBegonnen = n->value(QStringLiteral("begonnen")).toBool();
             continue;
@@ -406,7 +411,8 @@ void Netzsitzung::Verarbeiten(std::size_t i, const QJsonObject& n) {
         Pause = -1;
         BannerZeigen();
         if (haupt) {
-            SitzeAnwenden(n.value(QStringLiteral("sitze")).toArray());
+            if (n.value(QStringLiteral("seq")).toInteger() > SitzeSeq)
+                SitzeAnwenden(n.value(QStringLiteral("sitze")).toArray());
             SpielBegonnen = n.value(QStringLiteral("begonnen")).toBool(SpielBegonnen);
             Uebernehmen();
             Ende = l.Kopie.Ende;

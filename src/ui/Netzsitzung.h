@@ -114,6 +114,7 @@ private:
     bool SpielBegonnen = false;
     int Modal = 0;
     std::array<Netzplatz, 4> Sitze{};
+    qint64 SitzeSeq = 0; // of the "sitze" that Sitze shows, on the first line
     QElapsedTimer SitzeSeit;
     QTimer Sekunde;
     int Pause = -1; // seconds to the next attempt while the line is down

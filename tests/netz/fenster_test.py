@@ -187,14 +187,16 @@ def drei_fenster(wurzel):
 
 
 def zwei_fenster(wurzel):
-    """Window 2 killed while its purchase dialog is open, started again: back in, the same dialog."""
-    # Hägar buys "Wasies" (13), Kunigunde comes to Werkzeuge Pfuschmann (15).
-    vorspann = "\n".join(z for z in VORSPANN.splitlines() if not z.startswith("wuerfel")) + "\nwuerfel 1 2\nwuerfel 2 3\n"
-    server, adresse, code = server_starten(os.path.join(wurzel, "server"), "fern,fern,aus,aus", vorspann)
+    """Window 1 plays seats 1 and 3 (hot seat), window 2 seat 2. Window 2 killed while its purchase dialog is
+    open, started again: back in, the same dialog."""
+    # Hägar buys "Wasies" (13), Kunigunde comes to Werkzeuge Pfuschmann (15), Sam to the Universitätsklinik.
+    vorspann = "\n".join(z for z in VORSPANN.splitlines() if not z.startswith("wuerfel")) + \
+        "\nwuerfel 1 2\nwuerfel 2 3\nwuerfel 2 4\n"
+    server, adresse, code = server_starten(os.path.join(wurzel, "server"), "fern,fern,fern,aus", vorspann)
     fenster = []
     for sitz in (1, 2):
         ordner_anlegen(os.path.join(wurzel, f"fenster{sitz}"))
-    fenster.append(Fenster(os.path.join(wurzel, "fenster1"), "--netz", adresse, code, "1"))
+    fenster.append(Fenster(os.path.join(wurzel, "fenster1"), "--netz", adresse, code, "1,3"))
     # Window 2 joins as a click on the invitation would start it: the join dialog lists the free seat.
     einladung = adresse.replace("ws://", "kaufrado://").rstrip("/") + "/" + code
     fenster.append(Fenster(os.path.join(wurzel, "fenster2"), einladung))
@@ -221,6 +223,15 @@ def zwei_fenster(wurzel):
         pruefen("Besitzer=2" in wert(a[0], "SPIEL FELD 15 "), "Kunigundes Kauf fehlt")
         pruefen(wert(a[0], "ANWESEND 2").endswith("verbunden"), f"Fenster 1 sieht Kunigunde nicht: {wert(a[0], 'ANWESEND 2')}")
         print("zwei Fenster: nach dem Neustart im selben Dialog zurück")
+        # Sam's turn at window 1, which plays him too.
+        pruefen(wert(a[0], "STATUS") == "STATUS Sam, Sie sind am Zug.", f"Fenster 1: {wert(a[0], 'STATUS')}")
+        pruefen([wert(a[1], f"ANWESEND {p}").split(" ", 2)[2:] for p in (1, 2, 3)] == [["verbunden"], ["hier"], ["verbunden"]],
+                "Fenster 2 zeigt die Plätze von Fenster 1 nicht als verbunden")
+        fenster[0].befehl("knopf")
+        _, z = fenster[0].befehl("antwort Kaufen")
+        pruefen("Universitätsklinik" in z, f"nicht Sams Kaufdialog: {z}")
+        a = gleich(fenster, "Sams Kauf")
+        pruefen("Besitzer=3" in wert(a[1], "SPIEL FELD 16 "), "Sams Kauf fehlt")
         # A chat line from window 2's panel: in both chronicles, as Kunigunde's.
         fenster[1].befehl("chat Gut gewürfelt!")
         a = gleich(fenster, "Chat")
@@ -289,8 +300,6 @@ def gastgeber(wurzel, fotos=""):
         pruefen(dort == {1: ["verbunden"], 2: ["hier"], 3: ["verbunden"]}, f"beim Gast: {dort}")
         pruefen("Spieler 4" not in wert(a[0], "SPIEL SPIELER 4") and "SpieltMit=0" in wert(a[0], "SPIEL SPIELER 4"),
                 "der leere Platz spielt mit")
-        # Hot seat: the host's first seat throws in the host's window.
-        host.befehl("knopf")
         host.befehl("ende")
         _, z = host.befehl("druecke Für alle beenden")
         pruefen("für alle enden" in z, f"nicht die Frage des Gastgebers: {z}")
