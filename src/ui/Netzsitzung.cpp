@@ -248,14 +248,14 @@ bool Netzsitzung::Ruhig() const {
 bool Netzsitzung::Frei(int befehl) const {
     if (Eigener(befehl)) return true;
     const Leitung* l = AmZug();
-    if (!l || Arbeitet || Ende) return false;
+    if (!l || Arbeitet || Ende || Pause >= 0) return false;
     const QJsonArray darf = l->Kopie.Bereit.value(QStringLiteral("darf")).toArray();
     return darf.contains(befehl);
 }
 
 bool Netzsitzung::KnopfFrei() const {
     const Leitung* l = AmZug();
-    return l && !Arbeitet && !Ende && l->Kopie.Bereit.value(QStringLiteral("knopf")).toBool();
+    return l && !Arbeitet && !Ende && Pause < 0 && l->Kopie.Bereit.value(QStringLiteral("knopf")).toBool();
 }
 
 void Netzsitzung::Absicht(QJsonObject n) {
@@ -677,6 +677,8 @@ void Netzsitzung::AnwesenheitZeigen() {
 
 void Netzsitzung::BannerZeigen() {
     QWidget* flaeche = Fenster.Rollbereich();
+    // Nothing to send while the line is down: the menu and the button say so.
+    if ((Pause >= 0) != (Banner && Banner->isVisible())) Fenster.MenueAuffrischen();
     if (Pause < 0) {
         if (Banner) Banner->hide();
         return;

@@ -48,7 +48,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPushButton>
 #include <QSocketNotifier>
 #include <QSpinBox>
@@ -405,13 +404,17 @@ private:
         Ausgeben(QStringLiteral("ENDE"));
     }
 
+    // The window, and beside it as NAME-dialog.png what it shows on top: a dialog, or the offer and join
+    // dialogs, which leave the window free.
     bool Foto(const QString& datei) {
-        QImage bild = F().grab().toImage();
-        if (QWidget* d = Dialog()) {
-            QPainter maler(&bild);
-            maler.drawImage(d->mapTo(&F(), QPoint(0, 0)) - QPoint(0, 0), d->grab().toImage());
-        }
-        return !datei.isEmpty() && bild.save(datei);
+        if (datei.isEmpty() || !F().grab().toImage().save(datei)) return false;
+        QWidget* d = Dialog();
+        if (!d) d = F().findChild<Angebotsdialog*>();
+        if (!d || !d->isVisible()) d = F().findChild<Beitrittsdialog*>();
+        if (!d || !d->isVisible()) return true;
+        QString name = datei;
+        name.replace(QStringLiteral(".png"), QStringLiteral("-dialog.png"));
+        return d->grab().toImage().save(name);
     }
 };
 } // namespace
