@@ -306,7 +306,7 @@ void Brettansicht::UeberlagerungMalen(QPainter& maler, const Geraeteflaeche& ger
         maler.setRenderHint(QPainter::Antialiasing, true);
         maler.setPen(Qt::NoPen);
         maler.setBrush(QColor(255, 255, 255, 235));
-        maler.drawRoundedRect(etikett, etikett.height() / 2, etikett.height() / 2);
+        maler.drawRoundedRect(etikett, etikett.height() / 2.0, etikett.height() / 2.0);
         const int d = fm.height() / 2;
         maler.setBrush(QColor::fromRgb(a.Farbe));
         maler.drawEllipse(QRect(etikett.left() + 2 * rand, etikett.center().y() - d / 2, d, d));

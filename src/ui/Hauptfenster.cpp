@@ -13,7 +13,6 @@
 #include "ui/Bilder.h"
 #include "ui/Kasinofenster.h"
 #include "ui/Menue.h"
-#include "ui/Netzsitzung.h"
 #include "ui/Pause.h"
 #include "ui/Spielverlauf.h"
 #include "ui/Statusleiste.h"

@@ -26,7 +26,7 @@
 namespace {
 // The server beside the game in the build and in the package (which puts the game itself into libexec).
 QString Serverprogramm() {
-    const QString daneben = QCoreApplication::applicationDirPath() + QStringLiteral("/kaufrado-server");
+    QString daneben = QCoreApplication::applicationDirPath() + QStringLiteral("/kaufrado-server");
     if (QFileInfo(daneben).isExecutable()) return daneben;
     QString gefunden = QStandardPaths::findExecutable(QStringLiteral("kaufrado-server"));
     if (gefunden.isEmpty())
@@ -145,7 +145,7 @@ QString ServerStarten(Netzspielstand& stand, const QStringList& argumente) {
 
 // The game's folder for the server: beside the window's own files, with the questions and settings.
 QString Serverordner() {
-    const QString ordner = QDir::current().absoluteFilePath(QStringLiteral("Netzspiel"));
+    QString ordner = QDir::current().absoluteFilePath(QStringLiteral("Netzspiel"));
     QDir().mkpath(ordner);
     for (const char* alt : {"Kaufrado.spiel.db", "Kaufrado.netz.json", "Kaufrado.spiel.kvl"})
         QFile::remove(ordner + u'/' + QLatin1String(alt));
@@ -204,9 +204,9 @@ void NetzspielAnbieten(Hauptfenster& fenster) {
             namen << w.Namen[i];
             if (w.Arten[i] == Platzwahl::Hier) stand.Sitze.emplace_back(static_cast<int>(i) + 1, QString());
         }
-        const QString fehler = ServerStarten(stand, {QStringLiteral("--port"), QString::number(w.Port),
-                                                     QStringLiteral("--sitze"), arten.join(u','),
-                                                     QStringLiteral("--namen"), namen.join(u',')});
+        QString fehler = ServerStarten(stand, {QStringLiteral("--port"), QString::number(w.Port),
+                                               QStringLiteral("--sitze"), arten.join(u','),
+                                               QStringLiteral("--namen"), namen.join(u',')});
         if (!fehler.isEmpty()) return fehler;
         Netzsitzung& sitzung = fenster.NetzspielBeginnen(stand);
         if (dialog) dialog->AdressenZeigen(Einladungen(stand.Port, stand.Code));
