@@ -92,6 +92,20 @@ def wert(abbild, anfang):
     raise AssertionError(f"keine Zeile «{anfang}» im Abbild")
 
 
+def zug(fenster, i, antwort, im_dialog, schritt):
+    """Window i throws and answers the dialog that comes of it, which must name im_dialog; then every window
+    must show the same board. Returns their abbilder."""
+    fenster[i].befehl("knopf")
+    _, z = fenster[i].befehl(f"antwort {antwort}")
+    pruefen(im_dialog in z, f"nach dem Wurf in Fenster {i + 1} nicht «{im_dialog}»: {z}")
+    return gleich(fenster, schritt)
+
+
+def anwesend(abbild, sitze=(1, 2, 3)):
+    """What the player areas say of where each seat's player is."""
+    return [wert(abbild, f"ANWESEND {p} ").split(" ", 2)[2] for p in sitze]
+
+
 def warte_auf(fenster, anfang, ende, sekunden=30):
     """The window's abbild until its line anfang ends with ende (another window may still be on its way)."""
     grenze = time.time() + sekunden
@@ -144,27 +158,18 @@ def drei_fenster(wurzel):
     try:
         gleich(fenster, "Beginn")
         # Seat 1 throws and buys: every window shows seat 1 as the owner.
-        fenster[0].befehl("knopf")
-        _, z = fenster[0].befehl("antwort Kaufen")
-        pruefen("KaufDialog" in z and "Wasies" in z, f"nicht der Kaufdialog: {z}")
-        a = gleich(fenster, "Kauf")
+        a = zug(fenster, 0, "Kaufen", "KaufDialog: Name des Geschäfts: / \"Wasies\"", "Kauf")
         pruefen(wert(a[1], "SPIEL FELD 13 ").startswith("SPIEL FELD 13 Besitzer=1"), "Feld 13 gehört nicht Hägar")
-        pruefen(wert(a[1], "ANWESEND 1").endswith("verbunden") and wert(a[1], "ANWESEND 2").endswith("hier"),
-                f"Fenster 2 zeigt nicht, wer wo ist: {[z for z in a[1] if z.startswith('ANWESEND')]}")
+        pruefen(anwesend(a[1]) == ["verbunden", "hier", "verbunden"], f"Fenster 2 zeigt nicht, wer wo ist: {anwesend(a[1])}")
         pruefen(wert(a[1], "STATUS") == "STATUS Sie sind am Zug.", f"Fenster 2: {wert(a[1], 'STATUS')}")
         pruefen(wert(a[2], "STATUS") == "STATUS Kunigunde überlegt …", f"Fenster 3: {wert(a[2], 'STATUS')}")
         if FOTOS:
             fenster[2].befehl(f"foto {FOTOS}/netz-fremder-zug.png")
         # Seat 2 lands there and pays the rent in its own window.
-        fenster[1].befehl("knopf")
-        _, z = fenster[1].befehl("antwort Zahlen")
-        pruefen("MietDialog" in z, f"nicht der Mietdialog: {z}")
-        a = gleich(fenster, "Miete")
+        a = zug(fenster, 1, "Zahlen", "MietDialog", "Miete")
         pruefen("Taler=29900" in wert(a[0], "SPIEL SPIELER 2"), "Kunigunde hat keine Miete gezahlt")
         # Seat 3 declines its shop.
-        fenster[2].befehl("knopf")
-        fenster[2].befehl("antwort NichtKaufen")
-        gleich(fenster, "Sam kauft nicht")
+        zug(fenster, 2, "NichtKaufen", "Werkzeuge Pfuschmann", "Sam kauft nicht")
         # Seat 1 offers a swap; the answer comes from window 2.
         fenster[0].befehl("doppelklick 4")
         fenster[0].befehl("doppelklick 7")
@@ -225,12 +230,8 @@ def zwei_fenster(wurzel):
         print("zwei Fenster: nach dem Neustart im selben Dialog zurück")
         # Sam's turn at window 1, which plays him too.
         pruefen(wert(a[0], "STATUS") == "STATUS Sam, Sie sind am Zug.", f"Fenster 1: {wert(a[0], 'STATUS')}")
-        pruefen([wert(a[1], f"ANWESEND {p}").split(" ", 2)[2:] for p in (1, 2, 3)] == [["verbunden"], ["hier"], ["verbunden"]],
-                "Fenster 2 zeigt die Plätze von Fenster 1 nicht als verbunden")
-        fenster[0].befehl("knopf")
-        _, z = fenster[0].befehl("antwort Kaufen")
-        pruefen("Universitätsklinik" in z, f"nicht Sams Kaufdialog: {z}")
-        a = gleich(fenster, "Sams Kauf")
+        pruefen(anwesend(a[1]) == ["verbunden", "hier", "verbunden"], f"Fenster 2: {anwesend(a[1])}")
+        a = zug(fenster, 0, "Kaufen", "Universitätsklinik", "Sams Kauf")
         pruefen("Besitzer=3" in wert(a[1], "SPIEL FELD 16 "), "Sams Kauf fehlt")
         # A chat line from window 2's panel: in both chronicles, as Kunigunde's.
         fenster[1].befehl("chat Gut gewürfelt!")
@@ -294,10 +295,8 @@ def gastgeber(wurzel, fotos=""):
         host.befehl("warteraum Kunigunde / Person an einem anderen Rechner / verbunden")
         host.befehl("beginnen")
         a = gleich([host, gast], "Beginn")
-        hier = {p: wert(a[0], f"ANWESEND {p}").split(" ", 2)[2:] for p in (1, 2, 3)}
-        dort = {p: wert(a[1], f"ANWESEND {p}").split(" ", 2)[2:] for p in (1, 2, 3)}
-        pruefen(hier == {1: ["hier"], 2: ["verbunden"], 3: ["hier"]}, f"beim Gastgeber: {hier}")
-        pruefen(dort == {1: ["verbunden"], 2: ["hier"], 3: ["verbunden"]}, f"beim Gast: {dort}")
+        pruefen(anwesend(a[0]) == ["hier", "verbunden", "hier"], f"beim Gastgeber: {anwesend(a[0])}")
+        pruefen(anwesend(a[1]) == ["verbunden", "hier", "verbunden"], f"beim Gast: {anwesend(a[1])}")
         pruefen("Spieler 4" not in wert(a[0], "SPIEL SPIELER 4") and "SpieltMit=0" in wert(a[0], "SPIEL SPIELER 4"),
                 "der leere Platz spielt mit")
         host.befehl("ende")
@@ -307,8 +306,7 @@ def gastgeber(wurzel, fotos=""):
         pruefen("Der Gastgeber hat das Spiel beendet." in z, f"der Gast hört es nicht: {z}")
         host.proz.wait(timeout=30)
         b = gast.abbild()
-        pruefen(all(z in ("ANWESEND 1 ", "ANWESEND 2 ", "ANWESEND 3 ", "ANWESEND 4 ") for z in b if z.startswith("ANWESEND")),
-                "der Gast zeigt nach dem Ende noch das Netzspiel")
+        pruefen(anwesend(b, (1, 2, 3, 4)) == ["", "", "", ""], f"der Gast zeigt nach dem Ende noch das Netzspiel: {anwesend(b)}")
         print("Gastgeber und Gast: angeboten, im Heimnetz gefunden, begonnen, für alle beendet")
     finally:
         host.toeten()
