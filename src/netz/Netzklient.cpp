@@ -205,6 +205,7 @@ void Netzklient::Verloren() {
                     .arg(pause / 1000)
                     .arg(Sock->closeCode())
                     .arg(Sock->closeReason().isEmpty() ? Sock->errorString() : Sock->closeReason()));
+    if (Unterbrochen) Unterbrochen(pause / 1000);
     Neuversuch->start(pause);
 }
 
@@ -222,6 +223,7 @@ void Netzklient::Empfangen(const QString& text) {
         Token = n.value(QStringLiteral("token")).toString(Token);
         Sitz = n.value(QStringLiteral("sitz")).toInt(Sitz);
         Eingang.push_back(n);
+        if (Angekommen) Angekommen();
         return;
     }
     const qint64 seq = n.value(QStringLiteral("seq")).toInteger();
@@ -241,6 +243,17 @@ void Netzklient::Empfangen(const QString& text) {
     Luecke = false;
     Seq = seq;
     Eingang.push_back(n);
+    if (Angekommen) Angekommen();
+}
+
+void Netzklient::JetztVersuchen() {
+    if (!Neuversuch->isActive()) return;
+    Neuversuch->stop();
+    Verbinden();
+}
+
+bool Netzklient::Verbunden() const {
+    return Sock && Sock->state() == QAbstractSocket::ConnectedState;
 }
 
 std::optional<QJsonObject> Netzklient::Naechste(int ms) {

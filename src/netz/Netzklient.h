@@ -50,6 +50,9 @@ public:
     void Schicken(const QJsonObject& nachricht);
     // Leaves for good: no more attempts.
     void Trennen();
+    // A pause before the next attempt is cut short.
+    void JetztVersuchen();
+    bool Verbunden() const;
 
     QString Token;
     int Sitz = 0;
@@ -57,6 +60,10 @@ public:
     std::function<void(const QString&)> Hinweis;
     // Shown every message of the server as it arrives, before it waits in line (for timing).
     std::function<void(const QJsonObject&)> Eingetroffen;
+    // A message waits in line: a window takes it with Naechste(0) instead of waiting for it.
+    std::function<void()> Angekommen;
+    // The line dropped; the next attempt follows in this many seconds.
+    std::function<void(int sekunden)> Unterbrochen;
     // A server's "fehler" that closes: the client stops trying.
     QString Abgewiesen;
     // A certificate that is not trusted: trying again would meet the same one, so the client stops too.

@@ -357,6 +357,8 @@ void Spielserver::Fehler(Verbindung& v, const QString& text, bool schliessen) {
 void Spielserver::Senden(Adressat an, const QJsonObject& nachricht) {
     QJsonObject mit = nachricht;
     if (!Anlass.isEmpty()) mit[QStringLiteral("anlass")] = Anlass;
+    // A window that plays several seats shows what goes to all only once.
+    if (an.Sitz == 0) mit[QStringLiteral("alle")] = true;
     const QString rumpf = QString::fromUtf8(QJsonDocument(mit).toJson(QJsonDocument::Compact)).mid(1);
     for (auto& [nr, v] : Verbindungen) {
         if (v.Sitz < 0 || (an.Sitz != 0 && v.Sitz != an.Sitz) || !v.Sock) continue;

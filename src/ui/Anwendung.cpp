@@ -10,6 +10,7 @@
 #include "shell/Sicherung.h"
 #include "ui/Bilder.h"
 #include "ui/Hauptfenster.h"
+#include "ui/Netzspiel.h"
 #include "ui/QtPlattform.h"
 
 #include <QApplication>
@@ -40,6 +41,8 @@ void Anwendung::Starten(QSize bildschirm, const QRect& fensterflaeche) {
     // Scale, reset, board, letters and settings; a box of the settings has no window to belong to yet.
     ProgrammStarten(bildschirm.width());
     Haupt = std::make_unique<Hauptfenster>(bildschirm);
+    Haupt->NetzAnbieten = [this] { NetzspielAnbieten(*Haupt); };
+    Haupt->NetzBeitreten = [this] { NetzspielBeitreten(*Haupt); };
     Plattform.FensterSetzen(Haupt.get());
     Haupt->Platzieren(fensterflaeche, FensterzustandLesen());
     Haupt->Zeigen();
@@ -48,6 +51,8 @@ void Anwendung::Starten(QSize bildschirm, const QRect& fensterflaeche) {
     Haupt->BeschleunigerLaden();
     // What start-up had to report comes over the painted board.
     Plattform.AufgeschobeneMeldungenZeigen();
+    // A network game that a crash interrupted, once the window's own game is settled.
+    NetzspielZurueckAnbieten(*Haupt);
 }
 
 void Anwendung::Starten() {
@@ -58,6 +63,9 @@ void Anwendung::Starten() {
 void Anwendung::Befehlszeile(const QStringList& argumente) {
     if (argumente.size() < 2 || !Haupt) return;
     QString pfad = argumente.at(1);
+    // An invitation to a network game, from a link in a mail or chat.
+    if (pfad.startsWith(QStringLiteral("kaufrado:"), Qt::CaseInsensitive))
+        return NetzspielBeitreten(*Haupt, pfad);
     // A file manager may hand over a URL.
     if (pfad.startsWith(QStringLiteral("file:"))) pfad = QUrl(pfad).toLocalFile();
     SpielLadenAus(QFileInfo(pfad).absoluteFilePath());

@@ -19,7 +19,8 @@ public:
     void Starten(QSize bildschirm, const QRect& fensterflaeche);
     // The same for the primary screen.
     void Starten();
-    // The program's arguments (the program's name first): a saved game named there is loaded as if chosen
+    // The program's arguments (the program's name first): an invitation kaufrado://… opens the join dialog
+    // connected to it; a saved game named there is loaded as if chosen
     // in the loading dialog, and refused with the game's loading error when it cannot be read.
     void Befehlszeile(const QStringList& argumente);
     // The message loop, then shut-down; returns the exit code.

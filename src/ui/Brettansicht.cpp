@@ -284,7 +284,51 @@ void Brettansicht::UeberlagerungMalen(QPainter& maler, const Geraeteflaeche& ger
         band(bereich.adjusted(-rand - 1, -rand - 1, rand + 2, rand + 2), bereich.adjusted(-1, -1, 2, 2),
              Besitzerfarbe(p));
     }
+    for (int s = 1; s <= AnzahlSpieler; ++s) {
+        const Anwesenheit& a = Anwesend[s];
+        if (a.Text.isEmpty()) continue;
+        // Under the name, where a computer seat says "(Rechner)", up to the face or the area's edge.
+        const SpielerLage& l = SpielerbereichLage(s);
+        const int rechts = l.Gesicht.Links > l.Rechner.x ? l.Gesicht.Links - 3 : l.Flaeche.Rechts - 3;
+        const QRect platz = geraet(QRect(QPoint(Skaliert(l.Rechner.x) - 2, Skaliert(l.Rechner.y)),
+                                         QPoint(Skaliert(rechts), Skaliert(l.Rechner.y + 14))));
+        const int rand = std::max(1, platz.height() / 8);
+        QFont schrift = Schrift();
+        schrift.setPixelSize(std::max(7, platz.height() - 4 * rand));
+        QFontMetrics fm(schrift);
+        const auto breite = [&] { return fm.horizontalAdvance(a.Text) + 5 * rand + fm.height() / 2; };
+        while (breite() > platz.width() && schrift.pixelSize() > 7) {
+            schrift.setPixelSize(schrift.pixelSize() - 1);
+            fm = QFontMetrics(schrift);
+        }
+        maler.setFont(schrift);
+        QRect etikett(platz.topLeft(), QSize(std::min(breite(), platz.width()), platz.height()));
+        maler.setRenderHint(QPainter::Antialiasing, true);
+        maler.setPen(Qt::NoPen);
+        maler.setBrush(QColor(255, 255, 255, 235));
+        maler.drawRoundedRect(etikett, etikett.height() / 2.0, etikett.height() / 2.0);
+        const int d = fm.height() / 2;
+        maler.setBrush(QColor::fromRgb(a.Farbe));
+        maler.drawEllipse(QRect(etikett.left() + 2 * rand, etikett.center().y() - d / 2, d, d));
+        maler.setPen(QColor(0x24, 0x1c, 0x17));
+        maler.drawText(etikett.adjusted(3 * rand + d, 0, -rand, 0), Qt::AlignVCenter | Qt::AlignLeft, a.Text);
+        maler.setRenderHint(QPainter::Antialiasing, false);
+    }
     maler.restore();
+}
+
+void Brettansicht::AnwesenheitSetzen(int p, const Anwesenheit& a) {
+    if (p < 1 || p > AnzahlSpieler || Anwesend[p] == a) return;
+    Anwesend[p] = a;
+    Geaendert(Rahmenflaeche(p));
+    Spaeter();
+}
+
+void Brettansicht::SpielstandZeigen() {
+    if (!Erzeugt()) return;
+    AusDemSpielstand();
+    Geaendert(QRect(QPoint(0, 0), Grundbilder->Brettgroesse()));
+    Spaeter();
 }
 
 QRect Brettansicht::Feldflaeche(int f) {

@@ -90,6 +90,19 @@ public:
     void VerliererZeigen(int p) override;
     void SpielfeldNeuZeichnen() override;
 
+    // Everything drawn anew from the game's state, as a view made now would show it (a network game's copy
+    // that the server has changed).
+    void SpielstandZeigen();
+    // Where seat p's player is, in a network game: a short word in the player's area ("verbunden", "weg seit
+    // 1:20"), in the colour given; empty shows nothing.
+    struct Anwesenheit {
+        QString Text;
+        QRgb Farbe = 0;
+        bool operator==(const Anwesenheit&) const = default;
+    };
+    void AnwesenheitSetzen(int p, const Anwesenheit& a);
+    const Anwesenheit& AnwesenheitVon(int p) const { return Anwesend[p]; }
+
     // Lets field f light up for a moment over the board, as a pointer to it; it marks nothing, and the next
     // call moves the light. Only the window's own panels ask for it, never the game.
     void FeldAufleuchten(int f);
@@ -155,6 +168,7 @@ private:
     // a layout pixel) and at any other pixel size of the screen; the same renderer, the same board.
     std::unique_ptr<Schaubild> Grundbilder, Schirmbilder;
     int Leuchtfeld = 0;
+    Reihe<Anwesenheit, AnzahlSpieler> Anwesend{};
     int Leuchtschritte = 0; // the light is on while the count is even
     QTimer Leuchtuhr;
 };

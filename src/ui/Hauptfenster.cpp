@@ -1,6 +1,8 @@
 // The main window's message handling.
 #include "ui/Hauptfenster.h"
 
+#include "ui/Netzsitzung.h"
+
 #include "computer/Staerke.h"
 #include "platform/Port.h"
 
@@ -132,7 +134,12 @@ Hauptfenster::Hauptfenster(QSize bildschirm)
     Knopf->setFocusPolicy(Qt::NoFocus);
     Knopf->setGeometry(KnopfSeite());
     Knopfschrift = Knopf->font();
-    connect(Knopf, &QPushButton::clicked, this, [this] { AusDerHauptschleife(WuerfelKnopfGeklickt); });
+    connect(Knopf, &QPushButton::clicked, this, [this] {
+        if (Netz)
+            AusDerHauptschleife([this] { Netz->Wuerfeln(-1); });
+        else
+            AusDerHauptschleife(WuerfelKnopfGeklickt);
+    });
     Hauptfenster::WuerfelKnopfSetzen(true); // this class's own, as the constructor runs
     Anschliessen(static_cast<Rahmenport*>(this));
     Anschliessen(static_cast<Vorliebenport*>(this));
@@ -194,6 +201,17 @@ void Hauptfenster::MenuepunkteAnlegen(QMenu* menue, const std::vector<Menueeintr
         connect(a, &QAction::triggered, this, [this, befehl, a] {
             if (befehl == BefehlKlaenge)
                 KlaengeUmschalten();
+            else if (befehl == BefehlNetzAnbieten || befehl == BefehlNetzBeitreten)
+                AusDerHauptschleife([this, befehl] {
+                    const auto& dialog = befehl == BefehlNetzAnbieten ? NetzAnbieten : NetzBeitreten;
+                    if (dialog) dialog();
+                });
+            else if (befehl == BefehlNetzVerlassen)
+                AusDerHauptschleife([this] {
+                    if (Netz && Netz->VerlassenFragen()) NetzspielVerlassen();
+                });
+            else if (Netz)
+                AusDerHauptschleife([this, befehl] { Netz->Befehl(befehl); });
             else
                 AusDerHauptschleife([befehl] { MenueBefehl(static_cast<Befehl>(befehl)); });
             // The check mark follows the option, not the click.
@@ -238,9 +256,14 @@ void Hauptfenster::AnsichtsmenueAufbauen() {
 }
 
 void Hauptfenster::MenueVorbereiten() {
-    const MenueZustand z = MenueOeffnen();
+    const MenueZustand z = Netz ? MenueSperren(false) : MenueOeffnen();
     for (Befehl befehl : MenueBefehle)
-        if (QAction* a = Menuepunkt(befehl)) a->setEnabled(z.IstFrei(befehl));
+        if (QAction* a = Menuepunkt(befehl))
+            a->setEnabled(Netz ? Netz->Frei(Nummer(befehl)) : z.IstFrei(befehl));
+    if (QAction* a = Menuepunkt(BefehlNetzAnbieten)) a->setEnabled(!Netz && z.IstFrei(Befehl::NeuesSpiel));
+    if (QAction* a = Menuepunkt(BefehlNetzBeitreten)) a->setEnabled(!Netz && z.IstFrei(Befehl::NeuesSpiel));
+    if (QAction* a = Menuepunkt(BefehlNetzVerlassen)) a->setEnabled(Netz != nullptr);
+    if (Netz && Knopf) Knopf->setEnabled(Netz->KnopfFrei());
     MenueHaekchen(Nummer(Befehl::FragenStellen), z.FragenStellen);
     MenueHaekchen(Nummer(Befehl::GeldImUrlaub), z.GeldImUrlaub);
     MenueHaekchen(Nummer(Befehl::AutodialogeZeigen), z.AutodialogeZeigen);
@@ -278,7 +301,10 @@ void Hauptfenster::BeschleunigerLaden() {
         a->setShortcutContext(Qt::WindowShortcut);
         // The key's own meaning, never the menu item with the same number.
         const auto befehl = static_cast<Beschleunigerbefehl>(t.Befehl);
-        connect(a, &QAction::triggered, this, [this, befehl] {
+        const bool leertaste = t.Taste == QKeySequence(Qt::Key_Space);
+        connect(a, &QAction::triggered, this, [this, befehl, leertaste] {
+            if (Netz && befehl == Beschleunigerbefehl::Wuerfeln)
+                return AusDerHauptschleife([this, leertaste] { Netz->Wuerfeln(leertaste ? 0 : 1); });
             if (befehl == Beschleunigerbefehl::Wuerfeln) Eilen();
             AusDerHauptschleife([befehl] { Beschleuniger(befehl); });
         });
@@ -399,11 +425,34 @@ void Hauptfenster::AnsichtBefehl(int nummer) {
 }
 
 void Hauptfenster::Doppelklick(QPoint punkt) {
+    if (Netz) return Netz->Doppelklick(FeldAnPunkt(punkt.x(), punkt.y()));
     Ausfuehren([punkt] { ::Doppelklick(FeldAnPunkt(punkt.x(), punkt.y())); });
 }
 
 void Hauptfenster::Rechtsklick(QPoint punkt) {
+    if (Netz) return Netz->Rechtsklick(FeldAnPunkt(punkt.x(), punkt.y()));
     Ausfuehren([punkt] { ::Rechtsklick(FeldAnPunkt(punkt.x(), punkt.y())); });
+}
+
+Netzsitzung& Hauptfenster::NetzspielBeginnen(const Netzspielstand& stand) {
+    NetzspielVerlassen();
+    Netz = std::make_unique<Netzsitzung>(*this, stand);
+    Netz->Beendet = [this] { NetzspielVerlassen(); };
+    Netz->Beginnen();
+    MenueVorbereiten();
+    return *Netz;
+}
+
+void Hauptfenster::NetzspielVerlassen() {
+    if (!Netz) return;
+    // Deleted from the main loop: the session may be inside one of its own handlers.
+    Netz.release()->deleteLater();
+    QTimer::singleShot(0, this, [this] {
+        BrettAnsicht.SpielstandZeigen();
+        Chronikansicht().ChronikGeaendert();
+        Statusanzeige->Ereignis(QString());
+        MenueVorbereiten();
+    });
 }
 
 void Hauptfenster::WuerfelKnopfSetzen(bool frei) {
@@ -433,7 +482,16 @@ void Hauptfenster::Statuszeile(const QString& text) {
 void Hauptfenster::closeEvent(QCloseEvent* e) {
     // The core decides: the exit question, or nothing while a piece moves or the casino is open. A Yes
     // closes the window from within this event, where a nested close() has no effect of its own.
-    if (!Schliesst) Ausfuehren(Schliessanfrage);
+    if (Netz && !Schliesst) {
+        // The window's own game is not asked about: it waits in its autosave.
+        if (!BefehlLaeuft() && Netz->VerlassenFragen()) {
+            Netz.reset();
+            Schliesst = true;
+            ProgrammEndeEinleiten();
+        }
+    } else if (!Schliesst) {
+        Ausfuehren(Schliessanfrage);
+    }
     if (Schliesst)
         e->accept();
     else

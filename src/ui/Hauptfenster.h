@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -26,6 +27,12 @@ struct Menueeintrag;
 
 // "Klänge" (M): a command of the window alone, which neither the game nor its scripts see.
 constexpr int BefehlKlaenge = 531;
+// The network game's commands, the window's alone too.
+constexpr int BefehlNetzAnbieten = 111;
+constexpr int BefehlNetzBeitreten = 112;
+constexpr int BefehlNetzVerlassen = 113;
+class Netzsitzung;
+struct Netzspielstand;
 class Kasinofenster;
 
 // The client area: paints the board view and hands the board's clicks to the main window.
@@ -102,6 +109,17 @@ public:
 
     // A command of the user is being carried out (a turn, a dialog, a pause within them).
     bool BefehlLaeuft() const { return Befehlstiefe > 0; }
+    // The menu's items and the button follow the game (or, in a network game, what the server offers).
+    void MenueAuffrischen() { MenueVorbereiten(); }
+
+    // The network game this window plays, if any.
+    Netzsitzung* Netzspiel() const { return Netz.get(); }
+    // Becomes a client of the game in stand; the window's own game waits until the network game is left.
+    Netzsitzung& NetzspielBeginnen(const Netzspielstand& stand);
+    void NetzspielVerlassen();
+    // Hooks for the network game's dialogs (offer, join), which live beside the window.
+    std::function<void()> NetzAnbieten;
+    std::function<void()> NetzBeitreten;
 
     // Called by the client area, with points of the layout's page.
     void Doppelklick(QPoint punkt);
@@ -155,4 +173,5 @@ private:
     QSize VorVollbildGroesse;
     Darstellung Darstellen;
     QFont Knopfschrift;
+    std::unique_ptr<Netzsitzung> Netz;
 };

@@ -447,6 +447,7 @@ Beitrittsdialog::Beitrittsdialog(QWidget* eltern) : QDialog(eltern), Seiten(new 
     for (std::size_t i = 0; i < 4; ++i) {
         Sitzwahl[i] = new QCheckBox(plaetze);
         Sitzwahl[i]->setObjectName(QStringLiteral("Sitz%1").arg(i + 1));
+        Sitzwahl[i]->setProperty("sitz", static_cast<int>(i) + 1);
         connect(Sitzwahl[i], &QCheckBox::toggled, this, &Beitrittsdialog::WahlGeaendert);
         w->addWidget(Sitzwahl[i]);
     }
@@ -517,6 +518,11 @@ void Beitrittsdialog::AngebotGewaehlt() {
     if (!zeile || zeile->data(Qt::UserRole).toString().isEmpty()) return;
     Fehler->hide();
     Zeile->setText(zeile->data(Qt::UserRole).toString());
+}
+
+void Beitrittsdialog::EinladungVorgeben(const QString& text) {
+    Zeile->setText(text);
+    VerbindenGedrueckt();
 }
 
 void Beitrittsdialog::VerbindenGedrueckt() {

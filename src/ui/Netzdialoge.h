@@ -102,6 +102,8 @@ public:
     explicit Beitrittsdialog(QWidget* eltern = nullptr);
 
     std::function<void(const Einladung&)> Verbinden;
+    // An invitation from the command line or a click on a link: filled in and connected at once.
+    void EinladungVorgeben(const QString& text);
 
     void AngeboteZeigen(const std::vector<Angebotszeile>& angebote);
     // The server's seats after "Verbinden": opens page 2.

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QListView>
 #include <QMainWindow>
 #include <QMenu>
@@ -18,6 +19,7 @@
 #include <QSettings>
 #include <QTabWidget>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <array>
 
@@ -236,7 +238,11 @@ Spielverlauf::Spielverlauf(Brettansicht& brett, QMainWindow* fenster)
                 QDockWidget::DockWidgetFloatable);
 
     Seiten = new QTabWidget(this);
-    Eintraege = new QListView(Seiten);
+    auto* ereignisse = new QWidget(Seiten);
+    auto* spalte = new QVBoxLayout(ereignisse);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(2);
+    Eintraege = new QListView(ereignisse);
     Eintraege->setObjectName(QStringLiteral("Eintraege"));
     Daten = new Verlaufsmodell;
     Daten->setParent(Eintraege);
@@ -252,7 +258,22 @@ Spielverlauf::Spielverlauf(Brettansicht& brett, QMainWindow* fenster)
     Eintraege->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Eintraege->setSelectionMode(QAbstractItemView::SingleSelection);
     Eintraege->setFocusPolicy(Qt::NoFocus);
-    Seiten->addTab(Eintraege, QStringLiteral("Ereignisse"));
+    spalte->addWidget(Eintraege, 1);
+    // The network game's chat: plain text to everybody, which comes back as an entry of the chronicle.
+    Chatzeile = new QLineEdit(ereignisse);
+    Chatzeile->setObjectName(QStringLiteral("Chatzeile"));
+    Chatzeile->setPlaceholderText(QString::fromUtf8("Nachricht an alle – Eingabetaste schickt sie ab"));
+    Chatzeile->setMaxLength(200);
+    Chatzeile->setClearButtonEnabled(true);
+    Chatzeile->hide();
+    spalte->addWidget(Chatzeile);
+    connect(Chatzeile, &QLineEdit::returnPressed, this, [this] {
+        const QString text = Chatzeile->text().trimmed();
+        if (text.isEmpty() || !Chatten) return;
+        Chatten(text);
+        Chatzeile->clear();
+    });
+    Seiten->addTab(ereignisse, QStringLiteral("Ereignisse"));
     Chart = new Vermoegenschart(Seiten);
     Seiten->addTab(Chart, QString::fromUtf8("Vermögensverlauf"));
     Seiten->setFocusPolicy(Qt::NoFocus);
@@ -328,6 +349,11 @@ void Spielverlauf::ChronikGeaendert() {
 void Spielverlauf::SchaubildAuffrischen() {
     Chart->Aktualisieren();
     SchaubildVeraltet = false;
+}
+
+void Spielverlauf::ChatSetzen(std::function<void(const QString&)> senden) {
+    Chatten = std::move(senden);
+    Chatzeile->setVisible(static_cast<bool>(Chatten));
 }
 
 QAction* Spielverlauf::MenuepunktEinfuegen(QMenu* ansicht) {

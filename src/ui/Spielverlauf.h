@@ -7,10 +7,12 @@
 #include <QDockWidget>
 #include <QStyledItemDelegate>
 #include <QTimer>
+#include <functional>
 #include <optional>
 #include <vector>
 
 class Brettansicht;
+class QLineEdit;
 class QListView;
 class QMainWindow;
 class QMenu;
@@ -81,6 +83,10 @@ public:
     // Shows or hides the panel as the player asked, and keeps the choice.
     void Umschalten();
 
+    // The chat line under the entries, shown while senden is set (a network game).
+    void ChatSetzen(std::function<void(const QString&)> senden);
+    QLineEdit* Chat() const { return Chatzeile; }
+
     QListView* Liste() const { return Eintraege; }
     Verlaufsmodell* Modell() const { return Daten; }
     QTabWidget* Reiter() const { return Seiten; }
@@ -100,6 +106,8 @@ private:
     QMainWindow* Fenster;
     QTabWidget* Seiten = nullptr;
     QListView* Eintraege = nullptr;
+    QLineEdit* Chatzeile = nullptr;
+    std::function<void(const QString&)> Chatten;
     Verlaufsmodell* Daten = nullptr;
     Vermoegenschart* Chart = nullptr;
     QAction* Menuepunkt = nullptr;

@@ -580,7 +580,7 @@ TEST_F(AbwesenheitTest, OhneAnwesendeWartetDasSpielStattDenRechnerSpielenZuLasse
 // seats tells it.
 std::pair<std::vector<bool>, bool> Belegung(const QJsonObject& n) {
     std::vector<bool> frei;
-    for (const QJsonValue& s : n.value(QStringLiteral("sitze")).toArray())
+    for (const auto& s : n.value(QStringLiteral("sitze")).toArray())
         frei.push_back(s.toObject().value(QStringLiteral("frei")).toBool());
     return {frei, n.value(QStringLiteral("begonnen")).toBool()};
 }
