@@ -299,6 +299,30 @@ def gastgeber(wurzel, fotos=""):
         pruefen(anwesend(a[1]) == ["verbunden", "hier", "verbunden"], f"beim Gast: {anwesend(a[1])}")
         pruefen("Spieler 4" not in wert(a[0], "SPIEL SPIELER 4") and "SpieltMit=0" in wert(a[0], "SPIEL SPIELER 4"),
                 "der leere Platz spielt mit")
+        # One throw at the host's window, so that the server has a game to continue.
+        host.befehl("zug")
+        gleich([host, gast], "Wurf am Fenster des Gastgebers")
+        # The host closes his window and lets the game run on; then his computer goes down with the server.
+        # Started again, his window offers to go back and brings the server back with the game.
+        host.befehl("ende")
+        _, z = host.befehl("druecke Im Hintergrund weiterlaufen lassen")
+        pruefen("für alle enden" in z, f"nicht die Frage des Gastgebers: {z}")
+        host.proz.wait(timeout=30)
+        warte_auf(gast, "ANWESEND 1 ", "weg seit 0:0", 15)
+        pid = None
+        with open(os.path.join(host.ordner, "Kaufrado.ini"), encoding="utf-8") as f:
+            for zeile in f:
+                if zeile.startswith("Prozess="):
+                    pid = int(zeile.split("=", 1)[1])
+        pruefen(pid is not None, "Kaufrado.ini kennt den Server des Gastgebers nicht")
+        os.kill(pid, signal.SIGKILL)
+        host = Fenster(host.ordner)
+        _, z = host.befehl("antwort Ja")
+        pruefen("zurückkehren" in z, f"keine Frage nach dem Netzspiel: {z}")
+        # The guest's pauses between attempts grow to 16 s.
+        warte_auf(gast, "ANWESEND 1 ", "verbunden", 45)
+        a = gleich([host, gast], "Rückkehr des Gastgebers")
+        pruefen(anwesend(a[0]) == ["hier", "verbunden", "hier"], f"beim Gastgeber nach der Rückkehr: {anwesend(a[0])}")
         host.befehl("ende")
         _, z = host.befehl("druecke Für alle beenden")
         pruefen("für alle enden" in z, f"nicht die Frage des Gastgebers: {z}")
@@ -307,7 +331,8 @@ def gastgeber(wurzel, fotos=""):
         host.proz.wait(timeout=30)
         b = gast.abbild()
         pruefen(anwesend(b, (1, 2, 3, 4)) == ["", "", "", ""], f"der Gast zeigt nach dem Ende noch das Netzspiel: {anwesend(b)}")
-        print("Gastgeber und Gast: angeboten, im Heimnetz gefunden, begonnen, für alle beendet")
+        print("Gastgeber und Gast: angeboten, im Heimnetz gefunden, begonnen, im Hintergrund weiter, "
+              "nach dem Absturz zurück, für alle beendet")
     finally:
         host.toeten()
         if gast:

@@ -8,6 +8,7 @@
 // Commands, one per line; each prints "OK ..." or "FEHLER ..." when done:
 //   sitze N,N | zuschauen   in the open join dialog: take these seats, or watch
 //   knopf                   the dice button, once the server lets this window throw
+//   zug                     a throw whose dialogs are declined, paid or acknowledged, until all is quiet
 //   menue N                 the menu command N, once it is enabled
 //   doppelklick F           a double click on field F
 //   antwort WORT [TEXT]     the next dialog or box of the game: Ja, Nein, OK, Kaufen, NichtKaufen, Abbrechen,
@@ -48,6 +49,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSocketNotifier>
 #include <QSpinBox>
@@ -87,6 +89,8 @@ private:
     std::deque<QString> Befehle;
     QElapsedTimer Seit; // since the first command in line was read
     QElapsedTimer Ruhe; // since the window is quiet
+    bool Geworfen = false;
+    QPointer<QWidget> Beantwortet;
 
     Hauptfenster& F() { return *App.Fenster(); }
 
@@ -146,6 +150,32 @@ private:
             if (!F().WuerfelKnopf()->isEnabled() || !Ruhig()) return std::nullopt;
             Fertig(zeile, true);
             QTimer::singleShot(0, this, [this] { F().WuerfelKnopf()->click(); });
+            return true;
+        }
+        if (befehl == QStringLiteral("zug")) {
+            // A throw of chance: whatever it brings is declined, paid or acknowledged, until all is quiet.
+            if (!Geworfen) {
+                if (!F().WuerfelKnopf()->isEnabled() || !Ruhig()) return std::nullopt;
+                Geworfen = true;
+                QTimer::singleShot(0, this, [this] { F().WuerfelKnopf()->click(); });
+                return std::nullopt;
+            }
+            if (QWidget* d = Dialog()) {
+                Ruhe.invalidate();
+                if (d != Beantwortet) {
+                    Beantwortet = d;
+                    if (QAbstractButton* k = Ablehnen(d)) QTimer::singleShot(0, k, &QAbstractButton::click);
+                }
+                return std::nullopt;
+            }
+            if (!Ruhig()) {
+                Ruhe.invalidate();
+                return std::nullopt;
+            }
+            if (!Ruhe.isValid()) Ruhe.start();
+            if (Ruhe.elapsed() < 1000) return std::nullopt;
+            Geworfen = false;
+            Fertig(zeile, true);
             return true;
         }
         if (befehl == QStringLiteral("menue")) {
@@ -302,6 +332,24 @@ private:
         }
         Fertig(zeile, false, QStringLiteral("unbekannt"));
         return false;
+    }
+
+    // The answer that changes least: No, not buying, paying, cancelling, leaving the casino table.
+    static QAbstractButton* Ablehnen(QWidget* d) {
+        if (auto* box = qobject_cast<QMessageBox*>(d)) {
+            for (auto k : {QMessageBox::No, QMessageBox::Ok})
+                if (QAbstractButton* b = box->button(k)) return b;
+            return box->buttons().value(0);
+        }
+        if (auto* s = qobject_cast<Spieldialog*>(d)) {
+            for (int id : {111, 112, 2, 1})
+                if (QPushButton* b = s->Element<QPushButton>(id); b && b->isEnabled()) return b;
+            return nullptr;
+        }
+        if (auto* k = qobject_cast<Kasinofenster*>(d))
+            for (KasinoBefehl b : {KasinoBefehl::Beenden, KasinoBefehl::Bank})
+                if (QPushButton* p = k->Knopf(b); p && p->isEnabled()) return p;
+        return nullptr;
     }
 
     static QPushButton* Knopf(QWidget* d, const QString& text) {
