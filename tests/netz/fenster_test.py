@@ -141,6 +141,7 @@ def server_starten(ordner, sitze, vorspann=VORSPANN, weiter=()):
         f.write(vorspann)
     argumente = list(weiter) or ["--sitze", sitze, "--vorspann", os.path.join(ordner, "vorspann.txt")]
     proz = subprocess.Popen([SERVER, "--ordner", ordner, "--adresse", "127.0.0.1", *argumente],
+                            env=dict(os.environ, KAUFRADO_SERVER_SPUR="1"),
                             cwd=ordner, stdout=subprocess.PIPE, stderr=open(os.path.join(ordner, "server.fehler"), "ab"),
                             text=True)
     bereit = proz.stdout.readline().split()
@@ -262,6 +263,60 @@ def zwei_fenster(wurzel):
         server.kill()
 
 
+def kasino(wurzel):
+    """Seat 1 plays blackjack in its window: the stake, the table and the bank's result come from the
+    server; the other window sees the money move."""
+    vorspann = "setze SpieltMit 3 0\nsetze SpieltMit 4 0\nsetze Position 1 32\nwuerfel 1 2\nzufall 17\n"
+    server, adresse, code = server_starten(os.path.join(wurzel, "server"), "fern,fern,aus,aus", vorspann)
+    fenster = []
+    for sitz in (1, 2):
+        ordner = os.path.join(wurzel, f"fenster{sitz}")
+        ordner_anlegen(ordner)
+        fenster.append(Fenster(ordner, "--netz", adresse, code, str(sitz)))
+    try:
+        fenster[0].befehl("knopf")
+        _, z = fenster[0].befehl("antwort OK 500")
+        pruefen("EinsatzDialog" in z, f"nicht der Einsatz: {z}")
+        _, z = fenster[0].befehl("antwort Bank")
+        pruefen("Spiel für Hägar" in z, f"nicht der Kasinotisch: {z}")
+        _, z = fenster[0].befehl("antwort OK")
+        pruefen("Die Bank hat gewonnen" in z, f"nicht das Ergebnis der Bank: {z}")
+        fenster[0].befehl("antwort Beenden")
+        a = gleich(fenster, "Kasino")
+        pruefen("Taler=29000" in wert(a[1], "SPIEL SPIELER 1"), f"Hägars Verlust fehlt: {wert(a[1], 'SPIEL SPIELER 1')}")
+        pruefen(any(z.startswith("CHRONIK ") and " 1 Kasino " in z for z in a[1]), "kein Kasino in der Chronik")
+        print("Kasino: am Fenster des Spielers, das Ergebnis bei allen")
+    finally:
+        for f in fenster:
+            f.toeten()
+        server.kill()
+
+
+def programm(wurzel):
+    """The game itself, as a click on an invitation starts it: it looks at the game's seats at once."""
+    server, adresse, code = server_starten(os.path.join(wurzel, "server"), "fern,fern,aus,aus")
+    ordner = os.path.join(wurzel, "fenster")
+    ordner_anlegen(ordner)
+    einladung = adresse.replace("ws://", "kaufrado://").rstrip("/") + "/" + code
+    spiel = subprocess.Popen([os.path.join(BAU, "kaufrado"), einladung], cwd=ordner,
+                             env=dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_CACHE_HOME=os.path.join(ordner, "cache")),
+                             stdout=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL)
+    try:
+        spur = os.path.join(wurzel, "server", "server.fehler")
+        grenze = time.time() + GEDULD
+        while time.time() < grenze:
+            with open(spur, encoding="utf-8", errors="replace") as f:
+                if "nimmt Sitz 0" in f.read():
+                    print("kaufrado kaufrado://…: das Spiel fragt den Server nach seinen Plätzen")
+                    return
+            time.sleep(0.2)
+        raise AssertionError("kaufrado mit der Einladung meldet sich nicht beim Server")
+    finally:
+        spiel.kill()
+        server.kill()
+
+
 def freier_port():
     import socket
     with socket.socket() as s:
@@ -347,6 +402,8 @@ def main():
         if not os.environ.get("NUR_GASTGEBER"):
             drei_fenster(os.path.join(wurzel, "drei"))
             zwei_fenster(os.path.join(wurzel, "zwei"))
+            kasino(os.path.join(wurzel, "kasino"))
+            programm(os.path.join(wurzel, "programm"))
         gastgeber(os.path.join(wurzel, "gastgeber"), FOTOS)
     except AssertionError as fehler:
         print("FEHLER:", fehler)

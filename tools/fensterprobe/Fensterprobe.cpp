@@ -127,6 +127,8 @@ private:
 
     QWidget* Dialog() const {
         if (QWidget* w = QApplication::activeModalWidget()) return w;
+        // The casino table waits in a loop of its own, not modal.
+        if (Kasinofenster* k = OffenesKasinofenster(); k && k->isVisible() && k->Wartet()) return k;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible() && w->isModal()) return w;
         return nullptr;
@@ -387,10 +389,15 @@ private:
             return {s->objectName() + QStringLiteral(": ") + texte.join(QStringLiteral(" / ")), b};
         }
         if (auto* k = qobject_cast<Kasinofenster*>(d)) {
-            for (KasinoBefehl b :
-                 {KasinoBefehl::Ziehe, KasinoBefehl::Bank, KasinoBefehl::Noch, KasinoBefehl::Beenden})
-                if (QPushButton* p = k->Knopf(b); p && p->text().remove(u'&') == wort)
-                    return {QStringLiteral("Kasino"), p};
+            static const std::map<QString, KasinoBefehl> befehle = {
+                {QStringLiteral("Ziehe"), KasinoBefehl::Ziehe},
+                {QStringLiteral("Bank"), KasinoBefehl::Bank},
+                {QStringLiteral("Noch"), KasinoBefehl::Noch},
+                {QStringLiteral("Beenden"), KasinoBefehl::Beenden}};
+            const auto b = befehle.find(wort);
+            QPushButton* p = b == befehle.end() ? nullptr : k->Knopf(b->second);
+            ok = p && p->isVisible() && p->isEnabled();
+            return {QStringLiteral("Kasino: ") + k->windowTitle(), ok ? p : nullptr};
         }
         ok = false;
         return {d->windowTitle(), nullptr};
