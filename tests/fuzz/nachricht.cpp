@@ -41,6 +41,8 @@ void KlientnachrichtPruefen(const QByteArray& eingabe) {
         Pruefen(c->Text.toUcs4().size() <= LaengsterChat && !c->Text.trimmed().isEmpty() &&
                     OhneSteuerzeichen(c->Text),
                 "Chat außerhalb der Grenzen");
+    } else if (const auto* g = std::get_if<Gastgeberbefehl>(&n)) {
+        Pruefen(!g->Token.isEmpty() && g->Token.size() <= 128, "Schlüssel des Gastgebers außerhalb der Grenzen");
     }
 }
 
