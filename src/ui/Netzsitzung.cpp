@@ -21,6 +21,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -207,7 +208,8 @@ void Netzsitzung::Beginnen() {
     Merken();
     // Who plays here may chat; the panel with the chronicle and the chat line opens for the evening.
     if (Hier(Sitz(0))) Fenster.Verlauf()->ChatSetzen([this](const QString& t) { Chatten(t); });
-    Fenster.Verlauf()->show();
+    // Where the board keeps room beside it; in a small window the player opens it himself.
+    if (Fenster.width() >= 1100) Fenster.Verlauf()->show();
 }
 
 void Netzsitzung::Merken() {
@@ -676,7 +678,8 @@ void Netzsitzung::AnwesenheitZeigen() {
 }
 
 void Netzsitzung::BannerZeigen() {
-    QWidget* flaeche = Fenster.Rollbereich();
+    // Across the whole window under the menu, however narrow the board's area is beside the panel.
+    QWidget* flaeche = &Fenster;
     // Nothing to send while the line is down: the menu and the button say so.
     if ((Pause >= 0) != (Banner && Banner->isVisible())) Fenster.MenueAuffrischen();
     if (Pause < 0) {
@@ -693,6 +696,7 @@ void Netzsitzung::BannerZeigen() {
         auto* zeile = new QHBoxLayout(Banner);
         zeile->setContentsMargins(12, 6, 12, 6);
         Bannertext = new QLabel(Banner);
+        Bannertext->setWordWrap(true);
         auto* knopf = new QPushButton(QString::fromUtf8("&Jetzt versuchen"), Banner);
         knopf->setObjectName(QStringLiteral("JetztVersuchen"));
         zeile->addWidget(Bannertext, 1);
@@ -706,7 +710,11 @@ void Netzsitzung::BannerZeigen() {
     Bannertext->setText(
         Pause > 0 ? QString::fromUtf8("Verbindung unterbrochen – neuer Versuch in %1 s …").arg(Pause)
                   : QString::fromUtf8("Verbindung unterbrochen – neuer Versuch läuft …"));
-    Banner->setGeometry(0, 0, flaeche->width(), Banner->sizeHint().height());
+    const int oben = Fenster.menuBar()->isVisible() ? Fenster.menuBar()->geometry().bottom() + 1 : 0;
+    const int breite = flaeche->width();
+    const int hoehe =
+        Banner->hasHeightForWidth() ? Banner->heightForWidth(breite) : Banner->sizeHint().height();
+    Banner->setGeometry(0, oben, breite, hoehe);
     Banner->show();
     Banner->raise();
 }

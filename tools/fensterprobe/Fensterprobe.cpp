@@ -232,7 +232,9 @@ private:
         if (befehl == QStringLiteral("chat")) {
             // Typed into the panel's line and sent with Return, as a player does.
             QLineEdit* chat = F().Verlauf()->Chat();
-            if (!chat->isVisible()) return std::nullopt;
+            if (chat->isHidden()) return std::nullopt;
+            // The panel opened as a player opens it in a small window.
+            F().Verlauf()->show();
             chat->setText(zeile.section(QLatin1Char(' '), 1));
             Fertig(zeile, true);
             QTimer::singleShot(0, chat, &QLineEdit::returnPressed);
@@ -455,7 +457,7 @@ private:
         if (auto* banner = F().findChild<QFrame*>(QStringLiteral("Verbindungsbanner"));
             banner && banner->isVisible())
             Ausgeben(QStringLiteral("BANNER ") + banner->findChild<QLabel*>()->text());
-        Ausgeben(QStringLiteral("CHATZEILE %1").arg(F().Verlauf()->Chat()->isVisible() ? 1 : 0));
+        Ausgeben(QStringLiteral("CHATZEILE %1").arg(F().Verlauf()->Chat()->isHidden() ? 0 : 1));
         Ausgeben(QStringLiteral("ENDE"));
     }
 
