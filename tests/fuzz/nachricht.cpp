@@ -42,7 +42,8 @@ void KlientnachrichtPruefen(const QByteArray& eingabe) {
                     OhneSteuerzeichen(c->Text),
                 "Chat außerhalb der Grenzen");
     } else if (const auto* g = std::get_if<Gastgeberbefehl>(&n)) {
-        Pruefen(!g->Token.isEmpty() && g->Token.size() <= 128, "Schlüssel des Gastgebers außerhalb der Grenzen");
+        Pruefen(!g->Token.isEmpty() && g->Token.size() <= 128,
+                "Schlüssel des Gastgebers außerhalb der Grenzen");
     }
 }
 
