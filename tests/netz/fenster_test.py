@@ -75,13 +75,20 @@ def brett(zeilen):
     return [z for z in zeilen if z.startswith(("BRETT ", "SPIEL ", "CHRONIK "))]
 
 
-def gleich(fenster, schritt):
-    abbilder = [f.abbild() for f in fenster]
-    erstes = brett(abbilder[0])
-    for i, a in enumerate(abbilder[1:], start=2):
-        if brett(a) != erstes:
-            unterschied = [f"  1: {x}\n  {i}: {y}" for x, y in zip(erstes, brett(a)) if x != y]
-            raise AssertionError(f"nach «{schritt}» zeigt Fenster {i} ein anderes Brett:\n" + "\n".join(unterschied[:10]))
+def gleich(fenster, schritt, bis=None, sekunden=20):
+    """Every window's board once they all show the same, and bis (a test of the first window's abbild) holds:
+    a busy machine may deliver the last message of a step late."""
+    grenze = time.time() + sekunden
+    while True:
+        abbilder = [f.abbild() for f in fenster]
+        erstes = brett(abbilder[0])
+        anders = [(i, a) for i, a in enumerate(abbilder[1:], start=2) if brett(a) != erstes]
+        if (not anders and (bis is None or bis(abbilder[0]))) or time.time() > grenze:
+            break
+        time.sleep(0.3)
+    for i, a in anders:
+        unterschied = [f"  1: {x}\n  {i}: {y}" for x, y in zip(erstes, brett(a)) if x != y]
+        raise AssertionError(f"nach «{schritt}» zeigt Fenster {i} ein anderes Brett:\n" + "\n".join(unterschied[:10]))
     return abbilder
 
 
@@ -92,13 +99,13 @@ def wert(abbild, anfang):
     raise AssertionError(f"keine Zeile «{anfang}» im Abbild")
 
 
-def zug(fenster, i, antwort, im_dialog, schritt):
+def zug(fenster, i, antwort, im_dialog, schritt, bis=None):
     """Window i throws and answers the dialog that comes of it, which must name im_dialog; then every window
-    must show the same board. Returns their abbilder."""
+    must show the same board (and bis hold). Returns their abbilder."""
     fenster[i].befehl("knopf")
     _, z = fenster[i].befehl(f"antwort {antwort}")
     pruefen(im_dialog in z, f"nach dem Wurf in Fenster {i + 1} nicht «{im_dialog}»: {z}")
-    return gleich(fenster, schritt)
+    return gleich(fenster, schritt, bis)
 
 
 def anwesend(abbild, sitze=(1, 2, 3)):
@@ -159,7 +166,8 @@ def drei_fenster(wurzel):
     try:
         gleich(fenster, "Beginn")
         # Seat 1 throws and buys: every window shows seat 1 as the owner.
-        a = zug(fenster, 0, "Kaufen", "KaufDialog: Name des Geschäfts: / \"Wasies\"", "Kauf")
+        a = zug(fenster, 0, "Kaufen", "KaufDialog: Name des Geschäfts: / \"Wasies\"", "Kauf",
+                lambda b: "Besitzer=1" in wert(b, "SPIEL FELD 13 "))
         pruefen(wert(a[1], "SPIEL FELD 13 ").startswith("SPIEL FELD 13 Besitzer=1"), "Feld 13 gehört nicht Hägar")
         pruefen(anwesend(a[1]) == ["verbunden", "hier", "verbunden"], f"Fenster 2 zeigt nicht, wer wo ist: {anwesend(a[1])}")
         pruefen(wert(a[1], "STATUS") == "STATUS Sie sind am Zug.", f"Fenster 2: {wert(a[1], 'STATUS')}")
@@ -167,19 +175,20 @@ def drei_fenster(wurzel):
         if FOTOS:
             fenster[2].befehl(f"foto {FOTOS}/netz-fremder-zug.png")
         # Seat 2 lands there and pays the rent in its own window.
-        a = zug(fenster, 1, "Zahlen", "MietDialog", "Miete")
+        a = zug(fenster, 1, "Zahlen", "MietDialog", "Miete", lambda b: "Taler=29900" in wert(b, "SPIEL SPIELER 2"))
         pruefen("Taler=29900" in wert(a[0], "SPIEL SPIELER 2"), "Kunigunde hat keine Miete gezahlt")
         # Seat 3 declines its shop.
-        zug(fenster, 2, "NichtKaufen", "Werkzeuge Pfuschmann", "Sam kauft nicht")
+        zug(fenster, 2, "NichtKaufen", "Werkzeuge Pfuschmann", "Sam kauft nicht",
+            lambda b: "AmZug=1" in wert(b, "SPIEL ZUSTAND"))
         # Seat 1 offers a swap; the answer comes from window 2.
         fenster[0].befehl("doppelklick 4")
         fenster[0].befehl("doppelklick 7")
-        a = gleich(fenster, "Markierung")
+        a = gleich(fenster, "Markierung", lambda b: "Markiert=1" in wert(b, "SPIEL FELD 7 "))
         pruefen(wert(a[2], "SPIEL FELD 4 ").find("Markiert=1") > 0, "die Markierung fehlt in Fenster 3")
         fenster[0].befehl("menue 401")
         _, z = fenster[1].befehl("antwort Ja")
         pruefen("Tausch" in z and "Kunigunde" in z, f"nicht das Tauschangebot: {z}")
-        a = gleich(fenster, "Tausch")
+        a = gleich(fenster, "Tausch", lambda b: "Besitzer=2" in wert(b, "SPIEL FELD 4 "))
         pruefen("Besitzer=2" in wert(a[0], "SPIEL FELD 4 ") and "Besitzer=1" in wert(a[0], "SPIEL FELD 7 "),
                 "der Tausch fehlt")
         if FOTOS:
@@ -212,7 +221,7 @@ def zwei_fenster(wurzel):
         fenster[1].befehl("sitze 2")
         fenster[0].befehl("knopf")
         fenster[0].befehl("antwort Kaufen")
-        gleich(fenster, "Kauf")
+        gleich(fenster, "Kauf", lambda b: "Besitzer=1" in wert(b, "SPIEL FELD 13 "))
         fenster[1].befehl("knopf")
         _, vorher = fenster[1].befehl("antwort Genaueres")
         pruefen("Werkzeuge Pfuschmann" in vorher, f"nicht der Kaufdialog: {vorher}")
@@ -225,18 +234,19 @@ def zwei_fenster(wurzel):
         pruefen("Netzspiel" in z and "zurückkehren" in z, f"keine Frage nach dem Netzspiel: {z}")
         _, z = fenster[1].befehl("antwort Kaufen")
         pruefen(z.split(" | ")[1] == vorher.split(" | ")[1], f"ein anderer Dialog nach dem Neustart:\n  {vorher}\n  {z}")
-        a = gleich(fenster, "Kauf nach dem Neustart")
+        a = gleich(fenster, "Kauf nach dem Neustart", lambda b: "Besitzer=2" in wert(b, "SPIEL FELD 15 "))
         pruefen("Besitzer=2" in wert(a[0], "SPIEL FELD 15 "), "Kunigundes Kauf fehlt")
         pruefen(wert(a[0], "ANWESEND 2").endswith("verbunden"), f"Fenster 1 sieht Kunigunde nicht: {wert(a[0], 'ANWESEND 2')}")
         print("zwei Fenster: nach dem Neustart im selben Dialog zurück")
         # Sam's turn at window 1, which plays him too.
         pruefen(wert(a[0], "STATUS") == "STATUS Sam, Sie sind am Zug.", f"Fenster 1: {wert(a[0], 'STATUS')}")
         pruefen(anwesend(a[1]) == ["verbunden", "hier", "verbunden"], f"Fenster 2: {anwesend(a[1])}")
-        a = zug(fenster, 0, "Kaufen", "Universitätsklinik", "Sams Kauf")
+        a = zug(fenster, 0, "Kaufen", "Universitätsklinik", "Sams Kauf",
+                lambda b: "Besitzer=3" in wert(b, "SPIEL FELD 16 "))
         pruefen("Besitzer=3" in wert(a[1], "SPIEL FELD 16 "), "Sams Kauf fehlt")
         # A chat line from window 2's panel: in both chronicles, as Kunigunde's.
         fenster[1].befehl("chat Gut gewürfelt!")
-        a = gleich(fenster, "Chat")
+        a = gleich(fenster, "Chat", lambda b: any(z.endswith("Gut gewürfelt!") for z in b))
         pruefen(any(z.startswith("CHRONIK ") and " 2 Chat " in z and z.endswith("Gut gewürfelt!") for z in a[0]),
                 "die Chatzeile fehlt in der Chronik von Fenster 1")
         pruefen("CHATZEILE 1" in a[0], "keine Chatzeile im Spielverlauf")
@@ -282,7 +292,7 @@ def kasino(wurzel):
         _, z = fenster[0].befehl("antwort OK")
         pruefen("Die Bank hat gewonnen" in z, f"nicht das Ergebnis der Bank: {z}")
         fenster[0].befehl("antwort Beenden")
-        a = gleich(fenster, "Kasino")
+        a = gleich(fenster, "Kasino", lambda b: "Taler=29000" in wert(b, "SPIEL SPIELER 1"))
         pruefen("Taler=29000" in wert(a[1], "SPIEL SPIELER 1"), f"Hägars Verlust fehlt: {wert(a[1], 'SPIEL SPIELER 1')}")
         pruefen(any(z.startswith("CHRONIK ") and " 1 Kasino " in z for z in a[1]), "kein Kasino in der Chronik")
         print("Kasino: am Fenster des Spielers, das Ergebnis bei allen")

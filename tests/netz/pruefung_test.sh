@@ -66,6 +66,16 @@ aus='CHRONIK R=99 S=2 Ausscheiden «Kunigunde scheidet aus.»'
 vergleiche_mit_server "$d/server.txt" "$d/frueh.txt" 2 >/dev/null || falsch "früh ausgeschiedener Sitz gilt als falsch"
 vergleiche_mit_server "$d/server.txt" "$d/frueh-luecke.txt" 2 >/dev/null && falsch "Lücke beim ausgeschiedenen Sitz übersehen"
 vergleiche_mit_server "$d/server.txt" "$d/frueh.txt" 1 >/dev/null && falsch "kürzere Chronik eines Sitzes im Spiel übersehen"
+# Its going out known only from its state: the client left before the entry came.
+stand=$(letzter_stand "$d/spiel.txt")
+raus() { sed 's/^\(SPIELER 2 .*\) Verloren=0 /\1 Verloren=1 /' <<<"$stand"; }
+{ cat "$d/spiel.txt"; raus; } >"$d/nurstand.txt"
+{ cat "$d/luecke.txt"; raus; } >"$d/nurstand-luecke.txt"
+grep -q '^SPIELER 2 .* Verloren=1 ' <(raus) || falsch "der Stand mit ausgeschiedenem Sitz 2 fehlt"
+vergleiche_mit_server "$d/server.txt" "$d/nurstand.txt" 2 >/dev/null ||
+    falsch "ein Sitz, dessen Ausscheiden nur sein Stand kennt, gilt als falsch"
+vergleiche_mit_server "$d/server.txt" "$d/nurstand-luecke.txt" 2 >/dev/null &&
+    falsch "Lücke bei einem Sitz, dessen Ausscheiden nur sein Stand kennt, übersehen"
 
 [ "$fehler" = 0 ] && echo "Prüfungen der Netzszenarien: alles wie erwartet"
 exit "$fehler"

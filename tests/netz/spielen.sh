@@ -151,7 +151,10 @@ vergleiche_mit_server() {
         return 1
     fi
     n=$(grep -c '^CHRONIK ' "$ausgabe")
-    if grep '^CHRONIK ' "$ausgabe" | grep -q "^CHRONIK R=[0-9]* S=$sitz Ausscheiden " &&
+    # Out before the end: its own elimination in its chronicle, or only in its state (the state comes before
+    # the entries, and the client may have left in between).
+    if { grep '^CHRONIK ' "$ausgabe" | grep -q "^CHRONIK R=[0-9]* S=$sitz Ausscheiden " ||
+        letzter_stand "$ausgabe" | grep -q "^SPIELER $sitz .* Verloren=1 "; } &&
         [ "$n" -lt "$(grep -c '^CHRONIK ' "$abbild")" ]; then
         # A server resumed after this seat left begins its chronicle with the load of the autosave.
         n=$(grep '^CHRONIK ' "$ausgabe" | grep -c -v "$laden")
