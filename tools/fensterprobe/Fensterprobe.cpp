@@ -1,3 +1,4 @@
+// clang-format off
 // kaufrado-fensterprobe: the real game window, driven line by line from standard input, for the tests that
 // play one network game in several windows at once (each window a process of its own, as on several
 // computers). It answers what a person would click and prints what the window shows.
@@ -17,11 +18,13 @@
 //   foto DATEI              the window (and an open dialog) as a PNG
 //   chat TEXT               typed into the panel's chat line and sent
 //   jetzt                   "Jetzt versuchen" on the banner of a dropped line
-//   anbieten A,A,A,A PORT   in the offer dialog: the seats' kinds (hier, fern, klassisch, stark, leer),
-//   offered warteraum [TEXT]        the waiting room's invitation and seats, once they contain TEXT beginnen
-//   "Spiel beginnen", once it is enabled heimnetz [PORT]         in the join dialog: the first game of the
-//   home network (on PORT), connected to druecke TEXT            the button with this text of the box on top
+//   anbieten A,A,A,A PORT   in the offer dialog: the seats' kinds (hier, fern, klassisch, stark, leer), offered
+//   warteraum [TEXT]        the waiting room's invitation and seats, once they contain TEXT
+//   beginnen                "Spiel beginnen", once it is enabled
+//   heimnetz [PORT]         in the join dialog: the first game of the home network (on PORT), connected to
+//   druecke TEXT            the button with this text of the box on top
 //   ende                    closes the window
+// clang-format on
 #include "chronik/Chronik.h"
 #include "model/Spielstand.h"
 #include "netz/Protokoll.h"
