@@ -18,7 +18,7 @@
 //   foto DATEI              the window (and an open dialog) as a PNG
 //   chat TEXT               typed into the panel's chat line and sent
 //   jetzt                   "Jetzt versuchen" on the banner of a dropped line
-//   anbieten A,A,A,A PORT   in the offer dialog: the seats' kinds (hier, fern, klassisch, stark, leer), offered
+//   anbieten A,A,A,A PORT   in the offer dialog: the seats (hier, fern, klassisch, stark, leer), offered
 //   warteraum [TEXT]        the waiting room's invitation and seats, once they contain TEXT
 //   beginnen                "Spiel beginnen", once it is enabled
 //   heimnetz [PORT]         in the join dialog: the first game of the home network (on PORT), connected to
