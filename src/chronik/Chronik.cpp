@@ -136,7 +136,8 @@ Schrittangabe SchrittBeschreiben(std::size_t ab, const Spielstand& vorher) {
         }
     }
     for (int f = 1; f <= AnzahlFelder; ++f)
-        if (Spiel.Feld[f].Markiert != vorher.Feld[f].Markiert) return {von("Markierung von ", f), QStringLiteral("die")};
+        if (Spiel.Feld[f].Markiert != vorher.Feld[f].Markiert)
+            return {von("Markierung von ", f), QStringLiteral("die")};
     return {};
 }
 

@@ -27,8 +27,9 @@ void Rueckgaengig() {
     const int wer = schritt->Wer >= 1 && schritt->Wer <= AnzahlSpieler ? schritt->Wer : Spiel.AmZug;
     ChronikEintragen(Ereignis::Rueckgaengig, wer, 0,
                      QString::fromUtf8("%1 nimmt %2 zurück.")
-                         .arg(Spiel.Spielername[wer], benannt ? schritt->Artikel + QLatin1Char(' ') + schritt->Was
-                                                     : QStringLiteral("den letzten Schritt")));
+                         .arg(Spiel.Spielername[wer], benannt
+                                                          ? schritt->Artikel + QLatin1Char(' ') + schritt->Was
+                                                          : QStringLiteral("den letzten Schritt")));
     Rahmen().Statuszeile(QString::fromUtf8("Rückgängig: %1")
                              .arg(benannt ? schritt->Was : QStringLiteral("der letzte Schritt")));
     // As after loading, but the dice keep their faces and the marks stay: a throw would clear them.
