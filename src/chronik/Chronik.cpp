@@ -110,6 +110,37 @@ QString FeldZitat(int f) {
     return QStringLiteral("„") + Spiel.Feld[f].Name + QStringLiteral("“");
 }
 
+Schrittangabe SchrittBeschreiben(std::size_t ab, const Spielstand& vorher) {
+    const auto von = [](const char* was, int f) { return QString::fromUtf8(was) + FeldZitat(f); };
+    for (std::size_t i = ab; i < Chronik.Eintraege.size(); ++i) {
+        const Chronikeintrag& e = Chronik.Eintraege[i];
+        switch (e.Art) {
+        case Ereignis::Kauf:
+            return {von("Kauf von ", e.Feld), QStringLiteral("den")};
+        case Ereignis::Ausbau:
+            return {von("Ausbau von ", e.Feld), QStringLiteral("den")};
+        case Ereignis::Rueckbau:
+            return {von("Rückbau von ", e.Feld), QStringLiteral("den")};
+        case Ereignis::Verkauf:
+            return {von("Verkauf von ", e.Feld), QStringLiteral("den")};
+        case Ereignis::Tausch:
+            return {von("Tausch von ", e.Feld), QStringLiteral("den")};
+        case Ereignis::Abkauf:
+            return {von("Abkauf von ", e.Feld), QStringLiteral("den")};
+        case Ereignis::Editor:
+            return {von("Änderung an ", e.Feld), QStringLiteral("die")};
+        case Ereignis::Geld:
+            return {QString::fromUtf8("Änderung der Kontostände"), QStringLiteral("die")};
+        default:
+            break;
+        }
+    }
+    for (int f = 1; f <= AnzahlFelder; ++f)
+        if (Spiel.Feld[f].Markiert != vorher.Feld[f].Markiert)
+            return {von("Markierung von ", f), QStringLiteral("die")};
+    return {};
+}
+
 QString ChronikZeile(const Chronikeintrag& e) {
     QString z = QStringLiteral("CHRONIK R=%1 S=%2 %3").arg(e.Runde).arg(e.Sitz).arg(EreignisName(e.Art));
     if (e.Feld != 0) z += QStringLiteral(" F=%1").arg(e.Feld);

@@ -39,5 +39,13 @@ inline constexpr QStringView KontoVoll = u"mehr Taler fasst kein Konto";
 // A field's name in quotes, as the entries name fields.
 QString FeldZitat(int f);
 
+// What a person's step did, to name it when it is taken back: Was "Kauf von „…“", Artikel "den".
+struct Schrittangabe {
+    QString Was, Artikel;
+};
+// From the entries the step made, from entry `ab` on, or else from a mark it toggled against `vorher`; empty
+// when neither says.
+Schrittangabe SchrittBeschreiben(std::size_t ab, const Spielstand& vorher);
+
 // The entry as the runner prints it: "CHRONIK R=N S=P ART [F=FELD] [WER:BETRAG ...] «TEXT»".
 QString ChronikZeile(const Chronikeintrag& e);

@@ -18,7 +18,9 @@ public:
         ComputerHandel();
         ComputerVerkauftOderBaut();
     }
+    // A computer's purchase is final like its answers: a person's undo never takes it back.
     bool Kaufen(int f, const std::function<void()>&) override {
+        EndgueltigMachen();
         if (Kredit(Spiel.AmZug) < Kaufdeckung * static_cast<int64_t>(Spiel.Feld[f].Preis)) return false;
         if (KetteBlockiert(f)) return false;
         ComputerKaufMelden();
@@ -54,7 +56,10 @@ public:
 class Stark final : public Klassisch {
 public:
     void ZugBeginnen() override { StarkZugBeginn(); }
-    bool Kaufen(int, const std::function<void()>&) override { return StarkKauft(); }
+    bool Kaufen(int, const std::function<void()>&) override {
+        EndgueltigMachen();
+        return StarkKauft();
+    }
     bool TauschAnnehmen(int W, int O, const QString&) override {
         EndgueltigMachen();
         return StarkTauschAntwort(W, O, Spiel.Spielername[Spiel.Feld[W].Besitzer]);

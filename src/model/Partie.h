@@ -14,13 +14,32 @@
 #include <QString>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <type_traits>
 
 // The steps a person can take back: copies of the game taken before each of their commands since the last
 // random draw or decision of a computer seat.
+struct Schritt {
+    Spielstand Vorher;
+    // What the step did, for the status bar and the chronicle: "Kauf von „…“" with its article ("den").
+    QString Was, Artikel;
+    int Wer = 0; // the seat that took the step
+    bool operator==(const Schritt&) const = default;
+};
+
+// A person's purchase in the buy dialog after a throw: the game before it was booked and right after it,
+// and how many random draws and computer decisions had been made before the dialog.
+struct Kaufentscheidung {
+    Spielstand Vorher, Nachher;
+    uint64_t Endgueltig = 0;
+    QString Was, Artikel;
+    bool operator==(const Kaufentscheidung&) const = default;
+};
+
 struct Schrittstand {
-    std::deque<Spielstand> Stapel;
+    std::deque<Schritt> Stapel;
     uint64_t Endgueltig = 0; // grows with every random draw or computer decision
+    std::optional<Kaufentscheidung> Entscheidung;
     bool operator==(const Schrittstand&) const = default;
 };
 

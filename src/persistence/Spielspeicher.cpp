@@ -13,6 +13,8 @@
 namespace {
 // "Kfrd": tells our database from any other SQLite file under the name.
 constexpr int Kennung = 0x4b667264;
+// The database's user version holds the mark of a clean end; 0 (as every store began) is a crash.
+constexpr int SauberBeendet = 1;
 
 const char* const Schema = "CREATE TABLE IF NOT EXISTS stand(nr INTEGER PRIMARY KEY CHECK (nr = 1), "
                            "zeilen TEXT NOT NULL, runde INTEGER NOT NULL, letzter_sitz INTEGER NOT NULL, "
@@ -195,6 +197,10 @@ std::optional<GesichertesSpiel> SpielspeicherLesen(const QString& pfad) {
         Anweisung stand(db, "SELECT zeilen, runde, letzter_sitz, anfang, eintraege, verlaeufe FROM stand");
         if (!stand.Zeile()) return std::nullopt;
         GesichertesSpiel g;
+        {
+            Anweisung marke(db, "PRAGMA user_version");
+            g.SauberBeendet = marke.Zeile() && marke.SpalteZahl(0) == SauberBeendet;
+        }
         g.Zeilen = stand.SpalteText(0).split(QLatin1Char('\n'));
         const int64_t runde = stand.SpalteZahl(1);
         const int64_t letzter = stand.SpalteZahl(2);
@@ -223,6 +229,20 @@ std::optional<GesichertesSpiel> SpielspeicherLesen(const QString& pfad) {
     auto g = lesen();
     sqlite3_close(db);
     return g;
+}
+
+bool SpielspeicherSauberMarkieren(const QString& pfad, bool sauber) {
+    sqlite3* db = nullptr;
+    bool ok = sqlite3_open_v2(pfad.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW,
+                              nullptr) == SQLITE_OK;
+    if (ok) {
+        sqlite3_busy_timeout(db, 200);
+        Anweisung kennung(db, "PRAGMA application_id");
+        ok = kennung.Zeile() && kennung.SpalteZahl(0) == Kennung;
+    }
+    ok = ok && Ausfuehren(db, ("PRAGMA user_version=" + std::to_string(sauber ? SauberBeendet : 0)).c_str());
+    sqlite3_close(db);
+    return ok;
 }
 
 bool SpielspeicherLeer(const QString& pfad) {

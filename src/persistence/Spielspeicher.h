@@ -19,6 +19,7 @@ struct sqlite3;
 struct GesichertesSpiel {
     QStringList Zeilen;
     Chronikstand Chronik;
+    bool SauberBeendet = false; // the program ended by its exit question, the game still under way
 };
 
 class Spielspeicher {
@@ -65,6 +66,9 @@ private:
 
 // The store at pfad, or nothing when it is not one of ours or any record is out of place.
 std::optional<GesichertesSpiel> SpielspeicherLesen(const QString& pfad);
+// Marks the store at pfad as left by a clean end (or no longer so); false when it is not one of ours or
+// cannot be written. A store without the mark, an earlier version's too, was left by a crash.
+bool SpielspeicherSauberMarkieren(const QString& pfad, bool sauber);
 // A database without tables, or an empty file: what a kill before the store's first commit leaves. It holds
 // no game and is no damage either.
 bool SpielspeicherLeer(const QString& pfad);

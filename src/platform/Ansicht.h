@@ -6,6 +6,7 @@ struct Ansichtszustand {
     bool LeereWuerfelZeigen = true; // the window's first paint shows the blank dice once
     bool FigurUnterwegs = false;    // a piece is moving: commands wait
     bool KasinoOffen = false;       // the casino window is open: the main window waits
+    bool Bedenkzeit = false;        // a purchase may still be taken back before the computers play on
     bool operator==(const Ansichtszustand&) const = default;
 };
 

@@ -177,6 +177,8 @@ public:
     virtual void MenueHaekchen(int /*befehl*/, bool /*an*/) {}
     virtual void FensterAuffrischen() {} // the whole window painted at once
     virtual void HauptfensterSchliessen() {}
+    // What the menu offers changed while a command runs (a pause that offers "Rückgängig").
+    virtual void MenueAuffrischen() {}
     // The last thing that happened, for a line beside the board: each report of the game as it is shown.
     virtual void Statuszeile(const QString& /*text*/) {}
 };

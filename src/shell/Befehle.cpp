@@ -88,11 +88,20 @@ template <class Befehl> void AlsBefehl(Art art, Befehl befehl) {
     std::optional<Spielstand> vorher;
     if (art == Art::Schritt) vorher = Spiel;
     const uint64_t endgueltig = EndgueltigStand();
+    const std::size_t eintraege = Chronik.Eintraege.size();
+    KaufentscheidungVergessen();
     {
         const Zaehlen zaehlen;
         befehl();
     }
-    if (vorher && EndgueltigStand() == endgueltig && !GleichesSpiel(*vorher, Spiel)) SchrittMerken(*vorher);
+    if (vorher && EndgueltigStand() == endgueltig && !GleichesSpiel(*vorher, Spiel)) {
+        const Schrittangabe was = SchrittBeschreiben(eintraege, *vorher);
+        SchrittMerken(*vorher, was.Was, was.Artikel);
+    } else if (!vorher) {
+        // A purchase in the buy dialog after a throw, unless a draw or a computer came after it.
+        KaufentscheidungAlsSchritt();
+    }
+    KaufentscheidungVergessen();
     BefehlBeendet();
 }
 
@@ -213,11 +222,22 @@ MenueZustand MenueAnpassen() {
 }
 
 MenueZustand MenueOeffnen() {
-    return SpielBeschaeftigt() ? MenueSperren(true) : MenueAnpassen();
+    if (!SpielBeschaeftigt()) return MenueAnpassen();
+    MenueZustand z = MenueSperren(true);
+    // While a purchase may still be taken back, only that and the pace are offered.
+    if (Ansicht().Bedenkzeit && !Ansicht().FigurUnterwegs && !Ansicht().KasinoOffen) {
+        z.Setzen(Befehl::Rueckgaengig, SchrittMoeglich());
+        z.BereichSetzen(Befehl::Gemaechlich, Befehl::Sofort, true);
+    }
+    return z;
 }
 
 bool SpielBeschaeftigt() {
-    return Ansicht().FigurUnterwegs || Ansicht().KasinoOffen;
+    return Ansicht().FigurUnterwegs || Ansicht().KasinoOffen || Ansicht().Bedenkzeit;
+}
+
+bool ImZugFrei(Befehl befehl) {
+    return Ansicht().Bedenkzeit && MenueOeffnen().IstFrei(befehl);
 }
 
 void MenueBefehl(Befehl befehl) {
@@ -366,9 +386,9 @@ void BeendenFragen() {
     if (!FrageJaNein(AnAlle, QString::fromUtf8("Möchten Sie wirklich schon\raufhören ?"),
                      QStringLiteral("Beenden")))
         return;
+    // A clean end: the game under way waits in the autosave for the next start.
+    SicherungBehalten();
     Spiel.SpielEnde = true;
-    // A clean end: nothing is left to continue.
-    SicherungEntfernen();
     Rahmen().HauptfensterSchliessen();
 }
 

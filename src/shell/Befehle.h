@@ -39,6 +39,8 @@ MenueZustand MenueOeffnen();
 
 // A turn, a dialog or the casino runs: no command may start.
 bool SpielBeschaeftigt();
+// Whether the command may run inside the command that runs now (Strg+Z while a purchase may be taken back).
+bool ImZugFrei(Befehl befehl);
 void MenueBefehl(Befehl befehl);
 void Beschleuniger(Beschleunigerbefehl befehl);
 void WuerfelKnopfGeklickt();

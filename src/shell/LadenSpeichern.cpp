@@ -39,6 +39,8 @@ void GewaehlteDateiLaden() {
         return;
     }
     GeladenesSpielBeginnen(Dateiname);
+    // The status bar tells of the load, not of the last report of the game before.
+    Rahmen().Statuszeile(QString::fromUtf8("Spiel „%1“ geladen.").arg(QFileInfo(Dateiname).fileName()));
 }
 
 // The question before a game under way gives way to a loaded one; true when the player lets it go.

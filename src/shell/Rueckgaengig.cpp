@@ -10,8 +10,9 @@
 #include "turn/Spielzug.h"
 
 void Rueckgaengig() {
-    std::optional<Spielstand> vorher = SchrittZuruecknehmen();
-    if (!vorher) return;
+    std::optional<Schritt> schritt = SchrittZuruecknehmen();
+    if (!schritt) return;
+    Spielstand* vorher = &schritt->Vorher;
     // The chronicle keeps what happened and books the way back as one entry.
     Geldaenderung& zurueck = OffeneBuchung();
     for (int p = 1; p <= AnzahlSpieler; ++p) {
@@ -21,8 +22,16 @@ void Rueckgaengig() {
     }
     zurueck.Jackpot += static_cast<int64_t>(vorher->Jackpot) - Spiel.Jackpot;
     Spiel = std::move(*vorher);
-    ChronikEintragen(Ereignis::Rueckgaengig, 0,
-                     QStringLiteral("%1 nimmt den letzten Schritt zurück.").arg(AktiverName()));
+    const bool benannt = !schritt->Was.isEmpty();
+    // Named after the seat that took the step: after a purchase the turn may have passed on.
+    const int wer = schritt->Wer >= 1 && schritt->Wer <= AnzahlSpieler ? schritt->Wer : Spiel.AmZug;
+    ChronikEintragen(Ereignis::Rueckgaengig, wer, 0,
+                     QString::fromUtf8("%1 nimmt %2 zurück.")
+                         .arg(Spiel.Spielername[wer], benannt
+                                                          ? schritt->Artikel + QLatin1Char(' ') + schritt->Was
+                                                          : QStringLiteral("den letzten Schritt")));
+    Rahmen().Statuszeile(QString::fromUtf8("Rückgängig: %1")
+                             .arg(benannt ? schritt->Was : QStringLiteral("der letzte Schritt")));
     // As after loading, but the dice keep their faces and the marks stay: a throw would clear them.
     Brett().SpielfeldNeuZeichnen();
     SpielstandAufsBrett();

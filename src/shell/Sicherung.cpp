@@ -62,12 +62,15 @@ QString Vorgefunden() {
     return AlteSicherungsdatei();
 }
 
-bool GesichertEinlesen(const QString& pfad) {
+// sauber: whether a clean end left the store.
+bool GesichertEinlesen(const QString& pfad, bool& sauber) {
     Fortsetzung.reset();
+    sauber = false;
     if (pfad == AlteSicherungsdatei()) return SpielstandEinlesen(pfad);
     auto gesichert = SpielspeicherLesen(pfad);
     if (!gesichert || !SpielstandAusZeilen(gesichert->Zeilen)) return false;
     Fortsetzung = std::move(gesichert->Chronik);
+    sauber = gesichert->SauberBeendet;
     return true;
 }
 
@@ -163,22 +166,27 @@ void SicherungAnbieten() {
     if (!datei.exists() && !datei.isSymLink()) return;
     const Spielstand frisch = Spiel;
     // Only a regular file is read: a pipe would wait for a writer.
-    if (!datei.isFile() || !GesichertEinlesen(datei.filePath())) {
+    bool sauber = false;
+    if (!datei.isFile() || !GesichertEinlesen(datei.filePath(), sauber)) {
         BeiseitegelegtMelden(Beiseitelegen(datei.filePath()));
         return;
     }
     const Spielstand gesichert = Spiel;
     // cppcheck-suppress selfAssignment ; it takes a copy of the running game for the game itself
     Spiel = frisch;
-    if (FrageJaNein(
-            AnAlle,
-            QString::fromUtf8("Das letzte Spiel wurde nicht ordentlich beendet. Möchten Sie es fortsetzen ?"),
-            QStringLiteral("Kaufrado"))) {
+    if (FrageJaNein(AnAlle,
+                    sauber ? QString::fromUtf8("Möchten Sie das letzte Spiel fortsetzen ?")
+                           : QString::fromUtf8("Das letzte Spiel wurde nicht ordentlich beendet. Möchten Sie "
+                                               "es fortsetzen ?"),
+                    QStringLiteral("Kaufrado"))) {
         // cppcheck-suppress selfAssignment ; it takes a copy of the running game for the game itself
         Spiel = gesichert;
         Fortgesetzt = true;
+        // Under way again: a crash from now on is one.
+        if (sauber) SpielspeicherSauberMarkieren(datei.filePath(), false);
         GesichertBeginnen(datei.filePath());
         Geschrieben = SpielstandZeilen();
+        Rahmen().Statuszeile(QStringLiteral("Das letzte Spiel geht weiter."));
     } else {
         Entfernen();
     }
@@ -187,6 +195,19 @@ void SicherungAnbieten() {
 void SicherungEntfernen() {
     Beendet = true;
     if (An && Gebrochen.isEmpty()) Entfernen();
+}
+
+void SicherungBehalten() {
+    // The store holds the game as it stands now (one resumed from an earlier version's file is written the
+    // first time), or goes when the game is as a new one begins.
+    SicherungSchreiben(Gebrochen);
+    Beendet = true;
+    if (!An || !Gebrochen.isEmpty()) return;
+    Speicher.Schliessen();
+    if (QFileInfo(Sicherungsdatei()).isFile())
+        SpielspeicherSauberMarkieren(Sicherungsdatei(), true);
+    else
+        Entfernen();
 }
 
 void SicherungVergessen() {

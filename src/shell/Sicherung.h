@@ -27,8 +27,12 @@ bool SicherungFortgesetzt();
 // continued; a damaged one is set aside under the first free name of NAME.defekt, NAME.defekt.2, ..., and the
 // player is told.
 void SicherungAnbieten();
-// A clean end: the file goes (unless it keeps the sound state of a game that broke a rule since), and
-// nothing more is written until the next start-up.
+// A clean end: the store keeps the game under way, marked so that the next start-up offers it without
+// speaking of a crash (a game that broke a rule since keeps its last sound state unmarked); a game as a new
+// one begins leaves none. Nothing more is written until the next start-up.
+void SicherungBehalten();
+// The end of a program that keeps no game for later (the runner's script ran to its end, the server's game
+// was given up): the file goes unless it keeps the sound state of a game that broke a rule since.
 void SicherungEntfernen();
 // As before the first start-up (the runner's restart).
 void SicherungVergessen();

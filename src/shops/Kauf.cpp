@@ -5,6 +5,7 @@
 
 #include "model/Geld.h"
 #include "model/Hilfen.h"
+#include "model/Schritte.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
 #include "shops/Geschaeftsdaten.h"
@@ -25,7 +26,18 @@ void GeschaeftBetreten(int f) {
     const Feld& feld = Spiel.Feld[f];
     Entscheider& sitz = Sitz(Spiel.AmZug);
     if (feld.Besitzer == 0) {
-        if (sitz.Kaufen(f, [] { GeschaeftsdatenZeigen(); }) && !GeschaeftKaufen()) KreditlimitMeldung();
+        // The game before the decision, so that a person's purchase after a throw can be taken back.
+        const Spielstand vorher = Spiel;
+        const uint64_t endgueltig = EndgueltigStand();
+        const std::size_t eintraege = Chronik.Eintraege.size();
+        if (sitz.Kaufen(f, [] { GeschaeftsdatenZeigen(); })) {
+            if (GeschaeftKaufen()) {
+                const Schrittangabe was = SchrittBeschreiben(eintraege, vorher);
+                KaufentscheidungMerken(vorher, endgueltig, was.Was, was.Artikel);
+            } else {
+                KreditlimitMeldung();
+            }
+        }
     } else if (feld.Besitzer != Spiel.AmZug) {
         if (Spiel.Spieler[feld.Besitzer].ImUrlaub && !Optionen.GeldImUrlaub) {
             MieteErlassen();

@@ -8,6 +8,7 @@
 #include "fields/Aktionsfelder.h"
 #include "model/Geld.h"
 #include "model/Hilfen.h"
+#include "model/Schritte.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
 #include "shops/Kauf.h"
@@ -26,6 +27,12 @@ constexpr int SchuldAbzugProzent = 10;
 constexpr int32_t PraemieRest = 2; // when the debt takes more than the premium
 
 constexpr int UrlaubLaenge = 140;
+
+// How long a person may think over a purchase before the computers play on, in ms: as long as a piece takes
+// for five steps at the pace chosen, enough to reach for Strg+Z, short enough not to hold the game up.
+constexpr int BedenkzeitGemaechlich = 2000;
+constexpr int BedenkzeitZuegig = 1000;
+constexpr int Bedenkscheibe = 100;
 
 // Going on vacation: after three doubles, after the player's name; and for the vacation field, around the
 // name's two mentions.
@@ -76,12 +83,38 @@ void WurfEintragen(int a, int b) {
         text += QStringLiteral(": der dritte Pasch in Folge.");
     ChronikEintragen(Ereignis::Wurf, ziel, text);
 }
+
+int Bedenkzeit() {
+    switch (AktuellesTempo()) {
+    case Tempo::Gemaechlich:
+        return BedenkzeitGemaechlich;
+    case Tempo::Zuegig:
+        return BedenkzeitZuegig;
+    case Tempo::Sofort:
+        break;
+    }
+    return 0;
+}
+
+void KaufBedenken() {
+    const int ms = Bedenkzeit();
+    if (ms == 0 || !KaufentscheidungAlsSchritt()) return;
+    Ansicht().Bedenkzeit = true;
+    Rahmen().MenueAuffrischen();
+    Rahmen().Statuszeile(QString::fromUtf8("Gekauft! Mit Strg+Z nehmen Sie den Kauf noch zurück."));
+    // Short slices, so that taking the purchase back ends the pause at once.
+    for (int gewartet = 0; gewartet < ms && SchrittMoeglich(); gewartet += Bedenkscheibe)
+        Takt().Warten(Bedenkscheibe);
+    Ansicht().Bedenkzeit = false;
+    Rahmen().MenueAuffrischen();
+}
 } // namespace
 
 void SpielzugAusfuehren() {
     do {
         ZugBeginnt();
         WurfAusfuehren();
+        if (IstRechner(Spiel.AmZug) && !Spiel.SpielEnde) KaufBedenken();
     } while (IstRechner(Spiel.AmZug) && !Spiel.SpielEnde); // a person throws by the button
     EileBeenden();
     if (Spiel.SpielEnde) NeuesSpiel();

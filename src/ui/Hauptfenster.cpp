@@ -212,6 +212,8 @@ void Hauptfenster::MenuepunkteAnlegen(QMenu* menue, const std::vector<Menueeintr
                 });
             else if (Netz)
                 AusDerHauptschleife([this, befehl] { Netz->Befehl(befehl); });
+            else if (BefehlLaeuft() && ImZugFrei(static_cast<Befehl>(befehl)))
+                Ausfuehren([befehl] { MenueBefehl(static_cast<Befehl>(befehl)); });
             else
                 AusDerHauptschleife([befehl] { MenueBefehl(static_cast<Befehl>(befehl)); });
             // The check mark follows the option, not the click.

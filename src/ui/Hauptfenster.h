@@ -110,7 +110,7 @@ public:
     // A command of the user is being carried out (a turn, a dialog, a pause within them).
     bool BefehlLaeuft() const { return Befehlstiefe > 0; }
     // The menu's items and the button follow the game (or, in a network game, what the server offers).
-    void MenueAuffrischen() { MenueVorbereiten(); }
+    void MenueAuffrischen() override { MenueVorbereiten(); }
 
     // The network game this window plays, if any.
     Netzsitzung* Netzspiel() const { return Netz.get(); }

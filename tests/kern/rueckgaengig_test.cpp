@@ -167,6 +167,8 @@ TEST_F(RueckgaengigTest, BisZumWurfZurueckMitBrettbild) {
         NeuesSpiel();
         const int wuerfe = ZufallsZahl(rng, 1, 60);
         for (int w = 0; w < wuerfe; ++w) Beschleuniger(Beschleunigerbefehl::Wuerfeln);
+        // A purchase that the last throw ended with can be taken back too: the game before it is the start.
+        if (MenueOeffnen().IstFrei(Befehl::Rueckgaengig)) MenueBefehl(Befehl::Rueckgaengig);
         const QStringList zustand = OhneWahl(ZustandZeilen());
         const Brettbild bild = Plattform.Bild;
         int geaendert = 0;

@@ -513,22 +513,73 @@ TEST_F(SicherungTest, NachDemSpielendeKeineDatei) {
     EXPECT_EQ(Text(Gesichert()), Text(SpielstandZeilen()));
 }
 
-// The exit question: No keeps the file, Yes removes it, and nothing is written after the clean end.
-TEST_F(SicherungTest, SaubererSchlussEntferntDieDatei) {
+// The exit question: No keeps the file unmarked, Yes keeps the game marked as cleanly ended, and nothing is
+// written after the clean end.
+TEST_F(SicherungTest, SaubererSchlussBehaeltDasSpiel) {
     ErsterKauf();
+    const QStringList zeilen = SpielstandZeilen();
     Plattform.Antworten = {false};
     MenueBefehl(Befehl::Beenden);
-    EXPECT_TRUE(QFileInfo::exists(Auto));
+    ASSERT_TRUE(SpielspeicherLesen(Auto));
+    EXPECT_FALSE(SpielspeicherLesen(Auto)->SauberBeendet);
     Plattform.Antworten = {true};
     Schliessanfrage();
     EXPECT_TRUE(Plattform.Geschlossen);
-    EXPECT_FALSE(QFileInfo::exists(Auto));
     Doppelklick(39);
     Plattform.Dialoge[QStringLiteral("GeldDialog")].push_back({QStringLiteral("OK"), QStringLiteral("1"),
                                                                QStringLiteral("2"), QStringLiteral("3"),
                                                                QStringLiteral("4")});
     Rechtsklick(39);
+    const auto behalten = SpielspeicherLesen(Auto);
+    ASSERT_TRUE(behalten);
+    EXPECT_TRUE(behalten->SauberBeendet);
+    EXPECT_EQ(Text(behalten->Zeilen), Text(zeilen));
+}
+
+// The next start after a clean end asks its own question: Yes continues the game and takes the mark away,
+// so that a crash now asks the crash question; No removes the store with its files. A store without the
+// mark, as an earlier version left every one, counts as a crash.
+TEST_F(SicherungTest, MarkeDesSauberenSchlusses) {
+    const QString sauber =
+        QString::fromUtf8("MELDUNG «Kaufrado» Frage JaNein: Möchten Sie das letzte Spiel fortsetzen ?");
+    const auto beenden = [this] {
+        Plattform.Antworten = {true};
+        Schliessanfrage();
+        ASSERT_TRUE(Plattform.Geschlossen);
+        Plattform.Geschlossen = false;
+    };
+    ErsterKauf();
+    const QStringList zeilen = SpielstandZeilen();
+    beenden();
+    Plattform.Antworten = {true};
+    Starten();
+    EXPECT_EQ(Transkript.count(sauber), 1) << Text(Transkript);
+    EXPECT_EQ(Transkript.count(Frage), 0);
+    EXPECT_EQ(Text(SpielstandZeilen()), Text(zeilen));
+    ASSERT_TRUE(SpielspeicherLesen(Auto));
+    EXPECT_FALSE(SpielspeicherLesen(Auto)->SauberBeendet);
+    Plattform.Antworten = {false};
+    Starten();
+    EXPECT_EQ(Transkript.count(Frage), 1) << Text(Transkript);
     EXPECT_FALSE(QFileInfo::exists(Auto));
+
+    ErsterKauf();
+    beenden();
+    Aendern("PRAGMA user_version=0");
+    Plattform.Antworten = {false};
+    Starten();
+    EXPECT_EQ(Transkript.count(Frage), 1) << Text(Transkript);
+    EXPECT_EQ(Transkript.count(sauber), 0);
+
+    ErsterKauf();
+    beenden();
+    Plattform.Antworten = {false};
+    Starten();
+    EXPECT_EQ(Transkript.count(sauber), 1) << Text(Transkript);
+    for (const QString& d : QStringList{Auto} + SpielspeicherNebendateien(Auto))
+        EXPECT_FALSE(QFileInfo::exists(d)) << d.toStdString();
+    Starten();
+    EXPECT_TRUE(Transkript.filter(QStringLiteral("Kaufrado")).isEmpty()) << Text(Transkript);
 }
 
 // A disk that refuses the file costs nothing but the file: no message, and the next command tries again.
