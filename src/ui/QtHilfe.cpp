@@ -1,6 +1,8 @@
 // The Qt side of the manual: a window that shows the compiled-in manual and follows only its own links.
 #include "ui/QtPlattform.h"
 
+#include "ui/Dialogplatzierung.h"
+#include "ui/Hauptfenster.h"
 #include "ui/Pause.h"
 
 #include <QGuiApplication>
@@ -34,7 +36,7 @@ protected:
     }
 };
 
-QWidget* HandbuchfensterBauen() {
+QWidget* HandbuchfensterBauen(const QWidget* haupt) {
     auto* w = new QWidget(nullptr, Qt::Window);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->setAttribute(Qt::WA_QuitOnClose, false);
@@ -73,11 +75,16 @@ QWidget* HandbuchfensterBauen() {
     l->addLayout(leiste);
     l->addWidget(text, 1);
 
-    // Wide enough for the tables, never larger than the screen.
-    QSize groesse(620, 560);
-    if (const QScreen* schirm = QGuiApplication::primaryScreen())
-        groesse = groesse.boundedTo(schirm->availableSize() * 9 / 10);
+    // Wide enough for the tables and as large as the zoomed board's dialogs, never larger than the screen.
+    const double zoom = Dialogzoom(haupt);
+    w->setFont(Dialogschrift(haupt));
+    QSize groesse = QSize(620, 560) * zoom;
+    const QScreen* schirm = haupt ? haupt->screen() : QGuiApplication::primaryScreen();
+    if (schirm) groesse = groesse.boundedTo(schirm->availableSize() * 9 / 10);
     w->resize(groesse);
+    // Beside the board, so that the player reads and plays at once.
+    if (const std::optional<QRect> brett = BrettAufDemSchirm(haupt); brett && schirm)
+        w->move(OrtNebenDemBrett(*brett, groesse + Rahmenzuschlag(haupt), schirm->availableGeometry()));
     return w;
 }
 
@@ -87,7 +94,7 @@ void QtPlattform::HilfeZeigen(Adressat) {
     if (ProgrammEndet()) return;
     static const bool angemeldet = (HandbuchAnmelden(), true);
     (void)angemeldet;
-    if (!Hilfe) Hilfe = HandbuchfensterBauen();
+    if (!Hilfe) Hilfe = HandbuchfensterBauen(Fenster);
     // Every call opens the manual at its index, as the command promises.
     if (auto* text = Hilfe->findChild<QTextBrowser*>(QStringLiteral("Handbuchtext")))
         text->setSource(Inhaltsseite);

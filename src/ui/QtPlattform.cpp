@@ -66,6 +66,8 @@ Antwort QtPlattform::Meldung(Adressat, const QString& text, const QString& titel
     Spielmeldung box(Bildzeichen(symbol), titel, QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')),
                      frage ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, besitzer);
     box.setTextFormat(Qt::PlainText);
+    // As large as the game's dialogs beside the zoomed board, within the screen.
+    box.setFont(Dialogschrift(besitzer, ZoomBisZumSchirmrand(besitzer, box.sizeHint())));
     box.setWindowModality(Qt::ApplicationModal);
     box.setDefaultButton(frage ? QMessageBox::Yes : QMessageBox::Ok);
     const int r = box.exec();

@@ -88,6 +88,8 @@ public:
     QLineEdit* Chat() const { return Chatzeile; }
 
     QListView* Liste() const { return Eintraege; }
+    // The list keeps the newest entry in view (the player has not scrolled up to read).
+    bool FolgtDemNeuesten() const { return Folgen; }
     Verlaufsmodell* Modell() const { return Daten; }
     QTabWidget* Reiter() const { return Seiten; }
     Vermoegenschart* Schaubild() const { return Chart; }
@@ -116,4 +118,5 @@ private:
     bool SchaubildVeraltet = true;
     bool SchaubildGeplant = false;
     bool Merkbar = false; // the placement is the player's from now on, not that of the set-up
+    bool Folgen = true;   // the list keeps the newest entry in view
 };
