@@ -85,7 +85,7 @@ double ZoomBisZumSchirmrand(const QWidget* besitzer, QSize beiEins) {
 }
 
 QPoint OrtNebenDemBrett(const QRect& brett, QSize rahmen, const QRect& frei) {
-    constexpr int Abstand = 8;
+    constexpr int Abstand = AbstandZumBrett;
     const int mitteX = brett.center().x() - rahmen.width() / 2;
     const QPoint kandidaten[] = {
         {brett.right() + 1 + Abstand, brett.top()},

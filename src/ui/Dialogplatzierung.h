@@ -26,6 +26,8 @@ QFont Dialogschrift(const QWidget* besitzer, double grenze = 0.0);
 // The largest zoom at which a window of this size at zoom 1 (frame included) fits the free area of the
 // screen that shows besitzer.
 double ZoomBisZumSchirmrand(const QWidget* besitzer, QSize beiEins);
+// The gap between the board and a window beside it.
+constexpr int AbstandZumBrett = 8;
 // Where a window with this frame size goes beside the board: to its right where the free area has room,
 // else left of it, below or above; where none has room, the place that covers the least of the board.
 QPoint OrtNebenDemBrett(const QRect& brett, QSize rahmen, const QRect& frei);

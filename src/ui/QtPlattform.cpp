@@ -14,8 +14,11 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace {
 QMessageBox::Icon Bildzeichen(Symbol s) {
@@ -32,6 +35,38 @@ QMessageBox::Icon Bildzeichen(Symbol s) {
     return QMessageBox::NoIcon;
 }
 
+// The box's icon at the size of its zoomed text; the box keeps its kind of icon (for its sound).
+void BildzeichenVergroessern(QMessageBox& box, double zoom) {
+    auto* bild = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+    if (!bild || zoom <= 1.0) return;
+    QStyle::StandardPixmap art = QStyle::SP_MessageBoxInformation;
+    switch (box.icon()) {
+    case QMessageBox::Question:
+        art = QStyle::SP_MessageBoxQuestion;
+        break;
+    case QMessageBox::Warning:
+        art = QStyle::SP_MessageBoxWarning;
+        break;
+    case QMessageBox::Critical:
+        art = QStyle::SP_MessageBoxCritical;
+        break;
+    case QMessageBox::NoIcon:
+        return;
+    case QMessageBox::Information:
+        break;
+    }
+    const int seite = static_cast<int>(
+        std::lround(box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box) * zoom));
+    // The style's icons come at a few sizes only; a larger one is drawn from the largest.
+    const qreal dichte = box.devicePixelRatioF();
+    QPixmap p = box.style()->standardIcon(art, nullptr, &box).pixmap(QSize(seite, seite), dichte);
+    if (p.width() < seite * dichte) {
+        p = p.scaled(QSize(seite, seite) * dichte, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        p.setDevicePixelRatio(dichte);
+    }
+    bild->setPixmap(p);
+}
+
 // A message box that opens over the board and shows its caption uncut. Its size is final only once the
 // box has laid itself out for showing, so the place is set then, before the window system maps it.
 class Spielmeldung : public QMessageBox {
@@ -41,6 +76,12 @@ public:
 protected:
     void showEvent(QShowEvent* e) override {
         QMessageBox::showEvent(e);
+        // The box has set its icon by now; the larger one asks for a new layout.
+        if (const double zoom = font().pointSizeF() / QApplication::font().pointSizeF(); zoom > 1.0) {
+            BildzeichenVergroessern(*this, zoom);
+            layout()->activate();
+            adjustSize();
+        }
         if (const int breite = Titelbreite(windowTitle(), this); width() < breite) setFixedWidth(breite);
         if (const std::optional<QPoint> ort = OrtUeberDemBrett(parentWidget(), size())) move(*ort);
         TitelknoepfeSetzen(this);
