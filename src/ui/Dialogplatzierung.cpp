@@ -53,7 +53,11 @@ std::optional<QPoint> OrtUeberDemBrett(const QWidget* besitzer, QSize groesse) {
     const int p = Spiel.AmZug;
     const int f = p >= 1 && p <= AnzahlSpieler ? Spiel.Spieler[p].Position : 0;
     const Flaeche ort = Dialogort(rahmen.width() / m, rahmen.height() / m, f, p, erlaubt);
-    return brett->topLeft() + QPoint(AufPixel(ort.Links, m), AufPixel(ort.Oben, m));
+    const QPoint oben = brett->topLeft() + QPoint(AufPixel(ort.Links, m), AufPixel(ort.Oben, m));
+    // Over a board larger than the screen the rule's place may lie beyond its edge: kept on the screen.
+    return QPoint(
+        std::clamp(oben.x(), frei.left(), std::max(frei.left(), frei.right() + 1 - rahmen.width())),
+        std::clamp(oben.y(), frei.top(), std::max(frei.top(), frei.bottom() + 1 - rahmen.height())));
 }
 
 double Dialogzoom(const QWidget* besitzer) {

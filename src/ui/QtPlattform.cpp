@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QLabel>
-#include <QLayout>
 #include <QMessageBox>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -76,15 +75,19 @@ public:
 protected:
     void showEvent(QShowEvent* e) override {
         QMessageBox::showEvent(e);
-        // The box has set its icon by now; the larger one asks for a new layout.
-        if (const double zoom = font().pointSizeF() / QApplication::font().pointSizeF(); zoom > 1.0) {
-            BildzeichenVergroessern(*this, zoom);
-            layout()->activate();
-            adjustSize();
-        }
         if (const int breite = Titelbreite(windowTitle(), this); width() < breite) setFixedWidth(breite);
-        if (const std::optional<QPoint> ort = OrtUeberDemBrett(parentWidget(), size())) move(*ort);
+        Platzieren();
         TitelknoepfeSetzen(this);
+    }
+    // A large font may still wrap the text anew once the box is shown.
+    void resizeEvent(QResizeEvent* e) override {
+        QMessageBox::resizeEvent(e);
+        if (isVisible()) Platzieren();
+    }
+
+private:
+    void Platzieren() {
+        if (const std::optional<QPoint> ort = OrtUeberDemBrett(parentWidget(), size())) move(*ort);
     }
 };
 } // namespace
@@ -109,6 +112,7 @@ Antwort QtPlattform::Meldung(Adressat, const QString& text, const QString& titel
     box.setTextFormat(Qt::PlainText);
     // As large as the game's dialogs beside the zoomed board, within the screen.
     box.setFont(Dialogschrift(besitzer, ZoomBisZumSchirmrand(besitzer, box.sizeHint())));
+    BildzeichenVergroessern(box, box.font().pointSizeF() / QApplication::font().pointSizeF());
     box.setWindowModality(Qt::ApplicationModal);
     box.setDefaultButton(frage ? QMessageBox::Yes : QMessageBox::Ok);
     const int r = box.exec();

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 const char* const MeldungenImVerlaufSchluessel = "MeldungenImVerlauf";
 
@@ -138,10 +139,14 @@ Willkommensdialog::Willkommensdialog(const Willkommenswahl& vorgabe, QWidget* be
     spalte->addWidget(knoepfe);
 
     // Wide enough for its caption; on a small screen the font gives way until it fits.
-    auto einpassen = [this, gruss, sitze] {
+    // Not adjustSize, which keeps a window within two thirds of the screen and squeezes the rows.
+    auto einpassen = [this, gruss, sitze, spalte] {
         setMinimumWidth(Titelbreite(windowTitle(), this));
         gruss->setMinimumWidth(sitze->sizeHint().width());
-        adjustSize();
+        spalte->activate();
+        const int breite = std::max(minimumWidth(), sizeHint().width());
+        resize(breite,
+               spalte->hasHeightForWidth() ? spalte->totalHeightForWidth(breite) : sizeHint().height());
     };
     einpassen();
     const double zoom = Dialogzoom(besitzer);

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSettings>
 
 namespace {
@@ -73,6 +74,10 @@ TEST_F(WillkommenTest, SpielenSpeichertWieDerNamendialogUndDasMenue) {
         auto* d = qobject_cast<Willkommensdialog*>(w);
         if (!d) return Bestaetigen(w);
         for (int p = 1; p <= 4; ++p) vorgabe << d->Name(p)->text();
+        // Within the screen, with no row squeezed.
+        EXPECT_TRUE(d->screen()->availableGeometry().contains(d->frameGeometry()));
+        for (int p = 1; p <= 4; ++p)
+            EXPECT_GE(d->Name(p)->height(), d->Name(p)->minimumSizeHint().height()) << p;
         for (int p = 2; p <= 4; ++p) {
             EXPECT_EQ(d->Art(p)->currentText(), QStringLiteral("Computer")) << p;
             EXPECT_TRUE(d->SpieltMit(p)->isChecked()) << p;

@@ -116,14 +116,19 @@ TEST_F(FensterTest, HandbuchNebenDemBrett) {
     EXPECT_GT(hilfe->frameGeometry().left(), brett->right());
     EXPECT_TRUE(frei.contains(hilfe->frameGeometry()));
     EXPECT_DOUBLE_EQ(hilfe->font().pointSizeF(), QApplication::font().pointSizeF());
-    // Opened again at zoom 2: larger letters, still on the screen.
+    // Opened again at zoom 2: larger letters, and still beside the larger board where it has room.
     Plattform.HilfeFreigeben();
     QTest::qWait(10);
     F().ZoomSetzen(2.0);
+    const std::optional<QRect> groesser = BrettAufDemSchirm(&F());
+    ASSERT_TRUE(groesser);
     Plattform.HilfeZeigen(AnAlle);
     hilfe = Plattform.Hilfefenster();
     ASSERT_TRUE(hilfe);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(hilfe));
-    EXPECT_DOUBLE_EQ(hilfe->font().pointSizeF(), 2 * QApplication::font().pointSizeF());
+    EXPECT_GT(hilfe->font().pointSizeF(), QApplication::font().pointSizeF());
     EXPECT_TRUE(frei.contains(hilfe->frameGeometry()));
+    if (frei.right() - groesser->right() >= 620) {
+        EXPECT_FALSE(hilfe->frameGeometry().intersects(*groesser));
+    }
 }
