@@ -88,8 +88,6 @@ public:
     QLineEdit* Chat() const { return Chatzeile; }
 
     QListView* Liste() const { return Eintraege; }
-    // The list keeps the newest entry in view (the player has not scrolled up to read).
-    bool FolgtDemNeuesten() const { return Folgen; }
     Verlaufsmodell* Modell() const { return Daten; }
     QTabWidget* Reiter() const { return Seiten; }
     Vermoegenschart* Schaubild() const { return Chart; }
