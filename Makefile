@@ -29,7 +29,7 @@ test: bauen
 
 # A new game folder gets the settings of a first start; settings already there are the player's.
 run: bauen
-	cd $(BUILD)/spiel && { [ -e Kaufrado.cfg ] || cp ../vorgaben/Kaufrado.cfg .; } && ../kaufrado
+	cd $(BUILD)/spiel && ../kaufrado
 
 # After an intended change of the rules or of the computer players: the new signature, in the same commit.
 signatur-erneuern: bauen

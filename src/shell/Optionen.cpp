@@ -21,21 +21,38 @@ void SitzSetzen(int p, bool mit) {
         s.Verloren = false;
 }
 
-void NamenDialogZeigen() {
+NamenDialogDaten Mitspielerdaten() {
     NamenDialogDaten d;
     for (int p = 1; p <= AnzahlSpieler; ++p) d.Namen[static_cast<std::size_t>(p - 1)] = Spiel.Spielername[p];
     for (int p = 2; p <= AnzahlSpieler; ++p) {
         d.SpieltMit[static_cast<std::size_t>(p - 2)] = Sitzt(p);
         d.Automatisch[static_cast<std::size_t>(p - 2)] = Spiel.Spieler[p].Automatisch;
     }
-    const std::optional<NamenDialogDaten> w = Dialoge().NamenDialog(AnAlle, d);
-    if (!w) return;
+    return d;
+}
+
+void MitspielerUebernehmen(const NamenDialogDaten& w) {
     for (int p = 1; p <= AnzahlSpieler; ++p)
-        Spiel.Spielername[p] = Kuerzen(w->Namen[static_cast<std::size_t>(p - 1)], MaxNamenLaenge);
+        Spiel.Spielername[p] = Kuerzen(w.Namen[static_cast<std::size_t>(p - 1)], MaxNamenLaenge);
     for (int p = 2; p <= AnzahlSpieler; ++p) {
-        SitzSetzen(p, w->SpieltMit[static_cast<std::size_t>(p - 2)]);
-        Spiel.Spieler[p].Automatisch = w->Automatisch[static_cast<std::size_t>(p - 2)];
+        SitzSetzen(p, w.SpieltMit[static_cast<std::size_t>(p - 2)]);
+        Spiel.Spieler[p].Automatisch = w.Automatisch[static_cast<std::size_t>(p - 2)];
     }
+}
+
+void NamenDialogZeigen() {
+    if (const std::optional<NamenDialogDaten> w = Dialoge().NamenDialog(AnAlle, Mitspielerdaten()))
+        MitspielerUebernehmen(*w);
+}
+
+// A game without a person in it has ended (the computers alone would play on for ever): the new game
+// then starts without the question.
+void MitNeuerSitzordnungBeginnen() {
+    const bool person = std::any_of(Spiel.Spieler.begin(), Spiel.Spieler.end(),
+                                    [](const Spieler& s) { return s.SpieltMit && !s.Automatisch; });
+    if (!person) Spiel.SpielEnde = true;
+    NeuesSpiel();
+    AmZugPruefen();
 }
 } // namespace
 
@@ -57,11 +74,11 @@ void MitspielerFestlegen() {
         NamenDialogZeigen();
         EinstellungenSchreiben();
     }
-    // A game without a person in it has ended (the computers alone would play on for ever): the new game
-    // then starts without the question.
-    const bool person = std::any_of(Spiel.Spieler.begin(), Spiel.Spieler.end(),
-                                    [](const Spieler& s) { return s.SpieltMit && !s.Automatisch; });
-    if (!person) Spiel.SpielEnde = true;
-    NeuesSpiel();
-    AmZugPruefen();
+    MitNeuerSitzordnungBeginnen();
+}
+
+void ErsteMitspielerFestlegen(const NamenDialogDaten& wahl) {
+    MitspielerUebernehmen(wahl);
+    EinstellungenSchreiben();
+    MitNeuerSitzordnungBeginnen();
 }

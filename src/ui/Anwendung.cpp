@@ -2,6 +2,7 @@
 #include "ui/Anwendung.h"
 
 #include "computer/Vorausschau.h"
+#include "model/Spielstand.h"
 #include "persistence/Spielstanddatei.h"
 #include "platform/Ansicht.h"
 #include "platform/Port.h"
@@ -12,6 +13,7 @@
 #include "ui/Hauptfenster.h"
 #include "ui/Netzspiel.h"
 #include "ui/QtPlattform.h"
+#include "ui/Willkommen.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -38,6 +40,9 @@ void Anwendung::Starten(QSize bildschirm, const QRect& fensterflaeche) {
     AllesAnschliessen(Plattform);
     // The strong computer's own chance, independent of the game's dice.
     VorausschauSaeen(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    // A first start: no settings in the game folder yet (a name taken by anything else is not one).
+    const QFileInfo einstellungen(QStringLiteral("Kaufrado.cfg"));
+    const bool ersterStart = !einstellungen.exists() && !einstellungen.isSymLink();
     // Scale, reset, board, letters and settings; a box of the settings has no window to belong to yet.
     ProgrammStarten(bildschirm.width());
     Haupt = std::make_unique<Hauptfenster>(bildschirm);
@@ -49,6 +54,10 @@ void Anwendung::Starten(QSize bildschirm, const QRect& fensterflaeche) {
     Haupt->Flaeche()->repaint();
     HauptfensterErzeugt();
     Haupt->BeschleunigerLaden();
+    // The welcome asks who plays before the first game; what start-up had to report was the missing
+    // settings, which "Spielen" has just written.
+    if (ersterStart && Spiel.Spieler[1].Position == 0 && WillkommenZeigen(*Haupt))
+        Plattform.AufgeschobeneMeldungenVerwerfen();
     // What start-up had to report comes over the painted board.
     Plattform.AufgeschobeneMeldungenZeigen();
     // A network game that a crash interrupted, once the window's own game is settled.

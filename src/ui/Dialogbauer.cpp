@@ -184,6 +184,10 @@ Spieldialog::Spieldialog(const Dialogvorlage& vorlage, QWidget* besitzer)
     setObjectName(vorlage.Name);
     setWindowTitle(vorlage.Titel);
     setModal(true);
+    // Drawn larger with the board's zoom, but never larger than the screen.
+    const QFont klein = QApplication::font();
+    const QSize beiEins(DialogeinheitenX(klein, vorlage.Breite), DialogeinheitenY(klein, vorlage.Hoehe));
+    setFont(Dialogschrift(besitzer, ZoomBisZumSchirmrand(besitzer, beiEins)));
     const QFont& f = font();
     auto px = [&f](int x, int y, int b, int h) {
         return QRect(DialogeinheitenX(f, x), DialogeinheitenY(f, y), DialogeinheitenX(f, b),

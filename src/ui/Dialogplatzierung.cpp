@@ -6,9 +6,12 @@
 #include "shell/Geometrie.h"
 #include "ui/Hauptfenster.h"
 
+#include <QApplication>
+#include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -50,5 +53,63 @@ std::optional<QPoint> OrtUeberDemBrett(const QWidget* besitzer, QSize groesse) {
     const int p = Spiel.AmZug;
     const int f = p >= 1 && p <= AnzahlSpieler ? Spiel.Spieler[p].Position : 0;
     const Flaeche ort = Dialogort(rahmen.width() / m, rahmen.height() / m, f, p, erlaubt);
-    return brett->topLeft() + QPoint(AufPixel(ort.Links, m), AufPixel(ort.Oben, m));
+    const QPoint oben = brett->topLeft() + QPoint(AufPixel(ort.Links, m), AufPixel(ort.Oben, m));
+    // Over a board larger than the screen the rule's place may lie beyond its edge: kept on the screen.
+    return QPoint(
+        std::clamp(oben.x(), frei.left(), std::max(frei.left(), frei.right() + 1 - rahmen.width())),
+        std::clamp(oben.y(), frei.top(), std::max(frei.top(), frei.bottom() + 1 - rahmen.height())));
+}
+
+double Dialogzoom(const QWidget* besitzer) {
+    const Hauptfenster* h = Haupt(besitzer);
+    return h ? std::max(1.0, h->Lage().Zoom()) : 1.0;
+}
+
+QFont Dialogschrift(const QWidget* besitzer, double grenze) {
+    double zoom = Dialogzoom(besitzer);
+    if (grenze > 0.0) zoom = std::max(1.0, std::min(zoom, grenze));
+    QFont schrift = QApplication::font();
+    if (zoom == 1.0) return schrift;
+    if (schrift.pointSizeF() > 0)
+        schrift.setPointSizeF(schrift.pointSizeF() * zoom);
+    else
+        schrift.setPixelSize(static_cast<int>(std::lround(schrift.pixelSize() * zoom)));
+    return schrift;
+}
+
+double ZoomBisZumSchirmrand(const QWidget* besitzer, QSize beiEins) {
+    const QScreen* schirm =
+        besitzer && besitzer->screen() ? besitzer->screen() : QGuiApplication::primaryScreen();
+    if (!schirm || beiEins.isEmpty()) return 1.0;
+    const QSize rahmen = Rahmenzuschlag(besitzer);
+    const QSize frei = schirm->availableGeometry().size() - rahmen;
+    // Fonts do not grow quite linearly: a few per cent kept in hand.
+    return 0.95 * std::min(frei.width() / static_cast<double>(beiEins.width()),
+                           frei.height() / static_cast<double>(beiEins.height()));
+}
+
+QPoint OrtNebenDemBrett(const QRect& brett, QSize rahmen, const QRect& frei) {
+    constexpr int Abstand = AbstandZumBrett;
+    const int mitteX = brett.center().x() - rahmen.width() / 2;
+    const QPoint kandidaten[] = {
+        {brett.right() + 1 + Abstand, brett.top()},
+        {brett.left() - Abstand - rahmen.width(), brett.top()},
+        {mitteX, brett.bottom() + 1 + Abstand},
+        {mitteX, brett.top() - Abstand - rahmen.height()},
+    };
+    auto aufDemSchirm = [&](QPoint p) {
+        p.setX(std::max(frei.left(), std::min(p.x(), frei.right() + 1 - rahmen.width())));
+        p.setY(std::max(frei.top(), std::min(p.y(), frei.bottom() + 1 - rahmen.height())));
+        return p;
+    };
+    auto bedeckt = [&](QPoint p) {
+        const QRect r = QRect(p, rahmen).intersected(brett);
+        return r.isEmpty() ? 0LL : static_cast<long long>(r.width()) * r.height();
+    };
+    QPoint bester = aufDemSchirm(kandidaten[0]);
+    for (const QPoint& k : kandidaten) {
+        const QPoint p = aufDemSchirm(k);
+        if (bedeckt(p) < bedeckt(bester)) bester = p;
+    }
+    return bester;
 }

@@ -15,7 +15,9 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QMessageBox>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace {
 QMessageBox::Icon Bildzeichen(Symbol s) {
@@ -32,6 +34,38 @@ QMessageBox::Icon Bildzeichen(Symbol s) {
     return QMessageBox::NoIcon;
 }
 
+// The box's icon at the size of its zoomed text; the box keeps its kind of icon (for its sound).
+void BildzeichenVergroessern(QMessageBox& box, double zoom) {
+    auto* bild = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+    if (!bild || zoom <= 1.0) return;
+    QStyle::StandardPixmap art = QStyle::SP_MessageBoxInformation;
+    switch (box.icon()) {
+    case QMessageBox::Question:
+        art = QStyle::SP_MessageBoxQuestion;
+        break;
+    case QMessageBox::Warning:
+        art = QStyle::SP_MessageBoxWarning;
+        break;
+    case QMessageBox::Critical:
+        art = QStyle::SP_MessageBoxCritical;
+        break;
+    case QMessageBox::NoIcon:
+        return;
+    case QMessageBox::Information:
+        break;
+    }
+    const int seite = static_cast<int>(
+        std::lround(box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box) * zoom));
+    // The style's icons come at a few sizes only; a larger one is drawn from the largest.
+    const qreal dichte = box.devicePixelRatioF();
+    QPixmap p = box.style()->standardIcon(art, nullptr, &box).pixmap(QSize(seite, seite), dichte);
+    if (p.width() < seite * dichte) {
+        p = p.scaled(QSize(seite, seite) * dichte, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        p.setDevicePixelRatio(dichte);
+    }
+    bild->setPixmap(p);
+}
+
 // A message box that opens over the board and shows its caption uncut. Its size is final only once the
 // box has laid itself out for showing, so the place is set then, before the window system maps it.
 class Spielmeldung : public QMessageBox {
@@ -42,8 +76,18 @@ protected:
     void showEvent(QShowEvent* e) override {
         QMessageBox::showEvent(e);
         if (const int breite = Titelbreite(windowTitle(), this); width() < breite) setFixedWidth(breite);
-        if (const std::optional<QPoint> ort = OrtUeberDemBrett(parentWidget(), size())) move(*ort);
+        Platzieren();
         TitelknoepfeSetzen(this);
+    }
+    // A large font may still wrap the text anew once the box is shown.
+    void resizeEvent(QResizeEvent* e) override {
+        QMessageBox::resizeEvent(e);
+        if (isVisible()) Platzieren();
+    }
+
+private:
+    void Platzieren() {
+        if (const std::optional<QPoint> ort = OrtUeberDemBrett(parentWidget(), size())) move(*ort);
     }
 };
 } // namespace
@@ -66,6 +110,9 @@ Antwort QtPlattform::Meldung(Adressat, const QString& text, const QString& titel
     Spielmeldung box(Bildzeichen(symbol), titel, QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')),
                      frage ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, besitzer);
     box.setTextFormat(Qt::PlainText);
+    // As large as the game's dialogs beside the zoomed board, within the screen.
+    box.setFont(Dialogschrift(besitzer, ZoomBisZumSchirmrand(besitzer, box.sizeHint())));
+    BildzeichenVergroessern(box, box.font().pointSizeF() / QApplication::font().pointSizeF());
     box.setWindowModality(Qt::ApplicationModal);
     box.setDefaultButton(frage ? QMessageBox::Yes : QMessageBox::Ok);
     const int r = box.exec();

@@ -19,6 +19,7 @@ public:
     // The reports that came before the main window existed (the settings' warning at start-up), shown
     // over it once it has painted.
     void AufgeschobeneMeldungenZeigen();
+    void AufgeschobeneMeldungenVerwerfen() { Aufgeschoben.clear(); }
     // The manual's window, while it is open.
     QWidget* Hilfefenster() const { return Hilfe; }
 

@@ -16,6 +16,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTimer>
@@ -258,6 +259,15 @@ Spielverlauf::Spielverlauf(Brettansicht& brett, QMainWindow* fenster)
     Eintraege->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Eintraege->setSelectionMode(QAbstractItemView::SingleSelection);
     Eintraege->setFocusPolicy(Qt::NoFocus);
+    // The newest entry stays in view as rows come and are laid out, as in a chat, until the player scrolls
+    // up to read; scrolled back down, or with a chronicle begun anew (a load, a resume), it follows again.
+    QScrollBar* leiste = Eintraege->verticalScrollBar();
+    connect(leiste, &QScrollBar::rangeChanged, this, [this, leiste](int, int hoechster) {
+        if (Folgen) leiste->setValue(hoechster);
+    });
+    connect(leiste, &QScrollBar::valueChanged, this,
+            [this, leiste](int wert) { Folgen = wert >= leiste->maximum(); });
+    connect(Daten, &QAbstractItemModel::modelReset, this, [this] { Folgen = true; });
     spalte->addWidget(Eintraege, 1);
     // The network game's chat: plain text to everybody, which comes back as an entry of the chronicle.
     Chatzeile = new QLineEdit(ereignisse);
@@ -334,7 +344,7 @@ void Spielverlauf::resizeEvent(QResizeEvent* e) {
 void Spielverlauf::ChronikGeaendert() {
     const int vorher = Daten->rowCount();
     Daten->Abgleichen();
-    if (Daten->rowCount() != vorher) Eintraege->scrollToBottom();
+    if (Daten->rowCount() != vorher && Folgen) Eintraege->scrollToBottom();
     SchaubildVeraltet = true;
     // Many entries come in one command: the chart is drawn once they are all there, and only when seen.
     if (!SchaubildGeplant && Seiten->currentWidget() == Chart && isVisible()) {
@@ -380,6 +390,7 @@ QAction* Spielverlauf::MenuepunktEinfuegen(QMenu* ansicht) {
 void Spielverlauf::Umschalten() {
     setVisible(isHidden());
     if (isVisible()) {
+        Folgen = true;
         Eintraege->scrollToBottom();
         if (Seiten->currentWidget() == Chart && SchaubildVeraltet) SchaubildAuffrischen();
     }

@@ -116,4 +116,5 @@ private:
     bool SchaubildVeraltet = true;
     bool SchaubildGeplant = false;
     bool Merkbar = false; // the placement is the player's from now on, not that of the set-up
+    bool Folgen = true;   // the list keeps the newest entry in view
 };

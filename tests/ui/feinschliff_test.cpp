@@ -431,21 +431,24 @@ TEST_F(FensterTest, SpielstandVonDerBefehlszeile) {
     EXPECT_EQ(Spiel.Spieler[1].Taler, 12345);
 }
 
-// The first start without settings: the window has painted the board before the warning shows, and the
-// warning stands over the board.
+// The first start without settings: the window has painted the board before the welcome and, once the
+// welcome is closed without playing, the warning show, and both stand over the board.
 TEST_F(FensterTest, ErsterStartZeigtDasBrettVorDerWarnung) {
     ASSERT_TRUE(QFile::remove(QStringLiteral("Kaufrado.cfg")));
-    bool brettDa = false;
-    QRect box;
+    std::vector<bool> brettDa;
+    std::vector<QRect> fenster;
     Beantworter b([&](QWidget* w) {
-        brettDa = Programm && Programm->Fenster() && Programm->Fenster()->isVisible() &&
-                  Programm->Fenster()->Ansicht().Erzeugt();
-        box = w->frameGeometry();
-        Ablegen(MitDialog(Programm->Fenster(), w), QStringLiteral("erster_start"));
-        Bestaetigen(w);
+        brettDa.push_back(Programm && Programm->Fenster() && Programm->Fenster()->isVisible() &&
+                          Programm->Fenster()->Ansicht().Erzeugt());
+        fenster.push_back(w->frameGeometry());
+        Ablegen(MitDialog(Programm->Fenster(), w), QStringLiteral("erster_start_%1").arg(fenster.size()));
+        if (qobject_cast<QMessageBox*>(w))
+            Bestaetigen(w);
+        else
+            w->close();
     });
     Starten();
-    EXPECT_EQ(b.Gesehen, QStringList{QStringLiteral("Problem")});
-    EXPECT_TRUE(brettDa);
-    EXPECT_TRUE(AufDemSchirm(F(), Brettflaeche()).intersects(box));
+    EXPECT_EQ(b.Gesehen, QStringList({QStringLiteral("Willkommen bei Kaufrado"), QStringLiteral("Problem")}));
+    EXPECT_EQ(brettDa, std::vector<bool>({true, true}));
+    for (const QRect& r : fenster) EXPECT_TRUE(AufDemSchirm(F(), Brettflaeche()).intersects(r));
 }

@@ -5,9 +5,13 @@
 
 #include "chronik/Chronik.h"
 #include "model/Vermoegen.h"
+#include "persistence/Chronikdatei.h"
 #include "persistence/Rangliste.h"
+#include "persistence/Spielstanddatei.h"
 #include "platform/Port.h"
 #include "shell/Geometrie.h"
+#include "shell/LadenSpeichern.h"
+#include "shell/Sicherung.h"
 #include "shops/Kauf.h"
 #include "shops/Miete.h"
 #include "ui/Bilder.h"
@@ -19,6 +23,7 @@
 #include <QLineSeries>
 #include <QListView>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTabWidget>
 #include <random>
@@ -535,4 +540,66 @@ TEST_F(PartieTest, DasPanelZeigtDieChronikEinerEchtenPartie) {
     });
     RanglisteZeigen(true);
     EXPECT_TRUE(c.Gesehen.contains(QStringLiteral("Rangliste")));
+}
+
+// After a load and after a resume the panel shows the newest entry and follows the entries that come; a
+// player who scrolled up to read keeps the place, and scrolled down again the list follows once more.
+TEST_F(SpielverlaufTest, FolgtDemNeuestenNachLadenUndFortsetzen) {
+    for (const bool fortsetzen : {false, true}) {
+        SCOPED_TRACE(fortsetzen ? "resume" : "load");
+        SicherungEinschalten(fortsetzen);
+        Starten({1280, 800});
+        Zeigen();
+        Spielgeschichte(10);
+        const QString datei = QDir::current().absoluteFilePath(QStringLiteral("verlauf.ksp"));
+        if (fortsetzen) {
+            SicherungSchreiben();
+        } else {
+            ASSERT_TRUE(SpielstandSchreiben(datei));
+            ASSERT_TRUE(ChronikdateiSchreiben(datei));
+        }
+        const int eintraege = static_cast<int>(Chronik.Eintraege.size());
+        Loesen(&Zeuge);
+        Programm.reset(); // as a crash ends it: the autosave stays
+        {
+            Beantworter ja([](QWidget* w) { Bestaetigen(w); });
+            Starten({1280, 800});
+            if (!fortsetzen) SpielLadenAus(datei);
+        }
+        Zeigen();
+        ASSERT_GE(static_cast<int>(Chronik.Eintraege.size()), eintraege);
+        auto sichtbar = [this](int zeile) {
+            return Liste().viewport()->rect().intersects(Liste().visualRect(V().Modell()->index(zeile)));
+        };
+        auto neuesteSichtbar = [&] { return sichtbar(V().Modell()->rowCount() - 1); };
+        EXPECT_TRUE(Abwarten(neuesteSichtbar, 2000)) << "newest entry out of view";
+        EXPECT_FALSE(sichtbar(0)) << "the list is not longer than the panel";
+
+        // New entries come into view.
+        auto eintragen = [](int n) {
+            for (int i = 0; i < n; ++i)
+                ChronikEintragen(Ereignis::Wurf, 1, 2,
+                                 QStringLiteral("Anna würfelt noch einmal und zieht ein Stück weiter."));
+        };
+        eintragen(6);
+        EXPECT_TRUE(Abwarten(neuesteSichtbar, 2000)) << "does not follow";
+
+        // Scrolled up to read: the place stays, the newest entries wait below.
+        QScrollBar* leiste = Liste().verticalScrollBar();
+        leiste->setValue(0);
+        eintragen(6);
+        QTest::qWait(100);
+        EXPECT_EQ(leiste->value(), 0);
+        EXPECT_FALSE(neuesteSichtbar());
+
+        // Down again at the newest: the list follows once more.
+        leiste->setValue(leiste->maximum());
+        eintragen(6);
+        EXPECT_TRUE(Abwarten(neuesteSichtbar, 2000)) << "does not follow after scrolling down";
+
+        Loesen(&Zeuge);
+        Programm.reset();
+        SicherungEinschalten(false);
+        QFile::remove(Sicherungsdatei());
+    }
 }

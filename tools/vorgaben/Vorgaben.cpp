@@ -1,5 +1,5 @@
 // kaufrado-vorgaben ORDNER: writes the settings file "Kaufrado.cfg" with the values of a first start, by the
-// game's own writer, so that a new game folder opens straight onto the board.
+// game's own writer, so that a test's game folder opens straight onto the board.
 #include "persistence/Einstellungen.h"
 #include "platform/Port.h"
 #include "shell/Befehle.h"
