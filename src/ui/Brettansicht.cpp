@@ -265,17 +265,6 @@ void Brettansicht::UeberlagerungMalen(QPainter& maler, const Geraeteflaeche& ger
         maler.fillRect(geraet(r), QColor(255, 200, 0, 110));
         band(r, r.adjusted(3, 3, -3, -3), qRgb(255, 140, 0));
     }
-    // A mark: a light tint over the field and a thick band around its edge, outside it, in a colour that no
-    // player, owner or level has, so that the pieces and the owner's colour stay what they are.
-    for (int f = 1; f <= AnzahlFelder; ++f) {
-        if (!Spiel.Feld[f].Markiert) continue;
-        const Rechteck r = MarkierungsRechteck(f);
-        const QRect feld(QPoint(r.Links, r.Oben), QPoint(r.Rechts, r.Unten));
-        QColor hauch = QColor::fromRgb(Markierungsfarbe);
-        hauch.setAlpha(48);
-        maler.fillRect(geraet(feld), hauch);
-        band(feld.adjusted(-3, -3, 3, 3), feld, Markierungsfarbe);
-    }
     const int p = Spiel.AmZug;
     if (p >= 1 && p <= AnzahlSpieler && Spiel.Spieler[p].SpieltMit && !Spiel.Spieler[p].Verloren) {
         // The active player's area, tab included, framed just outside in the player's colour.
@@ -340,6 +329,13 @@ QRect Brettansicht::Feldflaeche(int f) {
                        QPoint(Skaliert(fleck.Rechts), Skaliert(fleck.Unten)));
     }
     return r.translated(BrettUrsprung, BrettUrsprung);
+}
+
+QRect Brettansicht::Trefferflaeche(int treffer) {
+    if (treffer >= 1 && treffer <= AnzahlFelder) return Feldflaeche(treffer);
+    if (treffer > AnzahlFelder && treffer <= AnzahlFelder + AnzahlSpieler)
+        return Spielerbereich(treffer - AnzahlFelder).translated(BrettUrsprung, BrettUrsprung);
+    return {};
 }
 
 void Brettansicht::FeldAufleuchten(int f) {

@@ -109,6 +109,8 @@ public:
     int LeuchtendesFeld() const { return Leuchtfeld; }
     // Field f's cell with its owner and level spots, in window coordinates of the layout.
     static QRect Feldflaeche(int f);
+    // What the hit test gives treffer (a field or a player's area) for, in window coordinates of the layout.
+    static QRect Trefferflaeche(int treffer);
 
     // The window's content as a back buffer of the screen's size would hold it, composed when asked; the
     // window itself paints without one.

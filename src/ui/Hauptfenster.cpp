@@ -9,6 +9,7 @@
 #include "model/Spielstand.h"
 #include "shell/Befehle.h"
 #include "shell/Geometrie.h"
+#include "shops/Feldauskunft.h"
 #include "turn/Tempo.h"
 #include "ui/Bilder.h"
 #include "ui/Kasinofenster.h"
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
@@ -71,6 +73,23 @@ void Spielflaeche::paintEvent(QPaintEvent* e) {
         a.Malen(maler, e->region(), Fenster->Lage());
     }
     FensterGemalt();
+}
+
+bool Spielflaeche::event(QEvent* e) {
+    if (e->type() != QEvent::ToolTip) return QWidget::event(e);
+    auto* hilfe = static_cast<QHelpEvent*>(e);
+    const QPoint seite = Gerundet(Fenster->Lage().SeitenPunkt(hilfe->pos()));
+    const int treffer = Fenster->Ansicht().Erzeugt() ? FeldAnPunkt(seite.x(), seite.y()) : 0;
+    const QString text = Auskunft(treffer);
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        e->ignore();
+    } else {
+        // Shown while the pointer stays on that field, so that the next field brings its own.
+        QToolTip::showText(hilfe->globalPos(), text, this,
+                           Fenster->Lage().Client(Brettansicht::Trefferflaeche(treffer)));
+    }
+    return true;
 }
 
 void Spielflaeche::mouseDoubleClickEvent(QMouseEvent* e) {

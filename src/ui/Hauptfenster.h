@@ -42,6 +42,8 @@ public:
     explicit Spielflaeche(Hauptfenster* fenster);
 
 protected:
+    // A tooltip tells about the field or player area under the pointer.
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
