@@ -190,10 +190,15 @@ void Brettansicht::Malen(QPainter& maler, const QRegion& region, const Darstellu
          [&](const QRect& r) { f.BrettMalen(maler, r, Zustand, schrift, Schaubild::Marken::Hervorgehoben); });
     teil(LegendeRechteck(), f.Legende().size(),
          [&](const QRect& r) { maler.drawImage(r.topLeft(), f.Legende(), r); });
-    teil(WuerfelRechteck(), f.Wuerfelgroesse(), [&](const QRect& r) { f.WuerfelMalen(maler, r, Zustand); });
+    // The dice panel last: kept in view, it may lie over the board.
+    teil(Wuerfelflaeche(d), f.Wuerfelgroesse(), [&](const QRect& r) { f.WuerfelMalen(maler, r, Zustand); });
     for (const QRect& r : gruen) maler.fillRect(r, QColor(Fenstergruen));
     maler.restore();
+    maler.save();
+    // The highlights and frames stay under a panel kept in view.
+    if (d.Wuerfelversatz() != QPoint()) maler.setClipRegion(region - d.Client(Wuerfelflaeche(d)));
     UeberlagerungZeichnen(maler, d);
+    maler.restore();
 }
 
 void Brettansicht::UeberlagerungZeichnen(QPainter& maler, const Darstellung& d) const {
@@ -329,6 +334,14 @@ QRect Brettansicht::Feldflaeche(int f) {
                        QPoint(Skaliert(fleck.Rechts), Skaliert(fleck.Unten)));
     }
     return r.translated(BrettUrsprung, BrettUrsprung);
+}
+
+QRect Brettansicht::WuerfelflaecheImLayout() {
+    return WuerfelRechteck();
+}
+
+QRect Brettansicht::Wuerfelflaeche(const Darstellung& d) {
+    return WuerfelRechteck().translated(d.Wuerfelversatz());
 }
 
 QRect Brettansicht::Trefferflaeche(int treffer) {

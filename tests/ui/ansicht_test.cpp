@@ -268,7 +268,7 @@ TEST_F(AnsichtTest, AnsichtsmenueNachDenEinstellungen) {
         {701, "&Größer", QKeySequence(Qt::CTRL | Qt::Key_Plus)},
         {702, "&Kleiner", QKeySequence(Qt::CTRL | Qt::Key_Minus)},
         {703, "&Originalgröße", QKeySequence(Qt::CTRL | Qt::Key_0)},
-        {704, "An &Fenster anpassen", QKeySequence()},
+        {704, "An &Fenster anpassen", QKeySequence(Qt::CTRL | Qt::Key_9)},
         {705, "&Vollbild", QKeySequence(Qt::Key_F11)},
         {706, "&Spielverlauf", QKeySequence(Qt::CTRL | Qt::Key_L)},
     };
