@@ -41,7 +41,7 @@ constexpr QSize GroessterFesterSchirm(800, 600);
 // A zoom that fits the window may go beyond the steps of the commands on very large screens.
 constexpr double GroessterPassenderZoom = 8.0;
 // The smallest type of the field names that a window which can grow shows, in device pixels.
-constexpr double LesbareNamenPixel = 10.0;
+constexpr double LesbareNamenPixel = 9.0;
 // Page pixels kept between a panel held in view and the window's edge.
 constexpr int Blickrand = 4;
 
