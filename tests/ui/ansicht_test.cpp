@@ -526,6 +526,11 @@ TEST_F(AnsichtTest, KasinoUndDialogeFolgenDemBrett) {
 TEST_F(AnsichtTest, WuerfelUndKnopfBleibenBeiTausendVierundzwanzigImBlick) {
     Starten({1024, 768});
     ASSERT_FALSE(F().Klassisch());
+    // The whole screen, whatever the test platform's own screen is.
+    F().showNormal();
+    F().setGeometry(0, 0, 1024, 768);
+    QTest::qWait(50);
+    ASSERT_EQ(F().size(), QSize(1024, 768));
     QScrollArea* rolle = F().Rollbereich();
     const auto pruefen = [&](const char* was) {
         QTest::qWait(20);
@@ -550,14 +555,17 @@ TEST_F(AnsichtTest, WuerfelUndKnopfBleibenBeiTausendVierundzwanzigImBlick) {
         // The names of the fields at no less than 9 device pixels.
         EXPECT_GE(FeldnamenPixel * Massstab * F().Lage().Faktor(), 9.0 - 1e-9) << was;
     };
-    Taste(Qt::Key_0, Qt::ControlModifier);
-    pruefen("Strg+0");
-    const double original = F().Lage().Zoom();
-    Taste(Qt::Key_Plus, Qt::ControlModifier);
-    pruefen("Strg++");
-    Taste(Qt::Key_Plus, Qt::ControlModifier);
+    // From the original size and from the fitted board, one and two steps larger; from the fitted board
+    // the page outgrows the window.
+    for (const auto& [taste, name] : {std::pair{Qt::Key_0, "Strg+0"}, std::pair{Qt::Key_9, "Strg+9"}}) {
+        Taste(taste, Qt::ControlModifier);
+        pruefen(name);
+        Taste(Qt::Key_Plus, Qt::ControlModifier);
+        pruefen(name);
+        Taste(Qt::Key_Plus, Qt::ControlModifier);
+        pruefen(name);
+    }
     EXPECT_GT(F().Flaeche()->width(), rolle->viewport()->width()) << "the page scrolls";
-    pruefen("Strg++ Strg++");
     // Scrolled to the far corners, the panel follows.
     for (int h : {rolle->horizontalScrollBar()->minimum(), rolle->horizontalScrollBar()->maximum()})
         for (int v : {rolle->verticalScrollBar()->minimum(), rolle->verticalScrollBar()->maximum()}) {
@@ -565,7 +573,9 @@ TEST_F(AnsichtTest, WuerfelUndKnopfBleibenBeiTausendVierundzwanzigImBlick) {
             rolle->verticalScrollBar()->setValue(v);
             pruefen("gescrollt");
         }
-    // Smaller stops at the legible names.
+    // Smaller stops at the legible names, which the original size shows too.
+    Taste(Qt::Key_0, Qt::ControlModifier);
+    const double original = F().Lage().Zoom();
     for (int i = 0; i < 10; ++i) Taste(Qt::Key_Minus, Qt::ControlModifier);
     EXPECT_NEAR(F().Lage().Zoom(), std::max(KleinsterZoom, 9.0 / (FeldnamenPixel * Massstab * Dpr())), 1e-9);
     EXPECT_LE(F().Lage().Zoom(), original);
