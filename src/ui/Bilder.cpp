@@ -528,13 +528,13 @@ Aufteilung Aufteilen(int f, double m, bool erzwingen) {
     if (!IstAktion(f)) {
         const QRectF box =
             QRectF(ZwischenLinien(FeldZelle(f), m)).adjusted(0.5, Mass(Kettenband) + 1, -0.5, 0);
-        return {Setzen(Feldname(f), box.size(), Mass(7), erzwingen), box, {}};
+        return {Setzen(Feldname(f), box.size(), Mass(FeldnamenPixel), erzwingen), box, {}};
     }
     const QRectF a = QRectF(ZwischenLinien(Flaeche(f), m)).adjusted(1, 1, -1, -1);
     const bool nameUnten = SeiteVon(f) == Seite::Oben || f == EckeObenLinks;
     const double kleinstesBild = Mass(12),
                  groesstesBild = Mass(f == Feldnummer(Aktionsfeld::Kasino) ? 24 : 18);
-    const QFont font = Namensschrift(Mass(7));
+    const QFont font = Namensschrift(Mass(FeldnamenPixel));
     const QFontMetricsF fm(font);
     const double abstand = (fm.ascent() + fm.descent()) * 0.92;
     for (int zeilen = 1; zeilen <= 4; ++zeilen) {
@@ -548,7 +548,7 @@ Aufteilung Aufteilen(int f, double m, bool erzwingen) {
         return {Satz{font, *z, abstand}, QRectF(a.left(), nameUnten ? unten : oben, a.width(), hoehe),
                 QRectF(a.left(), nameUnten ? oben : unten, a.width(), bild)};
     }
-    return {Setzen(Feldname(f), a.size(), Mass(7), erzwingen), a,
+    return {Setzen(Feldname(f), a.size(), Mass(FeldnamenPixel), erzwingen), a,
             a.adjusted(Mass(3), Mass(3), -Mass(3), -Mass(3)), true};
 }
 

@@ -42,6 +42,8 @@ constexpr QRgb Tuerkis = qRgb(0, 128, 128);
 constexpr QRgb Fenstergruen = qRgb(0, 128, 0);
 // The highlight of a marked field: a colour of no player, owner or level.
 constexpr QRgb Markierungsfarbe = qRgb(255, 0, 255);
+// The field names' type size in pixels of the 420 layout, before they shrink to fit their field.
+constexpr int FeldnamenPixel = 7;
 // Player 1..4; 0 (no owner) teal.
 QRgb Besitzerfarbe(int p);
 // By the highest level present, 0..5; 0 light grey.

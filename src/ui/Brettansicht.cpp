@@ -190,10 +190,15 @@ void Brettansicht::Malen(QPainter& maler, const QRegion& region, const Darstellu
          [&](const QRect& r) { f.BrettMalen(maler, r, Zustand, schrift, Schaubild::Marken::Hervorgehoben); });
     teil(LegendeRechteck(), f.Legende().size(),
          [&](const QRect& r) { maler.drawImage(r.topLeft(), f.Legende(), r); });
-    teil(WuerfelRechteck(), f.Wuerfelgroesse(), [&](const QRect& r) { f.WuerfelMalen(maler, r, Zustand); });
+    // The dice panel last: kept in view, it may lie over the board.
+    teil(Wuerfelflaeche(d), f.Wuerfelgroesse(), [&](const QRect& r) { f.WuerfelMalen(maler, r, Zustand); });
     for (const QRect& r : gruen) maler.fillRect(r, QColor(Fenstergruen));
     maler.restore();
+    maler.save();
+    // The highlights and frames stay under a panel kept in view.
+    if (d.Wuerfelversatz() != QPoint()) maler.setClipRegion(region - d.Client(Wuerfelflaeche(d)));
     UeberlagerungZeichnen(maler, d);
+    maler.restore();
 }
 
 void Brettansicht::UeberlagerungZeichnen(QPainter& maler, const Darstellung& d) const {
@@ -265,17 +270,6 @@ void Brettansicht::UeberlagerungMalen(QPainter& maler, const Geraeteflaeche& ger
         maler.fillRect(geraet(r), QColor(255, 200, 0, 110));
         band(r, r.adjusted(3, 3, -3, -3), qRgb(255, 140, 0));
     }
-    // A mark: a light tint over the field and a thick band around its edge, outside it, in a colour that no
-    // player, owner or level has, so that the pieces and the owner's colour stay what they are.
-    for (int f = 1; f <= AnzahlFelder; ++f) {
-        if (!Spiel.Feld[f].Markiert) continue;
-        const Rechteck r = MarkierungsRechteck(f);
-        const QRect feld(QPoint(r.Links, r.Oben), QPoint(r.Rechts, r.Unten));
-        QColor hauch = QColor::fromRgb(Markierungsfarbe);
-        hauch.setAlpha(48);
-        maler.fillRect(geraet(feld), hauch);
-        band(feld.adjusted(-3, -3, 3, 3), feld, Markierungsfarbe);
-    }
     const int p = Spiel.AmZug;
     if (p >= 1 && p <= AnzahlSpieler && Spiel.Spieler[p].SpieltMit && !Spiel.Spieler[p].Verloren) {
         // The active player's area, tab included, framed just outside in the player's colour.
@@ -340,6 +334,21 @@ QRect Brettansicht::Feldflaeche(int f) {
                        QPoint(Skaliert(fleck.Rechts), Skaliert(fleck.Unten)));
     }
     return r.translated(BrettUrsprung, BrettUrsprung);
+}
+
+QRect Brettansicht::WuerfelflaecheImLayout() {
+    return WuerfelRechteck();
+}
+
+QRect Brettansicht::Wuerfelflaeche(const Darstellung& d) {
+    return WuerfelRechteck().translated(d.Wuerfelversatz());
+}
+
+QRect Brettansicht::Trefferflaeche(int treffer) {
+    if (treffer >= 1 && treffer <= AnzahlFelder) return Feldflaeche(treffer);
+    if (treffer > AnzahlFelder && treffer <= AnzahlFelder + AnzahlSpieler)
+        return Spielerbereich(treffer - AnzahlFelder).translated(BrettUrsprung, BrettUrsprung);
+    return {};
 }
 
 void Brettansicht::FeldAufleuchten(int f) {

@@ -109,6 +109,11 @@ public:
     int LeuchtendesFeld() const { return Leuchtfeld; }
     // Field f's cell with its owner and level spots, in window coordinates of the layout.
     static QRect Feldflaeche(int f);
+    // The dice panel in window coordinates of the layout: at its place, and where a presentation holds it.
+    static QRect WuerfelflaecheImLayout();
+    static QRect Wuerfelflaeche(const Darstellung& d);
+    // What the hit test gives treffer (a field or a player's area) for, in window coordinates of the layout.
+    static QRect Trefferflaeche(int treffer);
 
     // The window's content as a back buffer of the screen's size would hold it, composed when asked; the
     // window itself paints without one.

@@ -51,11 +51,17 @@ public:
     // within it.
     QSize Clientgroesse() const;
 
+    // Page pixels by which the window moves the dice panel and its button from their place, to keep them in
+    // view on a page larger than the window.
+    QPoint Wuerfelversatz() const { return Versatz; }
+    void WuerfelversatzSetzen(QPoint versatz) { Versatz = versatz; }
+
 private:
     QSize Seitengroesse;
     double Vergroesserung = 1.0;
     double Dichte = 1.0;
     QPoint Seitenursprung;
+    QPoint Versatz;
 };
 
 constexpr double KleinsterZoom = 0.5;

@@ -9,6 +9,7 @@
 #include "model/Spielstand.h"
 #include "shell/Befehle.h"
 #include "shell/Geometrie.h"
+#include "shops/Feldauskunft.h"
 #include "turn/Tempo.h"
 #include "ui/Bilder.h"
 #include "ui/Kasinofenster.h"
@@ -26,7 +27,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
@@ -37,6 +40,10 @@ constexpr int KnopfHoehe = 30;
 constexpr QSize GroessterFesterSchirm(800, 600);
 // A zoom that fits the window may go beyond the steps of the commands on very large screens.
 constexpr double GroessterPassenderZoom = 8.0;
+// The smallest type of the field names that a window which can grow shows, in device pixels.
+constexpr double LesbareNamenPixel = 9.0;
+// Page pixels kept between a panel held in view and the window's edge.
+constexpr int Blickrand = 4;
 
 QRect KnopfSeite() {
     return QRect(Skaliert(WuerfelknopfLage.x), Skaliert(WuerfelknopfLage.y), KnopfBreite, KnopfHoehe);
@@ -73,6 +80,31 @@ void Spielflaeche::paintEvent(QPaintEvent* e) {
     FensterGemalt();
 }
 
+bool Spielflaeche::event(QEvent* e) {
+    if (e->type() != QEvent::ToolTip) return QWidget::event(e);
+    auto* hilfe = static_cast<QHelpEvent*>(e);
+    const auto seite = Brettpunkt(hilfe->pos());
+    const int treffer = seite && Fenster->Ansicht().Erzeugt() ? FeldAnPunkt(seite->x(), seite->y()) : 0;
+    const QString text = Auskunft(treffer);
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        e->ignore();
+    } else {
+        // Shown while the pointer stays on that field, so that the next field brings its own.
+        QToolTip::showText(hilfe->globalPos(), text, this,
+                           Fenster->Lage().Client(Brettansicht::Trefferflaeche(treffer)));
+    }
+    return true;
+}
+
+std::optional<QPoint> Spielflaeche::Brettpunkt(QPointF client) const {
+    const QPoint seite = Gerundet(Fenster->Lage().SeitenPunkt(client));
+    // The dice panel may lie over the board, kept in view: it tells nothing of what lies under it. Clicks
+    // reach the field under it, which scrolling shows.
+    if (Brettansicht::Wuerfelflaeche(Fenster->Lage()).contains(seite)) return std::nullopt;
+    return seite;
+}
+
 void Spielflaeche::mouseDoubleClickEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton)
         Fenster->Doppelklick(Gerundet(Fenster->Lage().SeitenPunkt(e->position())));
@@ -101,6 +133,8 @@ Hauptfenster::Hauptfenster(QSize bildschirm)
     Client = new Spielflaeche(this);
     Rolle->setWidget(Client);
     Rolle->viewport()->installEventFilter(this);
+    for (QScrollBar* leiste : {Rolle->horizontalScrollBar(), Rolle->verticalScrollBar()})
+        connect(leiste, &QScrollBar::valueChanged, this, [this] { WuerfelImBlick(); });
     setCentralWidget(Rolle);
     MenueAufbauen();
     MenueTakt.setInterval(100);
@@ -339,8 +373,16 @@ void Hauptfenster::AusDerHauptschleife(const std::function<void()>& befehl) {
     Ausfuehren(befehl);
 }
 
+double Hauptfenster::LesbarerZoom() const {
+    // The fixed window shows the layout as it was made for its screen.
+    if (Fest) return KleinsterZoom;
+    const double namen = FeldnamenPixel * Massstab * Client->devicePixelRatioF();
+    return std::clamp(LesbareNamenPixel / namen, KleinsterZoom, GroessterZoom);
+}
+
 double Hauptfenster::WirksamerZoom() const {
     if (GewaehlterZoom) return *GewaehlterZoom;
+    // Fitting a small window may go below the legible names: it is the person's choice of window.
     const double z = PassenderZoom(Seitengroesse, Rolle->maximumViewportSize());
     return std::clamp(z, KleinsterZoom / 2, GroessterPassenderZoom);
 }
@@ -353,10 +395,7 @@ void Hauptfenster::Anordnen() {
     const bool passt = seite.width() <= raum.width() && seite.height() <= raum.height();
     Client->resize(passt ? raum : seite.expandedTo(Rolle->viewport()->size()));
     Darstellen = Darstellung(Seitengroesse, zoom, Client->devicePixelRatioF(), Client->size(), !Fest);
-    const QRect knopf = KnopfSeite();
-    const QPoint links = Darstellen.ClientOrt(knopf.left(), knopf.top());
-    const QPoint rechts = Darstellen.ClientOrt(knopf.right() + 1, knopf.bottom() + 1);
-    Knopf->setGeometry(QRect(links, rechts - QPoint(1, 1)));
+    WuerfelImBlick();
     QFont schrift = Knopfschrift;
     if (zoom != 1.0) {
         if (Knopfschrift.pixelSize() > 0)
@@ -369,6 +408,33 @@ void Hauptfenster::Anordnen() {
     Client->update();
 }
 
+void Hauptfenster::WuerfelImBlick() {
+    // A page larger than the window carries the dice and their button along its visible part, over the board
+    // where need be: the next throw is always at hand.
+    const QRect block = Brettansicht::WuerfelflaecheImLayout().united(KnopfSeite());
+    const QRect sichtbar(-Client->pos(), Rolle->viewport()->size());
+    const QPoint oben = Gerundet(Darstellen.SeitenPunkt(sichtbar.topLeft()));
+    const QPoint unten = Gerundet(Darstellen.SeitenPunkt(sichtbar.bottomRight() + QPoint(1, 1)));
+    const auto schieben = [](int anfang, int ende, int von, int bis) {
+        int d = 0;
+        if (ende + Blickrand > bis) d = bis - Blickrand - ende;
+        if (anfang + d - Blickrand < von) d = von + Blickrand - anfang;
+        return d;
+    };
+    const QPoint versatz(schieben(block.left(), block.right() + 1, oben.x(), unten.x()),
+                         schieben(block.top(), block.bottom() + 1, oben.y(), unten.y()));
+    if (versatz != Darstellen.Wuerfelversatz()) {
+        // What lay under the panel shows again, and the panel at its new place.
+        const QRect vorher = Brettansicht::Wuerfelflaeche(Darstellen);
+        Darstellen.WuerfelversatzSetzen(versatz);
+        Client->update(Darstellen.Client(QRegion(vorher) + Brettansicht::Wuerfelflaeche(Darstellen)));
+    }
+    const QRect knopf = KnopfSeite().translated(versatz);
+    const QPoint links = Darstellen.ClientOrt(knopf.left(), knopf.top());
+    const QPoint rechts = Darstellen.ClientOrt(knopf.right() + 1, knopf.bottom() + 1);
+    Knopf->setGeometry(QRect(links, rechts - QPoint(1, 1)));
+}
+
 void Hauptfenster::KasinoEinpassen(Kasinofenster* k) {
     k->Darstellen(Darstellen);
 }
@@ -376,11 +442,14 @@ void Hauptfenster::KasinoEinpassen(Kasinofenster* k) {
 void Hauptfenster::NeuMalen(const QRect& r) {
     QRegion seite = BrettAnsicht.Veraendert();
     if (!r.isNull()) seite += r;
+    // The dice panel's changes where the window holds it.
+    if (const QPoint v = Darstellen.Wuerfelversatz(); v != QPoint())
+        seite += seite.intersected(Brettansicht::WuerfelflaecheImLayout()).translated(v);
     if (!seite.isEmpty()) Client->update(Darstellen.Client(seite));
 }
 
 void Hauptfenster::ZoomSetzen(std::optional<double> zoom) {
-    if (zoom) zoom = std::clamp(*zoom, KleinsterZoom, GroessterZoom);
+    if (zoom) zoom = std::clamp(*zoom, LesbarerZoom(), GroessterZoom);
     GewaehlterZoom = zoom;
     MenueHaekchen(Nummer(Befehl::AnFensterAnpassen), !GewaehlterZoom.has_value());
     Anordnen();
@@ -390,11 +459,16 @@ void Hauptfenster::AnsichtBefehl(int nummer) {
     const auto befehl = static_cast<Befehl>(nummer);
     switch (befehl) {
     case Befehl::Groesser:
+        GewaehlterZoom = NaechsterZoom(WirksamerZoom(), 1);
+        break;
     case Befehl::Kleiner:
-        GewaehlterZoom = NaechsterZoom(WirksamerZoom(), befehl == Befehl::Groesser ? 1 : -1);
+        // Not below the legible names, nor larger than it was.
+        GewaehlterZoom =
+            std::max(NaechsterZoom(WirksamerZoom(), -1), std::min(LesbarerZoom(), WirksamerZoom()));
         break;
     case Befehl::Originalgroesse:
-        GewaehlterZoom = 1.0;
+        // On a large screen no smaller than the names stay legible.
+        GewaehlterZoom = std::max(1.0, LesbarerZoom());
         break;
     case Befehl::AnFensterAnpassen:
         GewaehlterZoom.reset();

@@ -42,11 +42,15 @@ public:
     explicit Spielflaeche(Hauptfenster* fenster);
 
 protected:
+    // A tooltip tells about the field or player area under the pointer.
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    // The page point under a client point for the tooltip, unless the dice panel lies there.
+    std::optional<QPoint> Brettpunkt(QPointF client) const;
     Hauptfenster* Fenster;
 };
 
@@ -147,6 +151,10 @@ private:
     // Asks for the paint of the parts of the board view that changed, and of r (page coordinates).
     void NeuMalen(const QRect& r);
     double WirksamerZoom() const;
+    // The smallest zoom at which the field names stay legible (the fixed window: any zoom).
+    double LesbarerZoom() const;
+    // Keeps the dice panel and the button within the visible part of the page.
+    void WuerfelImBlick();
     // The fixed window, frame included, over the free area.
     void FestEinpassen();
 

@@ -63,11 +63,35 @@ QSize Schaubild::Bildgroesse() const {
     return QSize(Geraetelaenge(Skaliert(BildBreite)), Geraetelaenge(Skaliert(BildHoehe)));
 }
 
-void Schaubild::Schichten(QPainter& p, const QRect& clip, const Brettinhalt& inhalt,
-                          const QFont& schrift) const {
+void Schaubild::MarkenHervorheben(QPainter& p, const QRect& clip, const Brettinhalt& inhalt) const {
+    constexpr int Band = 3;     // layout pixels round the mark's rectangle
+    constexpr int Deckung = 72; // of the tint over the field
+    QColor hauch = QColor::fromRgb(Markierungsfarbe);
+    hauch.setAlpha(Deckung);
+    for (int f = 1; f <= AnzahlFelder; ++f) {
+        if (!inhalt.Markiert[static_cast<std::size_t>(f)]) continue;
+        const Rechteck r = MarkierungsRechteck(f);
+        const QRect feld(QPoint(r.Links, r.Oben), QPoint(r.Rechts, r.Unten));
+        const QRect aussen = Geraet(feld.adjusted(-Band, -Band, Band, Band));
+        if (!aussen.intersects(clip)) continue;
+        const QRect innen = Geraet(feld);
+        p.fillRect(innen, hauch);
+        const QColor farbe = QColor::fromRgb(Markierungsfarbe);
+        p.fillRect(QRect(aussen.topLeft(), QPoint(aussen.right(), innen.top() - 1)), farbe);
+        p.fillRect(QRect(QPoint(aussen.left(), innen.bottom() + 1), aussen.bottomRight()), farbe);
+        p.fillRect(QRect(QPoint(aussen.left(), innen.top()), QPoint(innen.left() - 1, innen.bottom())),
+                   farbe);
+        p.fillRect(QRect(QPoint(innen.right() + 1, innen.top()), QPoint(aussen.right(), innen.bottom())),
+                   farbe);
+    }
+}
+
+void Schaubild::Schichten(QPainter& p, const QRect& clip, const Brettinhalt& inhalt, const QFont& schrift,
+                          Marken marken) const {
     p.save();
     p.setClipRect(clip);
     p.drawImage(clip.topLeft(), Sauber, clip);
+    if (marken == Marken::Hervorgehoben) MarkenHervorheben(p, clip, inhalt);
     const double m = Massstab * Pixelfaktor;
     for (int f = 1; f <= AnzahlFelder; ++f) {
         if (!IstGeschaeft(f)) continue;
@@ -116,7 +140,7 @@ void Schaubild::Schichten(QPainter& p, const QRect& clip, const Brettinhalt& inh
 
 void Schaubild::BrettMalen(QPainter& p, const QRect& clip, const Brettinhalt& inhalt, const QFont& schrift,
                            Marken marken) const {
-    Schichten(p, clip, inhalt, schrift);
+    Schichten(p, clip, inhalt, schrift, marken);
     // A mark inverts what lies under it on the layout's rectangle; drawn apart, so that any paint device
     // will do.
     for (int f = 1; f <= AnzahlFelder && marken == Marken::Umgekehrt; ++f) {
@@ -128,7 +152,7 @@ void Schaubild::BrettMalen(QPainter& p, const QRect& clip, const Brettinhalt& in
         {
             QPainter q(&umgekehrt);
             q.translate(-g.topLeft());
-            Schichten(q, g, inhalt, schrift);
+            Schichten(q, g, inhalt, schrift, marken);
         }
         umgekehrt.invertPixels();
         p.drawImage(g.topLeft(), umgekehrt);

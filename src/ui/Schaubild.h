@@ -20,7 +20,8 @@ public:
     void Vorbereiten(double k);
     double Faktor() const { return Pixelfaktor; }
 
-    // A marked field inverted, as the rules word a mark, or left as it is for the window's highlight.
+    // A marked field inverted, as the rules word a mark, or highlighted for the window: a tint of the field
+    // and a band round it, both under the spots and pieces, so that their colours stay what they are.
     enum class Marken { Umgekehrt, Hervorgehoben };
     // Paints the part clip of the board (device pixels of the board picture) with its top left corner at
     // the painter's origin: the clean board, the spots, texts (in the layout's font schrift, rendered at
@@ -37,8 +38,11 @@ public:
     const QImage& Figurbild(int p) const { return Figur[p]; }
 
 private:
-    // Everything under the marks and pieces.
-    void Schichten(QPainter& p, const QRect& clip, const Brettinhalt& inhalt, const QFont& schrift) const;
+    // Everything under the pieces, and under an inverted mark.
+    void Schichten(QPainter& p, const QRect& clip, const Brettinhalt& inhalt, const QFont& schrift,
+                   Marken marken) const;
+    // The highlights of the marked fields, on the clean board.
+    void MarkenHervorheben(QPainter& p, const QRect& clip, const Brettinhalt& inhalt) const;
     int Geraetelaenge(double v) const; // a layout length in device pixels
     QRect Geraet(const QRect& brett) const;
     const QImage& Wuerfelbild(int augen) const;

@@ -7,6 +7,7 @@
 #include "platform/Ansicht.h"
 #include "shell/Befehle.h"
 #include "shell/Geometrie.h"
+#include "shops/Feldauskunft.h"
 #include "ui/Bilder.h"
 #include "ui/Darstellung.h"
 #include "ui/Fensterzustand.h"
@@ -20,6 +21,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QToolTip>
 #include <cmath>
 
 namespace {
@@ -268,7 +270,7 @@ TEST_F(AnsichtTest, AnsichtsmenueNachDenEinstellungen) {
         {701, "&Größer", QKeySequence(Qt::CTRL | Qt::Key_Plus)},
         {702, "&Kleiner", QKeySequence(Qt::CTRL | Qt::Key_Minus)},
         {703, "&Originalgröße", QKeySequence(Qt::CTRL | Qt::Key_0)},
-        {704, "An &Fenster anpassen", QKeySequence()},
+        {704, "An &Fenster anpassen", QKeySequence(Qt::CTRL | Qt::Key_9)},
         {705, "&Vollbild", QKeySequence(Qt::Key_F11)},
         {706, "&Spielverlauf", QKeySequence(Qt::CTRL | Qt::Key_L)},
     };
@@ -517,4 +519,98 @@ TEST_F(AnsichtTest, KasinoUndDialogeFolgenDemBrett) {
         d.done(111);
     });
     EXPECT_EQ(d.Ausfuehren(), 111);
+}
+
+// At 1024 × 768 the dice and the button stay inside the visible viewport at the original size and one and
+// two steps larger, the field names stay legible, and Strg+9 fits the board to the window again.
+TEST_F(AnsichtTest, WuerfelUndKnopfBleibenBeiTausendVierundzwanzigImBlick) {
+    Starten({1024, 768});
+    ASSERT_FALSE(F().Klassisch());
+    // The whole screen, whatever the test platform's own screen is.
+    F().showNormal();
+    F().setGeometry(0, 0, 1024, 768);
+    QTest::qWait(50);
+    ASSERT_EQ(F().size(), QSize(1024, 768));
+    QScrollArea* rolle = F().Rollbereich();
+    const auto pruefen = [&](const char* was) {
+        QTest::qWait(20);
+        const QRect sichtbar(QPoint(0, 0), rolle->viewport()->size());
+        const QPoint flaeche = F().Flaeche()->pos();
+        const QRect wuerfel = F().Lage().Client(Brettansicht::Wuerfelflaeche(F().Lage())).translated(flaeche);
+        EXPECT_TRUE(sichtbar.contains(wuerfel)) << was;
+        EXPECT_TRUE(sichtbar.contains(F().WuerfelKnopf()->geometry().translated(flaeche))) << was;
+        EXPECT_TRUE(F().WuerfelKnopf()->isVisible()) << was;
+        // The panel is painted where it is held: its top strip, above the dice, as its picture.
+        const QImage schirm = rolle->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage soll =
+            Bild(QStringLiteral("Wuerfelfeld"), F().Lage().Faktor()).convertToFormat(QImage::Format_RGB32);
+        const QRect geraet = F().Lage().Geraet(Brettansicht::Wuerfelflaeche(F().Lage()));
+        const QPoint ecke = geraet.topLeft() + flaeche * Dpr();
+        const int streifen = AufPixel(20, F().Lage().Faktor());
+        int anders = 0;
+        for (int y = 0; y < streifen; ++y)
+            for (int x = 0; x < soll.width(); ++x)
+                if (schirm.pixel(ecke + QPoint(x, y)) != soll.pixel(x, y)) ++anders;
+        EXPECT_EQ(anders, 0) << was;
+        // The names of the fields at no less than 9 device pixels.
+        EXPECT_GE(FeldnamenPixel * Massstab * F().Lage().Faktor(), 9.0 - 1e-9) << was;
+    };
+    // From the original size and from the fitted board, one and two steps larger; from the fitted board
+    // the page outgrows the window.
+    for (const auto& [taste, name] : {std::pair{Qt::Key_0, "Strg+0"}, std::pair{Qt::Key_9, "Strg+9"}}) {
+        Taste(taste, Qt::ControlModifier);
+        pruefen(name);
+        Taste(Qt::Key_Plus, Qt::ControlModifier);
+        pruefen(name);
+        Taste(Qt::Key_Plus, Qt::ControlModifier);
+        pruefen(name);
+    }
+    EXPECT_GT(F().Flaeche()->width(), rolle->viewport()->width()) << "the page scrolls";
+    // Scrolled to the far corners, the panel follows.
+    for (int h : {rolle->horizontalScrollBar()->minimum(), rolle->horizontalScrollBar()->maximum()})
+        for (int v : {rolle->verticalScrollBar()->minimum(), rolle->verticalScrollBar()->maximum()}) {
+            rolle->horizontalScrollBar()->setValue(h);
+            rolle->verticalScrollBar()->setValue(v);
+            pruefen("gescrollt");
+        }
+    // Smaller stops at the legible names, which the original size shows too.
+    Taste(Qt::Key_0, Qt::ControlModifier);
+    const double original = F().Lage().Zoom();
+    for (int i = 0; i < 10; ++i) Taste(Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_NEAR(F().Lage().Zoom(), std::max(KleinsterZoom, 9.0 / (FeldnamenPixel * Massstab * Dpr())), 1e-9);
+    EXPECT_LE(F().Lage().Zoom(), original);
+    pruefen("Strg- bis zum Ende");
+    Taste(Qt::Key_9, Qt::ControlModifier);
+    EXPECT_FALSE(F().Zoomwahl().has_value());
+    EXPECT_TRUE(F().Menuepunkt(704)->isChecked());
+    const QSize raum = rolle->maximumViewportSize();
+    const QSize seite = F().Lage().Clientgroesse();
+    EXPECT_TRUE(seite.width() <= raum.width() && seite.height() <= raum.height());
+    EXPECT_TRUE(seite.width() == raum.width() || seite.height() == raum.height());
+    pruefen("Strg+9");
+}
+
+// Resting on a field or a player's area shows what the board knows of it, at the original size and when
+// the page is larger than the window and scrolled.
+TEST_F(AnsichtTest, TooltipZeigtDieAuskunftDesFeldes) {
+    Starten({1024, 768});
+    Spiel.Feld[28].Besitzer = 2;
+    for (double zoom : {1.25, 2.5}) {
+        F().ZoomSetzen(zoom);
+        QTest::qWait(20);
+        for (const auto& [f, seite] : Trefferziele()) {
+            const QPoint client = Gerundet(ClientPunkt(F().Lage(), seite));
+            F().Rollbereich()->ensureVisible(client.x(), client.y(), 20, 20);
+            QApplication::processEvents();
+            if (Brettansicht::Wuerfelflaeche(F().Lage()).contains(Gerundet(seite))) continue;
+            QHelpEvent hilfe(QEvent::ToolTip, client, F().Flaeche()->mapToGlobal(client));
+            QApplication::sendEvent(F().Flaeche(), &hilfe);
+            EXPECT_EQ(QToolTip::text(), Auskunft(f)) << f << " zoom " << zoom;
+        }
+    }
+    // Off the fields: none.
+    QHelpEvent daneben(QEvent::ToolTip, QPoint(2, 2), F().Flaeche()->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(F().Flaeche(), &daneben);
+    QTest::qWait(500);
+    EXPECT_FALSE(QToolTip::isVisible());
 }

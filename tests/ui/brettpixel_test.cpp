@@ -8,9 +8,14 @@
 #include "shell/Geometrie.h"
 #include "turn/Spielzug.h"
 #include "turn/Tempo.h"
+#include "ui/Bilder.h"
 #include "ui/Fensterzustand.h"
 #include "ui/Spielverlauf.h"
 #include "ui/Statusleiste.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
 
 namespace {
 QString Referenzpfad(const QString& name) {
@@ -199,4 +204,76 @@ TEST_F(FensterTest, NeuesFensterMittenImSpiel) {
     }
     EXPECT_EQ(neu.Leiste()->Reihentext(), QStringLiteral("An der Reihe: Bert"));
     EXPECT_EQ(neu.Verlauf()->Modell()->rowCount(), zeilen);
+}
+
+namespace {
+// The whole board as a view paints it at a zoom and pixel ratio of its own, from the page's origin.
+QImage GemaltBei(Brettansicht& a, QSize seite, double zoom, double dpr) {
+    const QSize client = Darstellung(seite, zoom, 1.0, QSize(1, 1)).Clientgroesse();
+    const Darstellung d(seite, zoom, dpr, client, false);
+    QImage bild(client * dpr, QImage::Format_RGB32);
+    bild.setDevicePixelRatio(dpr);
+    QPainter maler(&bild);
+    a.Malen(maler, QRegion(QRect(QPoint(0, 0), client)), d);
+    return bild;
+}
+int Abstand(QRgb a, QRgb b) {
+    return std::max(
+        {std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+} // namespace
+
+// A mark on a field where two pieces stand and another player owns the shop: the pieces' faces and the
+// owner's spot keep their colours, and a band in the mark's colour shows the mark, at every zoom and ratio.
+TEST_F(FensterTest, MarkierungLaesstFigurenUndBesitzerfarbe) {
+    Starten();
+    constexpr int f = 9;
+    Spiel.Feld[f].Besitzer = 3;
+    Brett().BesitzerAnzeigen(f, false);
+    for (int p : {1, 4}) {
+        Brett().FigurVersetzen(p, 0, f);
+        Spiel.Spieler[p].Position = f;
+    }
+    const QSize seite = F().Lage().Seite();
+    struct Fall {
+        double Zoom, Dpr;
+    };
+    for (const Fall& fall : {Fall{1, 1}, Fall{2, 1}, Fall{1, 2}, Fall{1.5, 2}, Fall{0.75, 1}, Fall{3, 1}}) {
+        const Darstellung d(seite, fall.Zoom, fall.Dpr,
+                            Darstellung(seite, fall.Zoom, 1.0, QSize(1, 1)).Clientgroesse(), false);
+        const auto geraet = [&d](QRect brett) {
+            return d.Geraet(brett.translated(BrettUrsprung, BrettUrsprung));
+        };
+        const QImage ohne = GemaltBei(F().Ansicht(), seite, fall.Zoom, fall.Dpr);
+        MarkierungUmschalten(f);
+        ASSERT_TRUE(Spiel.Feld[f].Markiert);
+        const QImage mit = GemaltBei(F().Ansicht(), seite, fall.Zoom, fall.Dpr);
+        MarkierungUmschalten(f);
+        const std::string was = std::to_string(fall.Zoom) + " x " + std::to_string(fall.Dpr);
+        for (int p : {1, 4}) {
+            const Punkt o = FigurPlatz(p, f);
+            const QRect r = geraet(QRect(o.x, o.y, FigurGroesse, FigurGroesse));
+            int gesicht = 0, anders = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    if (Abstand(ohne.pixel(x, y), Besitzerfarbe(p)) > 24) continue;
+                    ++gesicht;
+                    if (Abstand(mit.pixel(x, y), ohne.pixel(x, y)) > 2) ++anders;
+                }
+            EXPECT_GT(gesicht, r.width() * r.height() / 8) << was << " piece " << p;
+            EXPECT_EQ(anders, 0) << was << " piece " << p;
+        }
+        // The middle of the owner's spot as the renderer fills it, on the board's device origin.
+        const QPoint fleck = QPoint(d.GeraetX(BrettUrsprung), d.GeraetY(BrettUrsprung)) +
+                             Fleckgebiet(BesitzerFleck(f), Massstab * d.Faktor()).center();
+        EXPECT_EQ(ohne.pixel(fleck), Besitzerfarbe(3)) << was;
+        EXPECT_EQ(mit.pixel(fleck), Besitzerfarbe(3)) << was;
+        // The band beside both sides of the mark, halfway up.
+        const Rechteck m = MarkierungsRechteck(f);
+        for (int x : {m.Links - 2, m.Rechts + 2}) {
+            const QPoint punkt = geraet(QRect(x, (m.Oben + m.Unten) / 2, 1, 1)).center();
+            EXPECT_EQ(mit.pixel(punkt), Markierungsfarbe) << was << " at " << x;
+            EXPECT_NE(ohne.pixel(punkt), Markierungsfarbe) << was << " at " << x;
+        }
+    }
 }
