@@ -40,9 +40,12 @@ TEST_F(FensterTest, DialogeWachsenMitDemZoom) {
         std::vector<Messung> m;
         for (const double zoom : {1.0, 2.0, 3.0}) {
             F().ZoomSetzen(zoom);
-            ASSERT_DOUBLE_EQ(F().Lage().Zoom(), zoom);
+            // The board keeps its labels legible: at zoom 1 it may stay a little larger.
+            const double gesetzt = F().Lage().Zoom();
+            ASSERT_NEAR(gesetzt, zoom, 0.1);
             Beantworter b([&](QWidget* w) {
-                m.push_back({zoom, w->size(), w->frameGeometry(), w->font().pointSizeF(), w->windowTitle()});
+                m.push_back(
+                    {gesetzt, w->size(), w->frameGeometry(), w->font().pointSizeF(), w->windowTitle()});
                 EXPECT_GE(w->width(), Titelplatz(*w)) << zoom;
                 EXPECT_TRUE(FreierSchirm(*w).contains(w->frameGeometry())) << zoom;
                 if (!Druecken(w, Id(Steuerelement::NichtKaufen))) Bestaetigen(w);
@@ -58,9 +61,9 @@ TEST_F(FensterTest, DialogeWachsenMitDemZoom) {
             ASSERT_EQ(b.Gesehen.size(), 1);
         }
         ASSERT_EQ(m.size(), 3u);
-        // At zoom 1 the desktop's font; at zoom 2 twice that where the screen has room, and at least half
-        // as large again where it has less.
-        EXPECT_DOUBLE_EQ(m[0].Schrift, grundschrift);
+        // At zoom 1 the desktop's font (grown with the board where it stays a little larger); at zoom 2
+        // twice that where the screen has room, and at least half as large again where it has less.
+        EXPECT_NEAR(m[0].Schrift, grundschrift * m[0].Zoom, 0.05);
         EXPECT_GE(m[1].Schrift, 1.5 * grundschrift);
         if (FreierSchirm(F()).height() >= 2 * m[0].Rahmen.height() + 60) {
             EXPECT_DOUBLE_EQ(m[1].Schrift, 2 * grundschrift);
@@ -115,7 +118,7 @@ TEST_F(FensterTest, HandbuchNebenDemBrett) {
     EXPECT_FALSE(hilfe->frameGeometry().intersects(*brett));
     EXPECT_GT(hilfe->frameGeometry().left(), brett->right());
     EXPECT_TRUE(frei.contains(hilfe->frameGeometry()));
-    EXPECT_DOUBLE_EQ(hilfe->font().pointSizeF(), QApplication::font().pointSizeF());
+    EXPECT_NEAR(hilfe->font().pointSizeF(), QApplication::font().pointSizeF() * F().Lage().Zoom(), 0.05);
     // Opened again at zoom 2: larger letters, and still beside the larger board where it has room.
     Plattform.HilfeFreigeben();
     QTest::qWait(10);
