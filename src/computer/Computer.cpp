@@ -44,8 +44,8 @@ void ComputerKauft() {
 void ComputerKaufMelden() {
     const int f = Aktiver().Position;
     if (Optionen.AutodialogeZeigen)
-        Meldung(AnAlle, Text({KaufAnfang, AktiverName(), Kauf}, KaufLaenge), Spiel.Feld[f].Name,
-                Symbol::Information);
+        Mitteilung(AnAlle, Text({KaufAnfang, AktiverName(), Kauf}, KaufLaenge), Spiel.Feld[f].Name,
+                   Symbol::Information);
 }
 
 void ComputerBautAus() {
@@ -89,7 +89,7 @@ void AusbauMelden() {
     Brett().StatusAnzeigen();
     if (Optionen.AutodialogeZeigen) {
         Spiel.GewaehltesFeld = static_cast<uint8_t>(f);
-        Meldung(AnAlle, Text({AusbauAnfang, AktiverName(), Ausbau}, AusbauLaenge), ArtName(f),
-                Symbol::Information);
+        Mitteilung(AnAlle, Text({AusbauAnfang, AktiverName(), Ausbau}, AusbauLaenge), ArtName(f),
+                   Symbol::Information);
     }
 }

@@ -94,11 +94,11 @@ void ComputerTauschMit(int a, int b) {
     const int E = Spiel.Feld[a].Besitzer;
     MarkierungUmschalten(a);
     MarkierungUmschalten(b);
-    Meldung(AnAlle,
-            Text({TauschAnfang, KurzerSpielername(E), TauschUnd, KurzerSpielername(p), TauschGeschaefte,
-                  KurzerName(a), TauschUnd, KurzerName(b), TauschSchluss},
-                 TauschMeldungLaenge),
-            QString::fromUtf8("Geschäfts-Tausch"), Symbol::Information);
+    Mitteilung(AnAlle,
+               Text({TauschAnfang, KurzerSpielername(E), TauschUnd, KurzerSpielername(p), TauschGeschaefte,
+                     KurzerName(a), TauschUnd, KurzerName(b), TauschSchluss},
+                    TauschMeldungLaenge),
+               QString::fromUtf8("Geschäfts-Tausch"), Symbol::Information);
     MarkierungUmschalten(a);
     MarkierungUmschalten(b);
     TauschVollziehen(a, b, Tauschart::UnterRechnern);
@@ -169,11 +169,11 @@ void ComputerKauftAb(int a, bool Zwang) {
     } else {
         if (FreieGeschaefte() >= ZwangFreieGeschaefte) return;
         MarkierungUmschalten(a);
-        Meldung(AnAlle,
-                Text({ZwangAnfang, Spiel.Spielername[E], ZwangGeschaeft, KurzerName(a), ZwangAn,
-                      Spiel.Spielername[p], ZwangSchluss},
-                     ZwangLaenge),
-                QString::fromUtf8("Geschäfts-Verkauf"), Symbol::Information);
+        Mitteilung(AnAlle,
+                   Text({ZwangAnfang, Spiel.Spielername[E], ZwangGeschaeft, KurzerName(a), ZwangAn,
+                         Spiel.Spielername[p], ZwangSchluss},
+                        ZwangLaenge),
+                   QString::fromUtf8("Geschäfts-Verkauf"), Symbol::Information);
         MarkierungUmschalten(a);
     }
     GeschaeftUebergeben(a, p, false);

@@ -24,8 +24,8 @@ void JackpotFeld() {
                          QStringLiteral("%1 findet den Jackpot leer.").arg(AktiverName()));
         return;
     }
-    Meldung(AnAlle, Text({AktiverName(), Gewinn, Zahl(Spiel.Jackpot), GewinnSchluss}),
-            QStringLiteral("Unwissenheitsfeld"), Symbol::Ausruf);
+    Mitteilung(AnAlle, Text({AktiverName(), Gewinn, Zahl(Spiel.Jackpot), GewinnSchluss}),
+               QStringLiteral("Unwissenheitsfeld"), Symbol::Ausruf);
     const int64_t inhalt = Spiel.Jackpot;
     const int64_t bekommen = Buchen(TalerVon(Spiel.AmZug), inhalt);
     Buchen(Jackpotkonto, -inhalt);

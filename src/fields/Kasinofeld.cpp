@@ -56,8 +56,8 @@ int32_t ComputerKasino() {
     const int32_t betrag = ZufallAb(1, RechnerTausender) * 1000;
     const bool gewonnen = ZufallAb(1, RechnerZiehungen) <= RechnerGewinnt;
     const QString a = Zahl(betrag);
-    Meldung(AnAlle, gewonnen ? Text({Gewonnen, a, GewonnenSchluss}) : Text({Verloren, a, VerlorenSchluss}),
-            AktiverName(), Symbol::Information);
+    Mitteilung(AnAlle, gewonnen ? Text({Gewonnen, a, GewonnenSchluss}) : Text({Verloren, a, VerlorenSchluss}),
+               AktiverName(), Symbol::Information);
     return gewonnen ? betrag : -betrag;
 }
 

@@ -31,12 +31,12 @@ bool PostFeld() {
     const QString absolut = Zahl(std::abs(betrag));
     // A person reads the letter; a computer seat's mail is told in its own words, among the reports.
     if (!IstRechner(Spiel.AmZug))
-        Meldung(AnSitz(Spiel.AmZug), brief.Text, titel, Symbol::Information);
+        Mitteilung(AnSitz(Spiel.AmZug), brief.Text, titel, Symbol::Information);
     else if (Optionen.AutodialogeZeigen)
-        Meldung(AnAlle,
-                betrag > 0 ? Text({Scheck, absolut, ScheckSchluss})
-                           : Text({Rechnung, absolut, RechnungSchluss}),
-                titel, Symbol::Frage);
+        Mitteilung(AnAlle,
+                   betrag > 0 ? Text({Scheck, absolut, ScheckSchluss})
+                              : Text({Rechnung, absolut, RechnungSchluss}),
+                   titel, Symbol::Frage);
     const int f = Feldnummer(Aktionsfeld::Post);
     if (betrag <= 0 && !KannZahlen(Spiel.AmZug, -static_cast<int64_t>(betrag))) {
         ChronikEintragen(Ereignis::Brief, f,

@@ -60,6 +60,7 @@ const std::vector<Erwartet> HauptMenuSoll = {
       {502, "&Fragen stellen"},
       {503, "&Geld im Urlaub verdienen"},
       {504, "&Autodialoge zeigen"},
+      {541, "Meldungen im Spiel&verlauf"},
       {-1, "&Computerstärke"},
       {0, ""},
       {-1, "&Tempo"},
@@ -123,7 +124,8 @@ TEST_F(FensterTest, StartZeigtTitelFesteGroesseUndDasGanzeMenue) {
                 continue;
             }
             EXPECT_EQ(a->data().toInt(), befehl);
-            EXPECT_EQ(a->isCheckable(), (befehl >= 502 && befehl <= 504) || befehl == BefehlKlaenge)
+            EXPECT_EQ(a->isCheckable(),
+                      (befehl >= 502 && befehl <= 504) || befehl == 541 || befehl == BefehlKlaenge)
                 << befehl;
         }
     }
