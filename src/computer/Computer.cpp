@@ -78,8 +78,7 @@ void ComputerKauftStufe(int g) {
                      QStringLiteral("%1 baut %2 zur Stufe %3 (%4) aus, für %5 Taler.")
                          .arg(AktiverName(), FeldZitat(g))
                          .arg(L)
-                         .arg(QString::fromUtf8(Ausbaustufe[static_cast<std::size_t>(L)]))
-                         .arg(preis));
+                         .arg(QString::fromUtf8(Ausbaustufe[static_cast<std::size_t>(L)]), Tausender(preis)));
     Klang(Klangereignis::Kauf);
     Brett().AusbauAnzeigen(L, g);
 }

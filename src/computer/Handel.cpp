@@ -190,8 +190,7 @@ bool KaufVorschlag(int a) {
         Spiel.Feld[a].AnfrageErlaubt = false;
         ChronikEintragen(Ereignis::Angebot, a,
                          QStringLiteral("%1 will %2 nicht für %3 Taler verkaufen.")
-                             .arg(Spiel.Spielername[E], FeldZitat(a))
-                             .arg(Spiel.Handelspreis));
+                             .arg(Spiel.Spielername[E], FeldZitat(a), Tausender(Spiel.Handelspreis)));
     }
     MarkierungUmschalten(a);
     return ja;

@@ -37,8 +37,7 @@ void Gewinnen(const QString& was) {
                      AktiverName() + was +
                          (bekommen == 0 ? QStringLiteral(", bekommt aber nichts: %1.").arg(KontoVoll)
                                         : QStringLiteral(" und bekommt %1 Taler%2.")
-                                              .arg(bekommen)
-                                              .arg(Kappung(FragePreis, bekommen))));
+                                              .arg(Tausender(bekommen), Kappung(FragePreis, bekommen))));
     Brett().StatusAnzeigen();
 }
 
@@ -47,8 +46,9 @@ bool Bezahlen(const QString& was) {
     const Ereignis art = was.isEmpty() ? Ereignis::Steuer : Ereignis::Frage;
     const QString anfang = AktiverName() + (was.isEmpty() ? QStringLiteral(" muss Steuern zahlen") : was);
     if (!KannZahlen(Spiel.AmZug, FragePreis)) {
-        ChronikEintragen(art, Aktiver().Position,
-                         anfang + QStringLiteral(" und kann die %1 Taler nicht aufbringen.").arg(FragePreis));
+        ChronikEintragen(
+            art, Aktiver().Position,
+            anfang + QStringLiteral(" und kann die %1 Taler nicht aufbringen.").arg(Tausender(FragePreis)));
         return false;
     }
     Buchen(TalerVon(Spiel.AmZug), -FragePreis);
@@ -56,8 +56,8 @@ bool Bezahlen(const QString& was) {
     Klang(Klangereignis::Bezahlt);
     ChronikEintragen(art, Aktiver().Position,
                      anfang + QStringLiteral(" und zahlt %1 Taler in den Jackpot%2.")
-                                  .arg(FragePreis)
-                                  .arg(Kappung(FragePreis, eingezahlt, QStringLiteral("der Jackpot"))));
+                                  .arg(Tausender(FragePreis),
+                                       Kappung(FragePreis, eingezahlt, QStringLiteral("der Jackpot"))));
     Brett().StatusAnzeigen();
     return true;
 }

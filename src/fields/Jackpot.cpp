@@ -31,9 +31,7 @@ void JackpotFeld() {
     Buchen(Jackpotkonto, -inhalt);
     ChronikEintragen(Ereignis::Jackpot, f,
                      QStringLiteral("%1 gewinnt den Jackpot: %2 Taler%3.")
-                         .arg(AktiverName())
-                         .arg(inhalt)
-                         .arg(Kappung(inhalt, bekommen, AktiverName())));
+                         .arg(AktiverName(), Tausender(inhalt), Kappung(inhalt, bekommen, AktiverName())));
     Klang(Klangereignis::Erhalten);
     Brett().StatusAnzeigen();
 }

@@ -47,9 +47,7 @@ void MieteZahlen(int32_t m) {
     if (!KannZahlen(Spiel.AmZug, m)) {
         ChronikEintragen(Ereignis::Miete, f,
                          QStringLiteral("%1 kann %2 die %3 Taler Miete für %4 nicht zahlen.")
-                             .arg(AktiverName(), Spiel.Spielername[o])
-                             .arg(m)
-                             .arg(FeldZitat(f)));
+                             .arg(AktiverName(), Spiel.Spielername[o], Tausender(m), FeldZitat(f)));
         Ausscheiden(Grund::Miete);
         return;
     }
@@ -57,9 +55,8 @@ void MieteZahlen(int32_t m) {
     const int64_t bekommen = Buchen(TalerVon(o), m);
     if (ChronikSchreibt()) {
         const QString text = QStringLiteral("%1 zahlt %2 %3 Taler Miete für %4%5.")
-                                 .arg(AktiverName(), Spiel.Spielername[o])
-                                 .arg(m)
-                                 .arg(FeldZitat(f), Kappung(m, bekommen, Spiel.Spielername[o]));
+                                 .arg(AktiverName(), Spiel.Spielername[o], Tausender(m), FeldZitat(f),
+                                      Kappung(m, bekommen, Spiel.Spielername[o]));
         ChronikEintragen(Ereignis::Miete, f, text);
         // A person's rent paid without its dialog is still reported.
         if (MeldungenImVerlauf() && !IstRechner(Spiel.AmZug)) Rahmen().Statuszeile(text);

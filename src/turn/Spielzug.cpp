@@ -203,9 +203,7 @@ void StartPraemie(bool GenauAufStart) {
             Ereignis::Praemie, 0,
             bekommen == 0 ? QStringLiteral("Die Stadtbank zahlt %1 keine Prämie: %2.").arg(n).arg(KontoVoll)
                           : QStringLiteral("Die Stadtbank zahlt %1 %2 Taler Prämie%3.")
-                                .arg(n)
-                                .arg(bekommen)
-                                .arg(Kappung(a, bekommen)));
+                                .arg(n, Tausender(bekommen), Kappung(a, bekommen)));
     if (IstRechner(Spiel.AmZug)) {
         if (Optionen.AutodialogeZeigen)
             Mitteilung(AnAlle, Text({RechnerPraemie, n, RechnerPraemieMitte, Zahl(a), RechnerPraemieSchluss}),
