@@ -64,8 +64,8 @@ void SpielKnoepfeZeigen() {
 }
 
 void KasinoMeldung(const char* text, const char* titel) {
-    Meldung(Tisch.Gast, QString::fromUtf8(text), QString::fromUtf8(titel), Symbol::Information,
-            Besitzerfenster::Kasino);
+    Mitteilung(Tisch.Gast, QString::fromUtf8(text), QString::fromUtf8(titel), Symbol::Information,
+               Besitzerfenster::Kasino);
 }
 
 void StapelAuffuellen() {

@@ -1,6 +1,7 @@
 // The chronicle's entries, its rounds and the fortune after each round.
 #include "chronik/Chronik.h"
 
+#include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "model/Vermoegen.h"
 #include "platform/Port.h"
@@ -35,9 +36,9 @@ void RundeAbschliessen() {
 
 QString Kappung(int64_t gewollt, int64_t bewegt, const QString& wer) {
     if (bewegt == gewollt) return {};
-    if (wer.isEmpty()) return QStringLiteral(" (statt %1 Taler: %2)").arg(gewollt).arg(KontoVoll);
+    if (wer.isEmpty()) return QStringLiteral(" (statt %1 Taler: %2)").arg(Tausender(gewollt), KontoVoll);
     return QStringLiteral(" (%1 bekommt davon %2: %3)")
-        .arg(wer, bewegt == 0 ? QStringLiteral("nichts") : QStringLiteral("%1 Taler").arg(bewegt))
+        .arg(wer, bewegt == 0 ? QStringLiteral("nichts") : QStringLiteral("%1 Taler").arg(Tausender(bewegt)))
         .arg(KontoVoll);
 }
 
@@ -107,7 +108,12 @@ void ChronikEintragen(Ereignis art, int sitz, int feld, const QString& text) {
 }
 
 QString FeldZitat(int f) {
-    return QStringLiteral("„") + Spiel.Feld[f].Name + QStringLiteral("“");
+    // The casino's table entry is named "Postamt"; the board labels the field by what happens there.
+    if (f == Feldnummer(Aktionsfeld::Kasino)) return QStringLiteral("„Kasino“");
+    const QString& name = Spiel.Feld[f].Name;
+    // A name that carries its own quotes ("Schnasies") is quoted already.
+    if (name.size() >= 2 && name.startsWith(u'"') && name.endsWith(u'"')) return name;
+    return QStringLiteral("„") + name + QStringLiteral("“");
 }
 
 Schrittangabe SchrittBeschreiben(std::size_t ab, const Spielstand& vorher) {

@@ -108,7 +108,11 @@ bool ZuzahlungVerlangen(int W, int O, int64_t D) {
 }
 
 void TauschAntwortZeigen(const QString& N, bool Zusage) {
-    Meldung(AnSitz(Spiel.AmZug), (Zusage ? TauschZusage : TauschAbsage).toString(), N, Symbol::Information);
+    // A yes only tells (the swap's entry follows); a no stays in its box.
+    if (Zusage)
+        Mitteilung(AnSitz(Spiel.AmZug), TauschZusage.toString(), N, Symbol::Information);
+    else
+        Meldung(AnSitz(Spiel.AmZug), TauschAbsage.toString(), N, Symbol::Information);
 }
 
 bool AbkaufAntwort() {
@@ -150,6 +154,6 @@ bool AbkaufMelden(Abkaufantwort a) {
     case Abkaufantwort::Zusage:
         break;
     }
-    Meldung(AnSitz(Spiel.AmZug), Fair.toString(), QStringLiteral("Zusage"), Symbol::Information);
+    Mitteilung(AnSitz(Spiel.AmZug), Fair.toString(), QStringLiteral("Zusage"), Symbol::Information);
     return true;
 }

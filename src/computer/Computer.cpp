@@ -44,8 +44,8 @@ void ComputerKauft() {
 void ComputerKaufMelden() {
     const int f = Aktiver().Position;
     if (Optionen.AutodialogeZeigen)
-        Meldung(AnAlle, Text({KaufAnfang, AktiverName(), Kauf}, KaufLaenge), Spiel.Feld[f].Name,
-                Symbol::Information);
+        Mitteilung(AnAlle, Text({KaufAnfang, AktiverName(), Kauf}, KaufLaenge), Spiel.Feld[f].Name,
+                   Symbol::Information);
 }
 
 void ComputerBautAus() {
@@ -78,8 +78,7 @@ void ComputerKauftStufe(int g) {
                      QStringLiteral("%1 baut %2 zur Stufe %3 (%4) aus, für %5 Taler.")
                          .arg(AktiverName(), FeldZitat(g))
                          .arg(L)
-                         .arg(QString::fromUtf8(Ausbaustufe[static_cast<std::size_t>(L)]))
-                         .arg(preis));
+                         .arg(QString::fromUtf8(Ausbaustufe[static_cast<std::size_t>(L)]), Tausender(preis)));
     Klang(Klangereignis::Kauf);
     Brett().AusbauAnzeigen(L, g);
 }
@@ -89,7 +88,7 @@ void AusbauMelden() {
     Brett().StatusAnzeigen();
     if (Optionen.AutodialogeZeigen) {
         Spiel.GewaehltesFeld = static_cast<uint8_t>(f);
-        Meldung(AnAlle, Text({AusbauAnfang, AktiverName(), Ausbau}, AusbauLaenge), ArtName(f),
-                Symbol::Information);
+        Mitteilung(AnAlle, Text({AusbauAnfang, AktiverName(), Ausbau}, AusbauLaenge), ArtName(f),
+                   Symbol::Information);
     }
 }

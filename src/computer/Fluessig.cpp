@@ -54,8 +54,8 @@ void ComputerVerkauftStufe(int L) {
     const int f = Aktiver().Position;
     if (Optionen.AutodialogeZeigen) {
         const Stufentext& t = Stufentexte[static_cast<std::size_t>(L)];
-        Meldung(AnAlle, Text({AktiverName(), t.Erstes, t.Zweites}, StufeLaenge), Spiel.Feld[f].Name,
-                Symbol::Information);
+        Mitteilung(AnAlle, Text({AktiverName(), t.Erstes, t.Zweites}, StufeLaenge), Spiel.Feld[f].Name,
+                   Symbol::Information);
     }
     StufeZurueckgeben(f, L);
 }
@@ -64,11 +64,11 @@ bool ComputerVerkauftGeschaeft() {
     const int f = Aktiver().Position;
     if (KetteKomplett(f, Spiel.AmZug)) return false;
     if (Optionen.AutodialogeZeigen)
-        Meldung(AnAlle,
-                Text({AktiverName(), Geschaeft, Kuerzen(Zahl(GeschaeftsErloes(f)), BetragLaenge),
-                      GeschaeftSchluss},
-                     GeschaeftLaenge),
-                Spiel.Feld[f].Name, Symbol::Information);
+        Mitteilung(AnAlle,
+                   Text({AktiverName(), Geschaeft, Kuerzen(Zahl(GeschaeftsErloes(f)), BetragLaenge),
+                         GeschaeftSchluss},
+                        GeschaeftLaenge),
+                   Spiel.Feld[f].Name, Symbol::Information);
     GeschaeftZurueckgeben(f);
     return true;
 }

@@ -94,11 +94,11 @@ void ComputerTauschMit(int a, int b) {
     const int E = Spiel.Feld[a].Besitzer;
     MarkierungUmschalten(a);
     MarkierungUmschalten(b);
-    Meldung(AnAlle,
-            Text({TauschAnfang, KurzerSpielername(E), TauschUnd, KurzerSpielername(p), TauschGeschaefte,
-                  KurzerName(a), TauschUnd, KurzerName(b), TauschSchluss},
-                 TauschMeldungLaenge),
-            QString::fromUtf8("Geschäfts-Tausch"), Symbol::Information);
+    Mitteilung(AnAlle,
+               Text({TauschAnfang, KurzerSpielername(E), TauschUnd, KurzerSpielername(p), TauschGeschaefte,
+                     KurzerName(a), TauschUnd, KurzerName(b), TauschSchluss},
+                    TauschMeldungLaenge),
+               QString::fromUtf8("Geschäfts-Tausch"), Symbol::Information);
     MarkierungUmschalten(a);
     MarkierungUmschalten(b);
     TauschVollziehen(a, b, Tauschart::UnterRechnern);
@@ -169,11 +169,11 @@ void ComputerKauftAb(int a, bool Zwang) {
     } else {
         if (FreieGeschaefte() >= ZwangFreieGeschaefte) return;
         MarkierungUmschalten(a);
-        Meldung(AnAlle,
-                Text({ZwangAnfang, Spiel.Spielername[E], ZwangGeschaeft, KurzerName(a), ZwangAn,
-                      Spiel.Spielername[p], ZwangSchluss},
-                     ZwangLaenge),
-                QString::fromUtf8("Geschäfts-Verkauf"), Symbol::Information);
+        Mitteilung(AnAlle,
+                   Text({ZwangAnfang, Spiel.Spielername[E], ZwangGeschaeft, KurzerName(a), ZwangAn,
+                         Spiel.Spielername[p], ZwangSchluss},
+                        ZwangLaenge),
+                   QString::fromUtf8("Geschäfts-Verkauf"), Symbol::Information);
         MarkierungUmschalten(a);
     }
     GeschaeftUebergeben(a, p, false);
@@ -190,8 +190,7 @@ bool KaufVorschlag(int a) {
         Spiel.Feld[a].AnfrageErlaubt = false;
         ChronikEintragen(Ereignis::Angebot, a,
                          QStringLiteral("%1 will %2 nicht für %3 Taler verkaufen.")
-                             .arg(Spiel.Spielername[E], FeldZitat(a))
-                             .arg(Spiel.Handelspreis));
+                             .arg(Spiel.Spielername[E], FeldZitat(a), Tausender(Spiel.Handelspreis)));
     }
     MarkierungUmschalten(a);
     return ja;

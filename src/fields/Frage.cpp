@@ -37,8 +37,7 @@ void Gewinnen(const QString& was) {
                      AktiverName() + was +
                          (bekommen == 0 ? QStringLiteral(", bekommt aber nichts: %1.").arg(KontoVoll)
                                         : QStringLiteral(" und bekommt %1 Taler%2.")
-                                              .arg(bekommen)
-                                              .arg(Kappung(FragePreis, bekommen))));
+                                              .arg(Tausender(bekommen), Kappung(FragePreis, bekommen))));
     Brett().StatusAnzeigen();
 }
 
@@ -47,8 +46,9 @@ bool Bezahlen(const QString& was) {
     const Ereignis art = was.isEmpty() ? Ereignis::Steuer : Ereignis::Frage;
     const QString anfang = AktiverName() + (was.isEmpty() ? QStringLiteral(" muss Steuern zahlen") : was);
     if (!KannZahlen(Spiel.AmZug, FragePreis)) {
-        ChronikEintragen(art, Aktiver().Position,
-                         anfang + QStringLiteral(" und kann die %1 Taler nicht aufbringen.").arg(FragePreis));
+        ChronikEintragen(
+            art, Aktiver().Position,
+            anfang + QStringLiteral(" und kann die %1 Taler nicht aufbringen.").arg(Tausender(FragePreis)));
         return false;
     }
     Buchen(TalerVon(Spiel.AmZug), -FragePreis);
@@ -56,8 +56,8 @@ bool Bezahlen(const QString& was) {
     Klang(Klangereignis::Bezahlt);
     ChronikEintragen(art, Aktiver().Position,
                      anfang + QStringLiteral(" und zahlt %1 Taler in den Jackpot%2.")
-                                  .arg(FragePreis)
-                                  .arg(Kappung(FragePreis, eingezahlt, QStringLiteral("der Jackpot"))));
+                                  .arg(Tausender(FragePreis),
+                                       Kappung(FragePreis, eingezahlt, QStringLiteral("der Jackpot"))));
     Brett().StatusAnzeigen();
     return true;
 }
@@ -90,40 +90,40 @@ void FrageFeld() {
 
 void FrageRichtig() {
     if (Frage.AntwortJa)
-        Meldung(
+        Mitteilung(
             AnSitz(Spiel.AmZug),
             QString::fromUtf8("Oha, entweder haben Sie verdammt gut geraten oder Sie können sich was auf Ihr "
                               "Wissen einbilden. 3000 Taler sind Ihnen sicher."),
             AktiverName(), Symbol::Ausruf);
     else
-        Meldung(AnSitz(Spiel.AmZug), Text({GeratenNein, Frage.Loesung}, MeldungLaenge),
-                QStringLiteral("Das wissen Sie ja ?!"), Symbol::Information);
+        Mitteilung(AnSitz(Spiel.AmZug), Text({GeratenNein, Frage.Loesung}, MeldungLaenge),
+                   QStringLiteral("Das wissen Sie ja ?!"), Symbol::Information);
     Gewinnen(Beantwortet(true));
 }
 
 void FrageFalsch() {
     const QString& n = AktiverName();
     if (!Optionen.FragenStellen) {
-        Meldung(AnSitz(Spiel.AmZug),
-                QString::fromUtf8(
-                    "Was müssen Sie denn unbedingt auf dieses Feld ziehen, wo es doch noch so viele "
-                    "andere gibt ?! Aber, Sie wollten es ja so: 3000 Taler sind dem Finanzamt "
-                    "abzutreten. Schlagartig, sofort und blitzschnell..."),
-                n, Symbol::Ausruf);
+        Mitteilung(AnSitz(Spiel.AmZug),
+                   QString::fromUtf8(
+                       "Was müssen Sie denn unbedingt auf dieses Feld ziehen, wo es doch noch so viele "
+                       "andere gibt ?! Aber, Sie wollten es ja so: 3000 Taler sind dem Finanzamt "
+                       "abzutreten. Schlagartig, sofort und blitzschnell..."),
+                   n, Symbol::Ausruf);
     } else if (Frage.AntwortJa) {
-        Meldung(
+        Mitteilung(
             AnSitz(Spiel.AmZug),
             QString::fromUtf8("Nun denn, hier hätten Sie \"JA\" sagen müssen. Am besten zahlen Sie schnell "
                               "3000 Taler und merken sich die richtige Antwort für das nächste mal..."),
             n, Symbol::Ausruf);
     } else {
-        Meldung(
+        Mitteilung(
             AnSitz(Spiel.AmZug),
             QString::fromUtf8("Also Ihnen kann man wohl jeden Bären aufbinden ? Am besten zahlen Sie schnell "
                               "3000 Taler und schauen sich die richtige Antwort gründlich an. "),
             n, Symbol::Ausruf);
-        Meldung(AnSitz(Spiel.AmZug), Frage.Loesung, QString::fromUtf8("Etwas für die Bildung"),
-                Symbol::Information);
+        Mitteilung(AnSitz(Spiel.AmZug), Frage.Loesung, QString::fromUtf8("Etwas für die Bildung"),
+                   Symbol::Information);
     }
     if (!Bezahlen(Optionen.FragenStellen ? Beantwortet(false) : QString())) Ausscheiden(Grund::Frage);
 }
@@ -147,7 +147,7 @@ bool ComputerFrageFeld() {
             QString::fromUtf8("Ein Feld zum Testen der Allgemeinbildung ? Haben Sie schon mal einen Computer "
                               "mit Allgemeinbildung gesehen ? Ich bezahle also mal wieder 3000 Taler ...");
     }
-    if (Optionen.AutodialogeZeigen) Meldung(AnAlle, text, AktiverName(), Symbol::Information);
+    if (Optionen.AutodialogeZeigen) Mitteilung(AnAlle, text, AktiverName(), Symbol::Information);
     if (gewonnen) {
         Gewinnen(QStringLiteral(" rät bei der Frage richtig"));
         return false;

@@ -24,16 +24,14 @@ void JackpotFeld() {
                          QStringLiteral("%1 findet den Jackpot leer.").arg(AktiverName()));
         return;
     }
-    Meldung(AnAlle, Text({AktiverName(), Gewinn, Zahl(Spiel.Jackpot), GewinnSchluss}),
-            QStringLiteral("Unwissenheitsfeld"), Symbol::Ausruf);
+    Mitteilung(AnAlle, Text({AktiverName(), Gewinn, Zahl(Spiel.Jackpot), GewinnSchluss}),
+               QStringLiteral("Unwissenheitsfeld"), Symbol::Ausruf);
     const int64_t inhalt = Spiel.Jackpot;
     const int64_t bekommen = Buchen(TalerVon(Spiel.AmZug), inhalt);
     Buchen(Jackpotkonto, -inhalt);
     ChronikEintragen(Ereignis::Jackpot, f,
                      QStringLiteral("%1 gewinnt den Jackpot: %2 Taler%3.")
-                         .arg(AktiverName())
-                         .arg(inhalt)
-                         .arg(Kappung(inhalt, bekommen, AktiverName())));
+                         .arg(AktiverName(), Tausender(inhalt), Kappung(inhalt, bekommen, AktiverName())));
     Klang(Klangereignis::Erhalten);
     Brett().StatusAnzeigen();
 }

@@ -56,8 +56,8 @@ int32_t ComputerKasino() {
     const int32_t betrag = ZufallAb(1, RechnerTausender) * 1000;
     const bool gewonnen = ZufallAb(1, RechnerZiehungen) <= RechnerGewinnt;
     const QString a = Zahl(betrag);
-    Meldung(AnAlle, gewonnen ? Text({Gewonnen, a, GewonnenSchluss}) : Text({Verloren, a, VerlorenSchluss}),
-            AktiverName(), Symbol::Information);
+    Mitteilung(AnAlle, gewonnen ? Text({Gewonnen, a, GewonnenSchluss}) : Text({Verloren, a, VerlorenSchluss}),
+               AktiverName(), Symbol::Information);
     return gewonnen ? betrag : -betrag;
 }
 
@@ -91,19 +91,18 @@ QString KasinoText(const Kasinobesuch& b, bool bezahlt, int64_t bekommen) {
     if (b.Einsatz != 0)
         t += QStringLiteral(" spielt im Kasino %1 %2 um %3 Taler")
                  .arg(b.Runden)
-                 .arg(b.Runden == 1 ? QStringLiteral("Runde") : QStringLiteral("Runden"))
-                 .arg(b.Einsatz);
+                 .arg(b.Runden == 1 ? QStringLiteral("Runde") : QStringLiteral("Runden"),
+                      Tausender(b.Einsatz));
     else
         t += QStringLiteral(" war im Kasino");
     if (b.Ergebnis > 0)
         return t + QStringLiteral(" und gewinnt %1 Taler%2.")
-                       .arg(b.Ergebnis)
-                       .arg(Kappung(b.Ergebnis, bekommen, AktiverName()));
+                       .arg(Tausender(b.Ergebnis), Kappung(b.Ergebnis, bekommen, AktiverName()));
     if (b.Ergebnis == 0) return t + QStringLiteral(", ohne Gewinn und ohne Verlust.");
     if (!bezahlt)
         return t + QStringLiteral(" und kann den Verlust von %1 Talern nicht bezahlen.")
-                       .arg(-int64_t{b.Ergebnis});
-    return t + QStringLiteral(" und verliert %1 Taler.").arg(-int64_t{b.Ergebnis});
+                       .arg(Tausender(-int64_t{b.Ergebnis}));
+    return t + QStringLiteral(" und verliert %1 Taler.").arg(Tausender(-int64_t{b.Ergebnis}));
 }
 } // namespace
 

@@ -31,26 +31,26 @@ bool PostFeld() {
     const QString absolut = Zahl(std::abs(betrag));
     // A person reads the letter; a computer seat's mail is told in its own words, among the reports.
     if (!IstRechner(Spiel.AmZug))
-        Meldung(AnSitz(Spiel.AmZug), brief.Text, titel, Symbol::Information);
+        Mitteilung(AnSitz(Spiel.AmZug), brief.Text, titel, Symbol::Information);
     else if (Optionen.AutodialogeZeigen)
-        Meldung(AnAlle,
-                betrag > 0 ? Text({Scheck, absolut, ScheckSchluss})
-                           : Text({Rechnung, absolut, RechnungSchluss}),
-                titel, Symbol::Frage);
+        Mitteilung(AnAlle,
+                   betrag > 0 ? Text({Scheck, absolut, ScheckSchluss})
+                              : Text({Rechnung, absolut, RechnungSchluss}),
+                   titel, Symbol::Frage);
     const int f = Feldnummer(Aktionsfeld::Post);
     if (betrag <= 0 && !KannZahlen(Spiel.AmZug, -static_cast<int64_t>(betrag))) {
         ChronikEintragen(Ereignis::Brief, f,
                          QStringLiteral("%1 bekommt eine Rechnung über %2 Taler und kann sie nicht bezahlen.")
-                             .arg(AktiverName(), absolut));
+                             .arg(AktiverName(), Tausender(std::abs(betrag))));
         return true;
     }
     const int64_t bewegt = Buchen(TalerVon(Spiel.AmZug), betrag);
     Klang(betrag > 0 ? Klangereignis::Erhalten : Klangereignis::Bezahlt);
-    ChronikEintragen(
-        Ereignis::Brief, f,
-        (betrag > 0 ? QStringLiteral("%1 bekommt einen Brief mit %2 Talern%3.")
-                    : QStringLiteral("%1 bekommt eine Rechnung über %2 Taler%3."))
-            .arg(AktiverName(), absolut, betrag > 0 ? Kappung(betrag, bewegt, AktiverName()) : QString()));
+    ChronikEintragen(Ereignis::Brief, f,
+                     (betrag > 0 ? QStringLiteral("%1 bekommt einen Brief mit %2 Talern%3.")
+                                 : QStringLiteral("%1 bekommt eine Rechnung über %2 Taler%3."))
+                         .arg(AktiverName(), Tausender(std::abs(betrag)),
+                              betrag > 0 ? Kappung(betrag, bewegt, AktiverName()) : QString()));
     Brett().StatusAnzeigen();
     return false;
 }

@@ -46,5 +46,5 @@ void WertsteigerungsFeld() {
                          : QStringLiteral("Die Preise in %1s Geschäften sind schon am höchsten.").arg(n));
     const QString text =
         gestiegen ? Text({Gestiegen, n, GestiegenSchluss}) : Text({NichtGestiegen, n, NichtGestiegenSchluss});
-    Meldung(AnAlle, text, QStringLiteral("Wertsteigerunng"), Symbol::Information);
+    Mitteilung(AnAlle, text, QStringLiteral("Wertsteigerunng"), Symbol::Information);
 }

@@ -22,3 +22,5 @@ QString Text(std::initializer_list<QStringView> teile, int laenge = Ungekuerzt);
 inline QString Zahl(int64_t v) {
     return QString::number(v);
 }
+// An amount as the chronicle and the board write it: with the German thousands dot ("1.500", "-12.000").
+QString Tausender(int64_t v);

@@ -198,4 +198,5 @@ public:
 
     virtual void TempoMerken(Tempo /*t*/) {}
     virtual void StaerkeMerken(Staerke /*s*/) {}
+    virtual void MeldungenMerken(bool /*imVerlauf*/) {}
 };

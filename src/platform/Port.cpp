@@ -25,6 +25,8 @@ Chronikport OhneChronik;
 Klangport OhneKlaenge;
 Vorliebenport OhneVorlieben;
 
+bool ImVerlauf = false; // the preference "Meldungen im Spielverlauf"
+
 template <class T> void Setzen(T*& ziel, T* neu) {
     ziel = neu;
 }
@@ -144,6 +146,30 @@ void AnschluesseSetzen(const Anschluesse& a) {
 void Meldung(Adressat an, const QString& text, const QString& titel, Symbol symbol, Besitzerfenster fenster) {
     Rahmen().Statuszeile(text);
     Dialoge().Meldung(an, text, titel, symbol, Knoepfe::OK, fenster);
+}
+
+// Which reports only tell, and so may leave the box for the status bar and the chronicle:
+// - told: rents paid (a computer visitor's greeting; a person's rent dialog is skipped instead), the
+//   premium, a vacation begun, a letter, a quiz's result, the jackpot, a price rise, a computer's purchase,
+//   level, sale, swap and forced sale, a computer's casino visit and the rounds at the casino table, a
+//   computer's acceptance of an offer;
+// - still boxes: every question, the credit limit, a hint why a command cannot act, a refusal with its
+//   reason (swap, buy-out, stake), an elimination and the game's end, and the program's own messages about
+//   files, settings, the ranking list and the autosave.
+void Mitteilung(Adressat an, const QString& text, const QString& titel, Symbol symbol,
+                Besitzerfenster fenster) {
+    if (ImVerlauf)
+        Rahmen().Statuszeile(text);
+    else
+        Meldung(an, text, titel, symbol, fenster);
+}
+
+bool MeldungenImVerlauf() {
+    return ImVerlauf;
+}
+
+void MeldungenImVerlaufSetzen(bool an) {
+    ImVerlauf = an;
 }
 
 bool FrageJaNein(Adressat an, const QString& text, const QString& titel) {

@@ -80,6 +80,14 @@ template <class T> void AllesLoesen(const T& x) {
 // An OK box owned by the main window (or the casino window), for `an`.
 void Meldung(Adressat an, const QString& text, const QString& titel, Symbol symbol,
              Besitzerfenster fenster = Besitzerfenster::Haupt);
+// A report that only tells (a rent paid, a premium, a computer's action, a letter, the casino's result): an
+// OK box like Meldung; with the preference "Meldungen im Spielverlauf" on, only the status bar shows it, and
+// the chronicle's entry of the same event keeps it. Decisions, errors and refusals stay Meldung.
+void Mitteilung(Adressat an, const QString& text, const QString& titel, Symbol symbol,
+                Besitzerfenster fenster = Besitzerfenster::Haupt);
+// The preference "Meldungen im Spielverlauf" (command 541), off at every start until the window reads it.
+bool MeldungenImVerlauf();
+void MeldungenImVerlaufSetzen(bool an);
 // A Yes/No box with the question icon, asked of seat `an`; true on Yes.
 bool FrageJaNein(Adressat an, const QString& text, const QString& titel);
 

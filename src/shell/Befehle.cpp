@@ -110,6 +110,12 @@ void TempoWaehlen(Tempo t) {
     Vorlieben().TempoMerken(t);
 }
 
+void MeldungenUmschalten() {
+    MeldungenImVerlaufSetzen(!MeldungenImVerlauf());
+    Rahmen().MenueHaekchen(Nummer(Befehl::MeldungenImVerlauf), MeldungenImVerlauf());
+    Vorlieben().MeldungenMerken(MeldungenImVerlauf());
+}
+
 // The command by its number, as the menu table has it.
 void Menuebefehl(Befehl befehl);
 } // namespace
@@ -149,6 +155,7 @@ void ProgrammzustandZuruecksetzen(double massstab) {
     SicherungVergessen();
     TempoSetzen(Tempo::Gemaechlich);
     StaerkeSetzen(Staerke::Klassisch);
+    MeldungenImVerlaufSetzen(false);
     RechnerSitzeAnmelden();
     EileBeenden();
 }
@@ -184,6 +191,7 @@ MenueZustand MenueSperren(bool Gesperrt) {
     z.AutodialogeZeigen = Optionen.AutodialogeZeigen;
     z.Tempo = AktuellesTempo();
     z.Staerke = Computerstaerke();
+    z.MeldungenImVerlauf = MeldungenImVerlauf();
     return z;
 }
 
@@ -323,6 +331,9 @@ void Menuebefehl(Befehl befehl) {
         break;
     case Befehl::Stark:
         StaerkeWaehlen(Staerke::Stark);
+        break;
+    case Befehl::MeldungenImVerlauf:
+        MeldungenUmschalten();
         break;
     case Befehl::Handbuch:
         Dialoge().HilfeZeigen(AnAlle);

@@ -11,6 +11,7 @@ struct MenueZustand {
     bool FragenStellen = false, GeldImUrlaub = false, AutodialogeZeigen = false; // check marks
     ::Tempo Tempo = ::Tempo::Gemaechlich;     // the check mark among 511..513
     ::Staerke Staerke = ::Staerke::Klassisch; // the check mark on 521 or 522
+    bool MeldungenImVerlauf = false;          // the check mark on 541
     bool IstFrei(Befehl befehl) const;
     void Setzen(Befehl befehl, bool frei);
     // Every menu command from von to bis.

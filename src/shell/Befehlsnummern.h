@@ -35,6 +35,7 @@ enum class Befehl {
     Sofort = 513,
     Klassisch = 521, // the strength of every computer seat
     Stark = 522,
+    MeldungenImVerlauf = 541, // reports that only tell go to the status bar and the chronicle
     Handbuch = 601,
     Groesser = 701, // the view: zoom, fit, full screen
     Kleiner = 702,
@@ -66,7 +67,7 @@ constexpr Befehl StufeVerkaufen(int k) {
 }
 
 // The menu "HauptMenu" and the commands beyond it, in the order of their numbers.
-constexpr std::array<Befehl, 37> MenueBefehle = {
+constexpr std::array<Befehl, 38> MenueBefehle = {
     Befehl::SpielLaden,
     Befehl::SpielSpeichern,
     Befehl::NeuesSpiel,
@@ -97,6 +98,7 @@ constexpr std::array<Befehl, 37> MenueBefehle = {
     Befehl::Sofort,
     Befehl::Klassisch,
     Befehl::Stark,
+    Befehl::MeldungenImVerlauf,
     Befehl::Handbuch,
     Befehl::Groesser,
     Befehl::Kleiner,

@@ -105,12 +105,12 @@ bool AusbauKaufen(int k) {
     }
     Buchen(TalerVon(Spiel.AmZug), -kosten); // levels add nothing to the credit limit
     AusbauSetzen(t, k);
-    ChronikEintragen(Ereignis::Ausbau, t,
-                     QStringLiteral("%1 baut %2 bis zur Stufe %3 (%4) aus, für %5 Taler.")
-                         .arg(name, FeldZitat(t))
-                         .arg(k)
-                         .arg(QString::fromUtf8(Ausbaustufe[static_cast<std::size_t>(k)]))
-                         .arg(kosten));
+    ChronikEintragen(
+        Ereignis::Ausbau, t,
+        QStringLiteral("%1 baut %2 bis zur Stufe %3 (%4) aus, für %5 Taler.")
+            .arg(name, FeldZitat(t))
+            .arg(k)
+            .arg(QString::fromUtf8(Ausbaustufe[static_cast<std::size_t>(k)]), Tausender(kosten)));
     Klang(Klangereignis::Kauf);
     Brett().StatusAnzeigen();
     Brett().AusbauAnzeigen(k, t);

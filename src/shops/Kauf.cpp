@@ -59,7 +59,7 @@ bool GeschaeftKaufen() {
     Buchen(LimitVon(Spiel.AmZug), LimitAnteil(f));
     ChronikEintragen(
         Ereignis::Kauf, f,
-        QStringLiteral("%1 kauft %2 für %3 Taler.").arg(AktiverName(), FeldZitat(f)).arg(feld.Preis));
+        QStringLiteral("%1 kauft %2 für %3 Taler.").arg(AktiverName(), FeldZitat(f), Tausender(feld.Preis)));
     Klang(Klangereignis::Kauf);
     Brett().BesitzerAnzeigen(f, false);
     Brett().StatusAnzeigen();

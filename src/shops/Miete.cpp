@@ -47,29 +47,29 @@ void MieteZahlen(int32_t m) {
     if (!KannZahlen(Spiel.AmZug, m)) {
         ChronikEintragen(Ereignis::Miete, f,
                          QStringLiteral("%1 kann %2 die %3 Taler Miete für %4 nicht zahlen.")
-                             .arg(AktiverName(), Spiel.Spielername[o])
-                             .arg(m)
-                             .arg(FeldZitat(f)));
+                             .arg(AktiverName(), Spiel.Spielername[o], Tausender(m), FeldZitat(f)));
         Ausscheiden(Grund::Miete);
         return;
     }
     Buchen(TalerVon(Spiel.AmZug), -m);
     const int64_t bekommen = Buchen(TalerVon(o), m);
-    if (ChronikSchreibt())
-        ChronikEintragen(Ereignis::Miete, f,
-                         QStringLiteral("%1 zahlt %2 %3 Taler Miete für %4%5.")
-                             .arg(AktiverName(), Spiel.Spielername[o])
-                             .arg(m)
-                             .arg(FeldZitat(f), Kappung(m, bekommen, Spiel.Spielername[o])));
+    if (ChronikSchreibt()) {
+        const QString text = QStringLiteral("%1 zahlt %2 %3 Taler Miete für %4%5.")
+                                 .arg(AktiverName(), Spiel.Spielername[o], Tausender(m), FeldZitat(f),
+                                      Kappung(m, bekommen, Spiel.Spielername[o]));
+        ChronikEintragen(Ereignis::Miete, f, text);
+        // A person's rent paid without its dialog is still reported.
+        if (MeldungenImVerlauf() && !IstRechner(Spiel.AmZug)) Rahmen().Statuszeile(text);
+    }
     Klang(Klangereignis::Bezahlt);
     Brett().StatusAnzeigen();
     // A computer visitor greets a person owner always, another computer only among the reports for all.
     if (IstRechner(Spiel.AmZug) && (!IstRechner(o) || Optionen.AutodialogeZeigen)) {
-        Meldung(IstRechner(o) ? AnAlle : AnSitz(o),
-                Text({BesuchAnfang, Spiel.Spielername[o], BesuchNachBesitzer, Spiel.Feld[f].Name,
-                      BesuchNachGeschaeft, Zahl(m), BesuchSchluss},
-                     BesuchLaenge),
-                AktiverName(), Symbol::Information);
+        Mitteilung(IstRechner(o) ? AnAlle : AnSitz(o),
+                   Text({BesuchAnfang, Spiel.Spielername[o], BesuchNachBesitzer, Spiel.Feld[f].Name,
+                         BesuchNachGeschaeft, Zahl(m), BesuchSchluss},
+                        BesuchLaenge),
+                   AktiverName(), Symbol::Information);
     }
     Brett().StatusAnzeigen();
 }

@@ -57,9 +57,8 @@ void GeschaeftZurueckgeben(int f) {
                                .arg(AktiverName(), FeldZitat(f))
                                .arg(KontoVoll)
                          : QStringLiteral("%1 verkauft %2 für %3 Taler an die Stadtbank%4.")
-                               .arg(AktiverName(), FeldZitat(f))
-                               .arg(bekommen)
-                               .arg(Kappung(GeschaeftsErloes(f), bekommen)));
+                               .arg(AktiverName(), FeldZitat(f), Tausender(bekommen),
+                                    Kappung(GeschaeftsErloes(f), bekommen)));
     Klang(Klangereignis::Erhalten);
     Brett().BesitzerAnzeigen(f, true);
     Brett().StatusAnzeigen();
@@ -73,10 +72,10 @@ void StufeZurueckgeben(int f, int k) {
                               .arg(k)
                               .arg(QString::fromUtf8(Ausbaustufe[static_cast<std::size_t>(k)]), FeldZitat(f));
     ChronikEintragen(Ereignis::Rueckbau, f,
-                     bekommen == 0 ? stufe + QStringLiteral(" und bekommt nichts dafür: %1.").arg(KontoVoll)
-                                   : stufe + QStringLiteral(" für %1 Taler%2.")
-                                                 .arg(bekommen)
-                                                 .arg(Kappung(StufenErloes(f, k), bekommen)));
+                     bekommen == 0
+                         ? stufe + QStringLiteral(" und bekommt nichts dafür: %1.").arg(KontoVoll)
+                         : stufe + QStringLiteral(" für %1 Taler%2.")
+                                       .arg(Tausender(bekommen), Kappung(StufenErloes(f, k), bekommen)));
     Klang(Klangereignis::Erhalten);
     Brett().AusbauAnzeigen(k - 1, f);
     Brett().StatusAnzeigen();

@@ -26,6 +26,11 @@ public:
 
     void MieteBezahlen(int f, int32_t miete, const std::function<void()>& zahlen) override {
         Spiel.GewaehltesFeld = static_cast<uint8_t>(f);
+        // The dialog's one button only confirms: with the reports in the chronicle the rent is paid at once.
+        if (MeldungenImVerlauf()) {
+            zahlen();
+            return;
+        }
         const Feld& feld = Spiel.Feld[f];
         const MietDialogDaten daten{feld.Name, ArtName(f), Spiel.Spielername[feld.Besitzer],
                                     Zahl(miete) + QStringLiteral(" Taler"), Spiel.Spielername[Platz]};

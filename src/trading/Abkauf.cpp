@@ -114,8 +114,7 @@ void GeschaeftAbkaufen() {
     else
         ChronikEintragen(Ereignis::Angebot, G,
                          QStringLiteral("%1 will %2 nicht für %3 Taler verkaufen.")
-                             .arg(Spiel.Spielername[E], FeldZitat(G))
-                             .arg(Spiel.Handelspreis));
+                             .arg(Spiel.Spielername[E], FeldZitat(G), Tausender(Spiel.Handelspreis)));
 }
 
 void GeschaeftUebergeben(int f, int kaeufer, bool MarkeLoesen) {
@@ -131,9 +130,9 @@ void GeschaeftUebergeben(int f, int kaeufer, bool MarkeLoesen) {
     Buchen(LimitVon(kaeufer), LimitAnteil(f));
     ChronikEintragen(Ereignis::Abkauf, f,
                      QStringLiteral("%1 kauft %2 von %3 für %4 Taler%5.")
-                         .arg(Spiel.Spielername[kaeufer], FeldZitat(f), Spiel.Spielername[verkaeufer])
-                         .arg(Spiel.Handelspreis)
-                         .arg(Kappung(Spiel.Handelspreis, bekommen, Spiel.Spielername[verkaeufer])));
+                         .arg(Spiel.Spielername[kaeufer], FeldZitat(f), Spiel.Spielername[verkaeufer],
+                              Tausender(Spiel.Handelspreis),
+                              Kappung(Spiel.Handelspreis, bekommen, Spiel.Spielername[verkaeufer])));
     Klang(Klangereignis::Kauf);
     Brett().StatusAnzeigen();
 }

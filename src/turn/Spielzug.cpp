@@ -183,7 +183,7 @@ void UrlaubAntreten(bool NachDreiPaschs) {
         text = Text({UrlaubAnfang, n, UrlaubMitte, n, UrlaubSchluss}, UrlaubLaenge);
         s.Zaehler = 0;
     }
-    Meldung(AnAlle, text, QStringLiteral("Urlaub"), Symbol::Information);
+    Mitteilung(AnAlle, text, QStringLiteral("Urlaub"), Symbol::Information);
     s.ImUrlaub = true;
     ChronikEintragen(Ereignis::Urlaub, NachDreiPaschs ? 0 : Feldnummer(Aktionsfeld::Urlaub),
                      n + (NachDreiPaschs ? QStringLiteral(" macht nach drei Paschs Urlaub.")
@@ -236,17 +236,15 @@ void StartPraemie(bool GenauAufStart) {
             Ereignis::Praemie, 0,
             bekommen == 0 ? QStringLiteral("Die Stadtbank zahlt %1 keine Prämie: %2.").arg(n).arg(KontoVoll)
                           : QStringLiteral("Die Stadtbank zahlt %1 %2 Taler Prämie%3.")
-                                .arg(n)
-                                .arg(bekommen)
-                                .arg(Kappung(a, bekommen)));
+                                .arg(n, Tausender(bekommen), Kappung(a, bekommen)));
     if (IstRechner(Spiel.AmZug)) {
         if (Optionen.AutodialogeZeigen)
-            Meldung(AnAlle, Text({RechnerPraemie, n, RechnerPraemieMitte, Zahl(a), RechnerPraemieSchluss}),
-                    QStringLiteral("Stadtbank"), Symbol::Information);
+            Mitteilung(AnAlle, Text({RechnerPraemie, n, RechnerPraemieMitte, Zahl(a), RechnerPraemieSchluss}),
+                       QStringLiteral("Stadtbank"), Symbol::Information);
     } else {
-        Meldung(AnSitz(Spiel.AmZug),
-                Text({PersonPraemie, n, PersonPraemieMitte, Zahl(a), PersonPraemieSchluss}),
-                QStringLiteral("Stadtbank"), Symbol::Information);
+        Mitteilung(AnSitz(Spiel.AmZug),
+                   Text({PersonPraemie, n, PersonPraemieMitte, Zahl(a), PersonPraemieSchluss}),
+                   QStringLiteral("Stadtbank"), Symbol::Information);
     }
     Brett().StatusAnzeigen();
 }

@@ -1,6 +1,7 @@
 // The board view's surfaces and drawing operations.
 #include "ui/Brettansicht.h"
 
+#include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Ansicht.h"
 #include "shell/Geometrie.h"
@@ -51,9 +52,7 @@ QRect WuerfelRechteck() {
 } // namespace
 
 QString Geldzeile(const QString& anfang, int32_t betrag) {
-    return (anfang + QString::number(betrag))
-        .left(Zeilenlaenge)
-        .leftJustified(Zeilenlaenge, QLatin1Char(' '));
+    return (anfang + Tausender(betrag)).left(Zeilenlaenge).leftJustified(Zeilenlaenge, QLatin1Char(' '));
 }
 
 Brettansicht::Brettansicht() = default;

@@ -156,6 +156,7 @@ Hauptfenster::Hauptfenster(QSize bildschirm)
     const Vorliebenwerte vorlieben = VorliebenLesen();
     TempoSetzen(vorlieben.Gangart);
     StaerkeSetzen(vorlieben.Computer);
+    MeldungenImVerlaufSetzen(vorlieben.MeldungenImVerlauf);
     Klaenge.Einschalten(vorlieben.Klaenge);
 
     BrettAnsicht.SpielfeldErzeugen(bildschirm);
@@ -308,6 +309,7 @@ void Hauptfenster::MenueVorbereiten() {
     MenueHaekchen(Nummer(Befehl::Sofort), z.Tempo == Tempo::Sofort);
     MenueHaekchen(Nummer(Befehl::Klassisch), z.Staerke == Staerke::Klassisch);
     MenueHaekchen(Nummer(Befehl::Stark), z.Staerke == Staerke::Stark);
+    MenueHaekchen(Nummer(Befehl::MeldungenImVerlauf), z.MeldungenImVerlauf);
     MenueHaekchen(BefehlKlaenge, Klaenge.Eingeschaltet());
     MenueHaekchen(Nummer(Befehl::AnFensterAnpassen), !GewaehlterZoom.has_value());
     MenueHaekchen(Nummer(Befehl::Vollbild), isFullScreen());
@@ -324,6 +326,10 @@ void Hauptfenster::TempoMerken(Tempo t) {
 
 void Hauptfenster::StaerkeMerken(Staerke s) {
     StaerkeSpeichern(s);
+}
+
+void Hauptfenster::MeldungenMerken(bool imVerlauf) {
+    MeldungenSpeichern(imVerlauf);
 }
 
 void Hauptfenster::Eilen() {

@@ -110,6 +110,7 @@ public:
     void Statuszeile(const QString& text) override;
     void TempoMerken(Tempo t) override;
     void StaerkeMerken(Staerke s) override;
+    void MeldungenMerken(bool imVerlauf) override;
 
     // A command of the user is being carried out (a turn, a dialog, a pause within them).
     bool BefehlLaeuft() const { return Befehlstiefe > 0; }

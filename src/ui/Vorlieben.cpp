@@ -11,6 +11,7 @@ namespace {
 const QString TempoSchluessel = QStringLiteral("Tempo");
 const QString KlaengeSchluessel = QStringLiteral("Klaenge");
 const QString StaerkeSchluessel = QStringLiteral("Computerstaerke");
+const QString MeldungenSchluessel = QStringLiteral("MeldungenImVerlauf");
 
 QString TempoName(Tempo t) {
     switch (t) {
@@ -46,6 +47,7 @@ Vorliebenwerte VorliebenLesen() {
         if (tempo == TempoName(t)) w.Gangart = t;
     w.Klaenge = d->value(KlaengeSchluessel, true).toBool();
     if (d->value(StaerkeSchluessel).toString() == QStringLiteral("Stark")) w.Computer = Staerke::Stark;
+    w.MeldungenImVerlauf = d->value(MeldungenSchluessel).toString() == QStringLiteral("true");
     return w;
 }
 
@@ -59,4 +61,8 @@ void KlaengeSpeichern(bool an) {
 
 void StaerkeSpeichern(Staerke s) {
     Merken(StaerkeSchluessel, s == Staerke::Stark ? QStringLiteral("Stark") : QStringLiteral("Klassisch"));
+}
+
+void MeldungenSpeichern(bool imVerlauf) {
+    Merken(MeldungenSchluessel, imVerlauf ? QStringLiteral("true") : QStringLiteral("false"));
 }

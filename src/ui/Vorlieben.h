@@ -1,5 +1,5 @@
-// "Kaufrado.ini" in the working directory: the pace, the sounds and the computers' strength, the player's
-// preferences beside the game's own settings file.
+// "Kaufrado.ini" in the working directory: the pace, the sounds, the computers' strength and the reports, the
+// player's preferences beside the game's own settings file.
 #pragma once
 
 #include "platform/Plattform.h"
@@ -11,6 +11,7 @@ struct Vorliebenwerte {
     Tempo Gangart = Tempo::Gemaechlich;
     bool Klaenge = true;
     Staerke Computer = Staerke::Klassisch;
+    bool MeldungenImVerlauf = false; // reports that only tell go to the status bar and the chronicle
 };
 
 // The file, which the window's state and the history panel share; null when something other than a
@@ -22,3 +23,4 @@ Vorliebenwerte VorliebenLesen();
 void TempoSpeichern(Tempo t);
 void KlaengeSpeichern(bool an);
 void StaerkeSpeichern(Staerke s);
+void MeldungenSpeichern(bool imVerlauf);

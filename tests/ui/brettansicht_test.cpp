@@ -154,9 +154,11 @@ TEST(BrettansichtTest, GeldzeilenHabenSiebzehnZeichen) {
         int32_t betrag;
         const char* soll;
     } faelle[] = {
-        {"Taler: ", 30000, "Taler: 30000     "},           {"Limit: ", 0, "Limit: 0         "},
-        {"Taler: ", -15000, "Taler: -15000    "},          {"Taler: ", 1234567890, "Taler: 1234567890"},
-        {"Taler: ", -2147483647 - 1, "Taler: -214748364"}, {"Limit: ", 2147483647, "Limit: 2147483647"},
+        {"Taler: ", 30000, "Taler: 30.000    "},      {"Limit: ", 0, "Limit: 0         "},
+        {"Taler: ", -15000, "Taler: -15.000   "},     {"Taler: ", 999, "Taler: 999       "},
+        {"Limit: ", -1000, "Limit: -1.000    "},      {"Taler: ", 1234567, "Taler: 1.234.567"},
+        {"Taler: ", 1234567890, "Taler: 1.234.567."}, {"Taler: ", -2147483647 - 1, "Taler: -2.147.483"},
+        {"Limit: ", 2147483647, "Limit: 2.147.483."},
     };
     for (const auto& fall : faelle) {
         const QString z = Geldzeile(QString::fromLatin1(fall.anfang), fall.betrag);
@@ -194,7 +196,7 @@ TEST_P(BeideMassstaebe, StatusZeilenJeNachSitz) {
     const SpielerLage& l2 = SpielerbereichLage(2);
     // A seat that plays shows its money.
     EXPECT_EQ(Tinte(v.a.Brettbild(), zeile(l1.Taler)),
-              TinteVon(v.a, SkalierterOrt(l1.Taler), QStringLiteral("Taler: 30000"), zeile(l1.Taler)));
+              TinteVon(v.a, SkalierterOrt(l1.Taler), QStringLiteral("Taler: 30.000"), zeile(l1.Taler)));
     EXPECT_EQ(Tinte(v.a.Brettbild(), zeile(l1.Limit)),
               TinteVon(v.a, SkalierterOrt(l1.Limit), QStringLiteral("Limit: 0"), zeile(l1.Limit)));
     // A longer amount is overwritten completely by a shorter one: the area looks as if only that was written.

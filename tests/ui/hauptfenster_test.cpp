@@ -3,9 +3,12 @@
 
 #include "computer/Staerke.h"
 #include "platform/Ansicht.h"
+#include "platform/Port.h"
 #include "shell/Befehle.h"
 #include "shell/Geometrie.h"
+#include "shops/Miete.h"
 #include "ui/Bilder.h"
+#include "ui/Statusleiste.h"
 
 #include <QAction>
 #include <QMenu>
@@ -60,6 +63,7 @@ const std::vector<Erwartet> HauptMenuSoll = {
       {502, "&Fragen stellen"},
       {503, "&Geld im Urlaub verdienen"},
       {504, "&Autodialoge zeigen"},
+      {541, "Meldungen im Spiel&verlauf"},
       {-1, "&Computerstärke"},
       {0, ""},
       {-1, "&Tempo"},
@@ -123,7 +127,8 @@ TEST_F(FensterTest, StartZeigtTitelFesteGroesseUndDasGanzeMenue) {
                 continue;
             }
             EXPECT_EQ(a->data().toInt(), befehl);
-            EXPECT_EQ(a->isCheckable(), (befehl >= 502 && befehl <= 504) || befehl == BefehlKlaenge)
+            EXPECT_EQ(a->isCheckable(),
+                      (befehl >= 502 && befehl <= 504) || befehl == 541 || befehl == BefehlKlaenge)
                 << befehl;
         }
     }
@@ -526,6 +531,47 @@ TEST_F(FensterTest, ComputerstaerkeMitHaekchenUndInDerIniDatei) {
     F().Menuepunkt(Befehl::Klassisch)->trigger();
     EXPECT_EQ(gewaehlt(), std::pair(true, false));
     EXPECT_EQ(gespeichert(), QStringLiteral("Klassisch"));
+}
+
+// "Meldungen im Spielverlauf" is checked in the menu, kept in Kaufrado.ini and read at the next start; with
+// it on, a person's rent is paid without its dialog and told in the status bar.
+TEST_F(FensterTest, MeldungenImVerlaufMitHaekchenUndInDerIniDatei) {
+    Starten();
+    auto gespeichert = [] {
+        return QSettings(QStringLiteral("Kaufrado.ini"), QSettings::IniFormat)
+            .value(QStringLiteral("MeldungenImVerlauf"))
+            .toString();
+    };
+    QAction* punkt = F().Menuepunkt(Befehl::MeldungenImVerlauf);
+    ASSERT_NE(punkt, nullptr);
+    EXPECT_TRUE(punkt->isCheckable());
+    EXPECT_FALSE(punkt->isChecked());
+    EXPECT_FALSE(MeldungenImVerlauf());
+    punkt->trigger();
+    EXPECT_TRUE(F().Menuepunkt(Befehl::MeldungenImVerlauf)->isChecked());
+    EXPECT_EQ(gespeichert(), QStringLiteral("true"));
+    Programm.reset();
+    MeldungenImVerlaufSetzen(false); // a new process would know nothing of the last one
+    Starten();
+    EXPECT_TRUE(MeldungenImVerlauf());
+    F().MenueAuffrischen();
+    EXPECT_TRUE(F().Menuepunkt(Befehl::MeldungenImVerlauf)->isChecked());
+
+    Spiel.Feld[4].Besitzer = 2;
+    const int32_t vorher = Spiel.Spieler[1].Taler;
+    Plattform.Zahlen = {1, 2};
+    Beantworter b(Bestaetigen);
+    Taste(Qt::Key_Space);
+    QTest::qWait(20);
+    EXPECT_EQ(Spiel.Spieler[1].Position, 4);
+    EXPECT_EQ(Spiel.Spieler[1].Taler, vorher - Miete(4));
+    EXPECT_TRUE(b.Gesehen.isEmpty()) << b.Gesehen.join(u',').toStdString();
+    EXPECT_TRUE(F().Leiste()->Ereignistext().contains(QStringLiteral("Miete")))
+        << F().Leiste()->Ereignistext().toStdString();
+
+    F().Menuepunkt(Befehl::MeldungenImVerlauf)->trigger();
+    EXPECT_FALSE(MeldungenImVerlauf());
+    EXPECT_EQ(gespeichert(), QStringLiteral("false"));
 }
 
 // A strong computer's turn in the real window: its thoughts draw nothing from the game's dice and move no
