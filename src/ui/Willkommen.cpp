@@ -26,8 +26,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-const char* const MeldungenImVerlaufSchluessel = "MeldungenImVerlauf";
-
 namespace {
 constexpr int Mensch = 0;
 constexpr int Computer = 1;
@@ -185,8 +183,8 @@ bool WillkommenZeigen(Hauptfenster& fenster) {
     TempoSetzen(w.Gangart);
     Vorlieben().TempoMerken(w.Gangart);
     StaerkeWaehlen(w.Computer);
-    if (const auto ini = Inidatei())
-        ini->setValue(QLatin1String(MeldungenImVerlaufSchluessel), w.MeldungenImVerlauf);
+    MeldungenImVerlaufSetzen(w.MeldungenImVerlauf);
+    MeldungenSpeichern(w.MeldungenImVerlauf);
     ErsteMitspielerFestlegen(w.Sitze);
     return true;
 }

@@ -53,9 +53,6 @@ private:
     QPushButton* SpielenKnopf = nullptr;
 };
 
-// The key in Kaufrado.ini that sends the game's reports to the chronicle instead of a box.
-extern const char* const MeldungenImVerlaufSchluessel;
-
 // The welcome over the window at a first start: on "Spielen" the seating is stored as the names dialog
 // stores it, the strength, pace and reports among the preferences, and the first game begins with them.
 // False when the player closed it otherwise; nothing is stored then.

@@ -59,7 +59,7 @@ TEST_F(FensterTest, WillkommenNurOhneEinstellungen) {
         EXPECT_EQ(b.Gesehen, fall.Fenster) << fall.MitEinstellungen;
         EXPECT_EQ(Dateiinhalt(QStringLiteral("Kaufrado.cfg")), vorher) << fall.MitEinstellungen;
         EXPECT_FALSE(QSettings(QStringLiteral("Kaufrado.ini"), QSettings::IniFormat)
-                         .contains(QLatin1String(MeldungenImVerlaufSchluessel)));
+                         .contains(QStringLiteral("MeldungenImVerlauf")));
         EXPECT_FALSE(Spiel.Spieler[2].Automatisch) << fall.MitEinstellungen;
         Loesen(&Zeuge);
         Programm.reset();
@@ -99,10 +99,11 @@ TEST_F(WillkommenTest, SpielenSpeichertWieDerNamendialogUndDasMenue) {
                                       "Emma\r\n0\r\n1\r\n0\r\n1\r\n1\r\n"));
     EXPECT_EQ(Ini(QStringLiteral("Tempo")), QStringLiteral("Zuegig"));
     EXPECT_EQ(Ini(QStringLiteral("Computerstaerke")), QStringLiteral("Stark"));
-    EXPECT_EQ(Ini(QLatin1String(MeldungenImVerlaufSchluessel)), QStringLiteral("true"));
+    EXPECT_EQ(Ini(QStringLiteral("MeldungenImVerlauf")), QStringLiteral("true"));
     // The game plays with it at once.
     EXPECT_EQ(AktuellesTempo(), Tempo::Zuegig);
     EXPECT_EQ(Computerstaerke(), Staerke::Stark);
+    EXPECT_TRUE(MeldungenImVerlauf());
     EXPECT_EQ(Spiel.Spielername[1], QStringLiteral("Ottokar d"));
     EXPECT_TRUE(Spiel.Spieler[2].Automatisch);
     EXPECT_FALSE(Spiel.Spieler[3].Automatisch);
@@ -156,5 +157,5 @@ TEST_F(WillkommenTest, MitDerTastatur) {
                          "0\r\n1\r\n1\r\n"));
     EXPECT_EQ(Ini(QStringLiteral("Tempo")), QStringLiteral("Gemaechlich"));
     EXPECT_EQ(Ini(QStringLiteral("Computerstaerke")), QStringLiteral("Klassisch"));
-    EXPECT_EQ(Ini(QLatin1String(MeldungenImVerlaufSchluessel)), QStringLiteral("false"));
+    EXPECT_EQ(Ini(QStringLiteral("MeldungenImVerlauf")), QStringLiteral("false"));
 }
