@@ -161,6 +161,16 @@ void Willkommensdialog::showEvent(QShowEvent* e) {
     TitelknoepfeSetzen(this);
 }
 
+QLineEdit* Willkommensdialog::Name(int p) const {
+    return Namen[Platz(p)];
+}
+QComboBox* Willkommensdialog::Art(int p) const {
+    return Arten[Platz(p)];
+}
+QCheckBox* Willkommensdialog::SpieltMit(int p) const {
+    return Mitspielen[Platz(p)];
+}
+
 Willkommenswahl Willkommensdialog::Wahl() const {
     Willkommenswahl w;
     for (int p = 1; p <= AnzahlSpieler; ++p) w.Sitze.Namen[Platz(p)] = Namen[Platz(p)]->text();

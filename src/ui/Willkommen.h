@@ -32,9 +32,9 @@ public:
     Willkommenswahl Wahl() const;
 
     // Seats 1..4; seat 1 is always a person who plays, so it has no kind and no box.
-    QLineEdit* Name(int p) const { return Namen[static_cast<std::size_t>(p - 1)]; }
-    QComboBox* Art(int p) const { return Arten[static_cast<std::size_t>(p - 1)]; }
-    QCheckBox* SpieltMit(int p) const { return Mitspielen[static_cast<std::size_t>(p - 1)]; }
+    QLineEdit* Name(int p) const;
+    QComboBox* Art(int p) const;
+    QCheckBox* SpieltMit(int p) const;
     QButtonGroup* Staerkewahl() const { return Staerken; }
     QButtonGroup* Tempowahl() const { return Tempi; }
     QCheckBox* MeldungenImVerlauf() const { return Meldungen; }
