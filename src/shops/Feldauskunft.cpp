@@ -1,6 +1,7 @@
 // The tooltips of the board's fields and player areas.
 #include "shops/Feldauskunft.h"
 
+#include "model/Hilfen.h"
 #include "model/Spielbrett.h"
 #include "model/Spielstand.h"
 #include "shops/Miete.h"
@@ -65,9 +66,7 @@ QString Verkaufswert(int f) {
 } // namespace
 
 QString TalerMitPunkt(int64_t betrag) {
-    QString ziffern = QString::number(betrag < 0 ? -betrag : betrag);
-    for (auto i = ziffern.size() - 3; i > 0; i -= 3) ziffern.insert(i, QLatin1Char('.'));
-    return (betrag < 0 ? QStringLiteral("-") : QString()) + ziffern + QStringLiteral(" Taler");
+    return Tausender(betrag) + QStringLiteral(" Taler");
 }
 
 QString Feldauskunft(int f) {
