@@ -27,7 +27,7 @@ bauen: pakete
 test: bauen
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
-# A new game folder gets the settings of a first start; settings already there are the player's.
+# The game in its own folder; a new folder has no settings yet, so the window greets with the welcome.
 run: bauen
 	cd $(BUILD)/spiel && ../kaufrado
 
