@@ -33,11 +33,12 @@ QString Beantwortet(bool richtig) {
 void Gewinnen(const QString& was) {
     const int64_t bekommen = Buchen(TalerVon(Spiel.AmZug), FragePreis);
     Klang(Klangereignis::Erhalten);
-    ChronikEintragen(Ereignis::Frage, Aktiver().Position,
-                     AktiverName() + was +
-                         (bekommen == 0 ? QStringLiteral(", bekommt aber nichts: %1.").arg(KontoVoll)
-                                        : QStringLiteral(" und bekommt %1 Taler%2.")
-                                              .arg(Tausender(bekommen), Kappung(FragePreis, bekommen))));
+    ChronikEintragen(Ereignis::Frage, Aktiver().Position, [&] {
+        return AktiverName() + was +
+               (bekommen == 0 ? QStringLiteral(", bekommt aber nichts: %1.").arg(KontoVoll)
+                              : QStringLiteral(" und bekommt %1 Taler%2.")
+                                    .arg(Tausender(bekommen), Kappung(FragePreis, bekommen)));
+    });
     Brett().StatusAnzeigen();
 }
 

@@ -70,3 +70,7 @@ bool KaufentscheidungAlsSchritt() {
 void KaufentscheidungVergessen() {
     Entscheidung.reset();
 }
+
+bool KaufentscheidungenAufzeichnen() {
+    return LaufendePartie.Schritte.Aufzeichnen;
+}

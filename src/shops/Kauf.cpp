@@ -12,6 +12,8 @@
 #include "shops/Miete.h"
 #include "sitze/Entscheider.h"
 
+#include <optional>
+
 namespace {
 constexpr double Kreditquote = 0.7; // of a shop's price, its share of the credit limit
 
@@ -27,13 +29,16 @@ void GeschaeftBetreten(int f) {
     Entscheider& sitz = Sitz(Spiel.AmZug);
     if (feld.Besitzer == 0) {
         // The game before the decision, so that a person's purchase after a throw can be taken back.
-        const Spielstand vorher = Spiel;
+        std::optional<Spielstand> vorher;
+        if (KaufentscheidungenAufzeichnen()) vorher = Spiel;
         const uint64_t endgueltig = EndgueltigStand();
         const std::size_t eintraege = Chronik.Eintraege.size();
         if (sitz.Kaufen(f, [] { GeschaeftsdatenZeigen(); })) {
             if (GeschaeftKaufen()) {
-                const Schrittangabe was = SchrittBeschreiben(eintraege, vorher);
-                KaufentscheidungMerken(vorher, endgueltig, was.Was, was.Artikel);
+                if (vorher) {
+                    const Schrittangabe was = SchrittBeschreiben(eintraege, *vorher);
+                    KaufentscheidungMerken(*vorher, endgueltig, was.Was, was.Artikel);
+                }
             } else {
                 KreditlimitMeldung();
             }
@@ -57,9 +62,10 @@ bool GeschaeftKaufen() {
     feld.Besitzer = Spiel.AmZug;
     Buchen(TalerVon(Spiel.AmZug), -feld.Preis);
     Buchen(LimitVon(Spiel.AmZug), LimitAnteil(f));
-    ChronikEintragen(
-        Ereignis::Kauf, f,
-        QStringLiteral("%1 kauft %2 für %3 Taler.").arg(AktiverName(), FeldZitat(f), Tausender(feld.Preis)));
+    ChronikEintragen(Ereignis::Kauf, f, [&] {
+        return QStringLiteral("%1 kauft %2 für %3 Taler.")
+            .arg(AktiverName(), FeldZitat(f), Tausender(feld.Preis));
+    });
     Klang(Klangereignis::Kauf);
     Brett().BesitzerAnzeigen(f, false);
     Brett().StatusAnzeigen();

@@ -185,9 +185,10 @@ void UrlaubAntreten(bool NachDreiPaschs) {
     }
     Mitteilung(AnAlle, text, QStringLiteral("Urlaub"), Symbol::Information);
     s.ImUrlaub = true;
-    ChronikEintragen(Ereignis::Urlaub, NachDreiPaschs ? 0 : Feldnummer(Aktionsfeld::Urlaub),
-                     n + (NachDreiPaschs ? QStringLiteral(" macht nach drei Paschs Urlaub.")
-                                         : QStringLiteral(" macht Urlaub.")));
+    ChronikEintragen(Ereignis::Urlaub, NachDreiPaschs ? 0 : Feldnummer(Aktionsfeld::Urlaub), [&] {
+        return n + (NachDreiPaschs ? QStringLiteral(" macht nach drei Paschs Urlaub.")
+                                   : QStringLiteral(" macht Urlaub."));
+    });
     Brett().UrlaubsbildZeigen(Spiel.AmZug);
 }
 
@@ -196,7 +197,8 @@ void UrlaubBeenden() {
     Spieler& s = Aktiver();
     s.Zaehler = 0;
     s.ImUrlaub = false;
-    ChronikEintragen(Ereignis::Urlaubsende, 0, AktiverName() + QStringLiteral(" ist zurück aus dem Urlaub."));
+    ChronikEintragen(Ereignis::Urlaubsende, 0,
+                     [&] { return AktiverName() + QStringLiteral(" ist zurück aus dem Urlaub."); });
     Brett().StatusAnzeigen();
 }
 
