@@ -12,6 +12,7 @@
 #include "shops/Miete.h"
 #include "sitze/Entscheider.h"
 
+#include <cassert>
 #include <optional>
 
 namespace {
@@ -28,9 +29,10 @@ void GeschaeftBetreten(int f) {
     const Feld& feld = Spiel.Feld[f];
     Entscheider& sitz = Sitz(Spiel.AmZug);
     if (feld.Besitzer == 0) {
-        // The game before the decision, so that a person's purchase after a throw can be taken back.
+        // The game before the decision, so that a person's purchase after a throw can be taken back; a
+        // computer's decision is final, and while playing ahead nothing is taken back.
         std::optional<Spielstand> vorher;
-        if (KaufentscheidungenAufzeichnen()) vorher = Spiel;
+        if (KaufentscheidungenAufzeichnen() && !IstRechner(Spiel.AmZug)) vorher = Spiel;
         const uint64_t endgueltig = EndgueltigStand();
         const std::size_t eintraege = Chronik.Eintraege.size();
         if (sitz.Kaufen(f, [] { GeschaeftsdatenZeigen(); })) {
@@ -38,6 +40,10 @@ void GeschaeftBetreten(int f) {
                 if (vorher) {
                     const Schrittangabe was = SchrittBeschreiben(eintraege, *vorher);
                     KaufentscheidungMerken(*vorher, endgueltig, was.Was, was.Artikel);
+                } else {
+                    // Nothing of it could be taken back: a computer's decision was final.
+                    assert(!KaufentscheidungenAufzeichnen() || EndgueltigStand() != endgueltig);
+                    KaufentscheidungVergessen();
                 }
             } else {
                 KreditlimitMeldung();

@@ -71,10 +71,15 @@ void WurfEintragen(int a, int b) {
         ziel = s.Position + a + b + (s.Position == 0 ? 1 : 0);
         if (ziel > AnzahlFelder) ziel -= AnzahlFelder;
     }
-    QString text = AktiverName() + (pasch ? QStringLiteral(" würfelt einen Pasch (%1 und %2)")
-                                          : QStringLiteral(" würfelt %1 und %2"))
-                                       .arg(a)
-                                       .arg(b);
+    // Appended piece by piece into one buffer: the most frequent entry of all.
+    QString text;
+    text.reserve(120);
+    text += AktiverName();
+    text += pasch ? u" würfelt einen Pasch (" : u" würfelt ";
+    text += QString::number(a);
+    text += u" und ";
+    text += QString::number(b);
+    if (pasch) text += u')';
     if (!bleibt)
         text += QStringLiteral(" und zieht auf ") + FeldZitat(ziel) + QLatin1Char('.');
     else if (s.ImUrlaub)
