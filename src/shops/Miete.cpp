@@ -54,18 +54,20 @@ int32_t Miete(int f, const Kettenlage& ketten) {
 
 void MieteErlassen() {
     const int f = Aktiver().Position;
-    ChronikEintragen(Ereignis::Miete, f,
-                     QStringLiteral("%1 zahlt keine Miete für %2: %3 ist im Urlaub.")
-                         .arg(AktiverName(), FeldZitat(f), Spiel.Spielername[Spiel.Feld[f].Besitzer]));
+    ChronikEintragen(Ereignis::Miete, f, [&] {
+        return QStringLiteral("%1 zahlt keine Miete für %2: %3 ist im Urlaub.")
+            .arg(AktiverName(), FeldZitat(f), Spiel.Spielername[Spiel.Feld[f].Besitzer]);
+    });
 }
 
 void MieteZahlen(int32_t m) {
     const int f = Aktiver().Position;
     const int o = Spiel.Feld[f].Besitzer;
     if (!KannZahlen(Spiel.AmZug, m)) {
-        ChronikEintragen(Ereignis::Miete, f,
-                         QStringLiteral("%1 kann %2 die %3 Taler Miete für %4 nicht zahlen.")
-                             .arg(AktiverName(), Spiel.Spielername[o], Tausender(m), FeldZitat(f)));
+        ChronikEintragen(Ereignis::Miete, f, [&] {
+            return QStringLiteral("%1 kann %2 die %3 Taler Miete für %4 nicht zahlen.")
+                .arg(AktiverName(), Spiel.Spielername[o], Tausender(m), FeldZitat(f));
+        });
         Ausscheiden(Grund::Miete);
         return;
     }
