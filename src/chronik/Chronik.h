@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 QString EreignisName(Ereignis e);
@@ -29,6 +30,12 @@ void ChronikEintragen(Ereignis art, int sitz, int feld, const QString& text);
 bool ChronikSchreibt();
 // Pauses (false) or resumes the chronicle; returns whether it was writing.
 bool ChronikSchreiben(bool an);
+// The same entry with its text built only when the chronicle writes: a game played ahead builds none.
+template <class Textbau>
+requires std::is_invocable_r_v<QString, Textbau>
+void ChronikEintragen(Ereignis art, int feld, Textbau&& text) {
+    if (ChronikSchreibt()) ChronikEintragen(art, feld, QString(text()));
+}
 
 // The closing words of an entry whose booking stopped at the end of what a balance holds (see Buchen), so
 // that it says what really moved; empty while all that the rule gave moved. With wer: what wer got of it.

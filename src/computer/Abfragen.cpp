@@ -12,9 +12,10 @@ constexpr int Blockierer = 2;        // is blocked by this many other owners
 } // namespace
 
 int32_t HoechsteFremdeMiete() {
+    const Kettenlage ketten = KettenErmitteln();
     int32_t m = 0;
     for (int i = 1; i <= AnzahlFelder; ++i)
-        if (Spiel.Feld[i].Besitzer != Spiel.AmZug) m = std::max(m, Miete(i));
+        if (Spiel.Feld[i].Besitzer != Spiel.AmZug) m = std::max(m, Miete(i, ketten));
     return m;
 }
 
@@ -53,6 +54,13 @@ bool KetteFastKomplett(int i, int p) {
     for (const Feld& f : Spiel.Feld)
         if (f.Kette == kette && f.Besitzer != p && ++andere > 1) return false;
     return andere == 1;
+}
+
+std::array<uint8_t, 256> NichtEigeneJeKette(int p) {
+    std::array<uint8_t, 256> n{};
+    for (const Feld& f : Spiel.Feld)
+        if (f.Besitzer != p) ++n[f.Kette];
+    return n;
 }
 
 int KettenAnteil(int i, int p) {

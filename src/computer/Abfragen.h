@@ -1,6 +1,7 @@
 // The board queries the computer players' rules share; all pure, all for the player AmZug unless given one.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 // The classic computer's figures; the strong computer weighs its alternatives against the same ones.
@@ -19,6 +20,9 @@ int SchwaechstesKettenfeld();
 bool KetteBlockiert(int i);
 // Exactly one field of the chain of i does not belong to p (a free field counts as not p's).
 bool KetteFastKomplett(int i, int p);
+// For each chain number, how many of its fields do not belong to p: KetteFastKomplett(i, p) is a count of 1
+// at the chain of i, read from one pass over the board for a loop over every field.
+std::array<uint8_t, 256> NichtEigeneJeKette(int p);
 // How many fields of the chain of i belong to p.
 int KettenAnteil(int i, int p);
 // The takings of all five levels of i, present or not: the measure of a shop in trades.

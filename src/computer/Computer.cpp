@@ -74,11 +74,12 @@ void ComputerKauftStufe(int g) {
     const int32_t preis = Spiel.Feld[g].AusbauPreis[L];
     Buchen(TalerVon(Spiel.AmZug), -preis);
     AusbauSetzen(g, L);
-    ChronikEintragen(Ereignis::Ausbau, g,
-                     QStringLiteral("%1 baut %2 zur Stufe %3 (%4) aus, für %5 Taler.")
-                         .arg(AktiverName(), FeldZitat(g))
-                         .arg(L)
-                         .arg(QString::fromUtf8(Ausbaustufe[static_cast<std::size_t>(L)]), Tausender(preis)));
+    ChronikEintragen(Ereignis::Ausbau, g, [&] {
+        return QStringLiteral("%1 baut %2 zur Stufe %3 (%4) aus, für %5 Taler.")
+            .arg(AktiverName(), FeldZitat(g))
+            .arg(L)
+            .arg(QString::fromUtf8(Ausbaustufe[static_cast<std::size_t>(L)]), Tausender(preis));
+    });
     Klang(Klangereignis::Kauf);
     Brett().AusbauAnzeigen(L, g);
 }

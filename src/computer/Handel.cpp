@@ -68,14 +68,16 @@ bool Tauschkandidat(int b, int a, int E) {
 
 void ComputerHandel() {
     const int p = Spiel.AmZug;
+    std::array<uint8_t, 256> fremde = NichtEigeneJeKette(p);
     for (int a = 1; a <= AnzahlFelder; ++a) {
         const Feld& fa = Spiel.Feld[a];
-        if (fa.Besitzer == p || fa.Besitzer == 0 || !fa.AnfrageErlaubt || !KetteFastKomplett(a, p)) continue;
+        if (fa.Besitzer == p || fa.Besitzer == 0 || !fa.AnfrageErlaubt || fremde[fa.Kette] != 1) continue;
         if (IstRechner(fa.Besitzer)) {
             if (!ComputerTausch(a)) ComputerKauftAb(a, true);
         } else if (!TauschAnbieten(a)) {
             ComputerKauftAb(a, false);
         }
+        fremde = NichtEigeneJeKette(p); // a trade moves owners
     }
 }
 
@@ -135,9 +137,10 @@ bool TauschVorschlag(int a, int b) {
         Buchen(TalerVon(E), -S);
     } else {
         Spiel.Feld[a].AnfrageErlaubt = false;
-        ChronikEintragen(
-            Ereignis::Angebot, b,
-            QStringLiteral("%1 will %2 nicht gegen %3 tauschen.").arg(partner, FeldZitat(a), FeldZitat(b)));
+        ChronikEintragen(Ereignis::Angebot, b, [&] {
+            return QStringLiteral("%1 will %2 nicht gegen %3 tauschen.")
+                .arg(partner, FeldZitat(a), FeldZitat(b));
+        });
     }
     MarkierungUmschalten(a);
     MarkierungUmschalten(b);
@@ -188,9 +191,10 @@ bool KaufVorschlag(int a) {
                                               AktiverName());
     if (!ja) {
         Spiel.Feld[a].AnfrageErlaubt = false;
-        ChronikEintragen(Ereignis::Angebot, a,
-                         QStringLiteral("%1 will %2 nicht für %3 Taler verkaufen.")
-                             .arg(Spiel.Spielername[E], FeldZitat(a), Tausender(Spiel.Handelspreis)));
+        ChronikEintragen(Ereignis::Angebot, a, [&] {
+            return QStringLiteral("%1 will %2 nicht für %3 Taler verkaufen.")
+                .arg(Spiel.Spielername[E], FeldZitat(a), Tausender(Spiel.Handelspreis));
+        });
     }
     MarkierungUmschalten(a);
     return ja;

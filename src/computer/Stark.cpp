@@ -270,10 +270,12 @@ void Handeln(int a, Entscheidung& entscheidung) {
 
 void HandelsInitiativen(Entscheidung& entscheidung) {
     const int p = Spiel.AmZug;
+    std::array<uint8_t, 256> fremde = NichtEigeneJeKette(p);
     for (int a = 1; a <= AnzahlFelder; ++a) {
         const Feld& fa = Spiel.Feld[a];
-        if (fa.Besitzer == p || fa.Besitzer == 0 || !fa.AnfrageErlaubt || !KetteFastKomplett(a, p)) continue;
+        if (fa.Besitzer == p || fa.Besitzer == 0 || !fa.AnfrageErlaubt || fremde[fa.Kette] != 1) continue;
         Handeln(a, entscheidung);
+        fremde = NichtEigeneJeKette(p); // a trade moves owners
     }
 }
 } // namespace

@@ -47,6 +47,7 @@ public:
           Stille(quelle) {
         ++Tiefe;
         Anfang.ChronikSchreibt = false;
+        Anfang.Schritte.Aufzeichnen = false;
         Anfang.Endregeln = {true, true};
         for (Spieler& s : Anfang.Spiel.Spieler)
             if (s.SpieltMit) s.Automatisch = true;
@@ -76,8 +77,46 @@ private:
 constexpr std::array<double, AnzahlMerkmale> Gewichte = {0.1834, 1.2775, 0.2333, 0.6832,
                                                          0.9975, 1.2863, 2.2798, 0.5022};
 
-double Aussichtswert(int p) {
-    const std::array<double, AnzahlMerkmale> m = Merkmale(p);
+// The takings of every field and the chains, read once for the features of all seats.
+struct Brettlage {
+    Kettenlage Ketten;
+    Reihe<int32_t, AnzahlFelder> Mieten;
+};
+
+Brettlage BrettLesen() {
+    Brettlage b{KettenErmitteln(), {}};
+    for (int f = 1; f <= AnzahlFelder; ++f) b.Mieten[f] = Miete(f, b.Ketten);
+    return b;
+}
+
+std::array<double, AnzahlMerkmale> MerkmaleAuf(int p, const Brettlage& brett) {
+    const Spieler& s = Spiel.Spieler[p];
+    const double kredit = static_cast<double>(s.Taler) + s.Limit;
+    double miete = 0;
+    int tod = 0, ketten = 0;
+    for (int f = 1; f <= AnzahlFelder; ++f) {
+        const int o = Spiel.Feld[f].Besitzer;
+        if (o == 0) continue;
+        const int32_t m = brett.Mieten[f];
+        if (o == p) {
+            miete += m;
+            ketten += brett.Ketten.Komplett(f, p) ? 1 : 0;
+        } else if (m > kredit) {
+            ++tod;
+        }
+    }
+    return {Vermoegen(p) / 1e5,
+            kredit / 1e5,
+            miete / 1e5,
+            tod / 30.0,
+            ketten / 10.0,
+            std::min(0, s.Taler) / 1e5,
+            std::sqrt(miete) / 100.0,
+            std::log(std::max(1000.0, kredit + 1000.0))};
+}
+
+double Aussichtswert(int p, const Brettlage& brett) {
+    const std::array<double, AnzahlMerkmale> m = MerkmaleAuf(p, brett);
     double s = 0;
     for (std::size_t i = 0; i < m.size(); ++i) s += Gewichte[i] * m[i];
     return s;
@@ -88,9 +127,10 @@ double OffeneChance(int p) {
     double summe = 0, eigene = 0;
     std::array<double, AnzahlSpieler + 1> s{};
     double hoechste = -1e300;
+    const Brettlage brett = BrettLesen();
     for (int q = 1; q <= AnzahlSpieler; ++q) {
         if (!Spiel.Spieler[q].SpieltMit) continue;
-        s[static_cast<std::size_t>(q)] = Aussichtswert(q);
+        s[static_cast<std::size_t>(q)] = Aussichtswert(q, brett);
         hoechste = std::max(hoechste, s[static_cast<std::size_t>(q)]);
     }
     for (int q = 1; q <= AnzahlSpieler; ++q) {
@@ -137,29 +177,7 @@ int Unterschied(const std::vector<double>& x, const std::vector<double>& y) {
 } // namespace
 
 std::array<double, AnzahlMerkmale> Merkmale(int p) {
-    const Spieler& s = Spiel.Spieler[p];
-    const double kredit = static_cast<double>(s.Taler) + s.Limit;
-    double miete = 0;
-    int tod = 0, ketten = 0;
-    for (int f = 1; f <= AnzahlFelder; ++f) {
-        const int o = Spiel.Feld[f].Besitzer;
-        if (o == 0) continue;
-        const int32_t m = Miete(f);
-        if (o == p) {
-            miete += m;
-            ketten += KetteKomplett(f, p) ? 1 : 0;
-        } else if (m > kredit) {
-            ++tod;
-        }
-    }
-    return {Vermoegen(p) / 1e5,
-            kredit / 1e5,
-            miete / 1e5,
-            tod / 30.0,
-            ketten / 10.0,
-            std::min(0, s.Taler) / 1e5,
-            std::sqrt(miete) / 100.0,
-            std::log(std::max(1000.0, kredit + 1000.0))};
+    return MerkmaleAuf(p, BrettLesen());
 }
 
 Vorausschaumass& VorausschauMass() {

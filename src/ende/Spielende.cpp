@@ -86,9 +86,10 @@ void Ausscheiden(Grund grund) {
     Brett().VerliererZeigen(Spiel.AmZug);
     Meldung(AnAlle, AusscheidenText(grund, AktiverName()), QStringLiteral("Looser !!!"), Symbol::Stop);
     GeschaefteFreigeben();
-    ChronikEintragen(
-        Ereignis::Ausscheiden, 0,
-        QStringLiteral("%1 scheidet aus; die Geschäfte gehen an die Stadtbank zurück.").arg(AktiverName()));
+    ChronikEintragen(Ereignis::Ausscheiden, 0, [&] {
+        return QStringLiteral("%1 scheidet aus; die Geschäfte gehen an die Stadtbank zurück.")
+            .arg(AktiverName());
+    });
     const int mit = Mitspielende();
     if (mit < 2) {
         SpielBeenden(true);

@@ -33,11 +33,12 @@ QString Beantwortet(bool richtig) {
 void Gewinnen(const QString& was) {
     const int64_t bekommen = Buchen(TalerVon(Spiel.AmZug), FragePreis);
     Klang(Klangereignis::Erhalten);
-    ChronikEintragen(Ereignis::Frage, Aktiver().Position,
-                     AktiverName() + was +
-                         (bekommen == 0 ? QStringLiteral(", bekommt aber nichts: %1.").arg(KontoVoll)
-                                        : QStringLiteral(" und bekommt %1 Taler%2.")
-                                              .arg(Tausender(bekommen), Kappung(FragePreis, bekommen))));
+    ChronikEintragen(Ereignis::Frage, Aktiver().Position, [&] {
+        return AktiverName() + was +
+               (bekommen == 0 ? QStringLiteral(", bekommt aber nichts: %1.").arg(KontoVoll)
+                              : QStringLiteral(" und bekommt %1 Taler%2.")
+                                    .arg(Tausender(bekommen), Kappung(FragePreis, bekommen)));
+    });
     Brett().StatusAnzeigen();
 }
 
@@ -46,18 +47,20 @@ bool Bezahlen(const QString& was) {
     const Ereignis art = was.isEmpty() ? Ereignis::Steuer : Ereignis::Frage;
     const QString anfang = AktiverName() + (was.isEmpty() ? QStringLiteral(" muss Steuern zahlen") : was);
     if (!KannZahlen(Spiel.AmZug, FragePreis)) {
-        ChronikEintragen(
-            art, Aktiver().Position,
-            anfang + QStringLiteral(" und kann die %1 Taler nicht aufbringen.").arg(Tausender(FragePreis)));
+        ChronikEintragen(art, Aktiver().Position, [&] {
+            return anfang +
+                   QStringLiteral(" und kann die %1 Taler nicht aufbringen.").arg(Tausender(FragePreis));
+        });
         return false;
     }
     Buchen(TalerVon(Spiel.AmZug), -FragePreis);
     const int64_t eingezahlt = Buchen(Jackpotkonto, FragePreis);
     Klang(Klangereignis::Bezahlt);
-    ChronikEintragen(art, Aktiver().Position,
-                     anfang + QStringLiteral(" und zahlt %1 Taler in den Jackpot%2.")
-                                  .arg(Tausender(FragePreis),
-                                       Kappung(FragePreis, eingezahlt, QStringLiteral("der Jackpot"))));
+    ChronikEintragen(art, Aktiver().Position, [&] {
+        return anfang + QStringLiteral(" und zahlt %1 Taler in den Jackpot%2.")
+                            .arg(Tausender(FragePreis),
+                                 Kappung(FragePreis, eingezahlt, QStringLiteral("der Jackpot")));
+    });
     Brett().StatusAnzeigen();
     return true;
 }
@@ -76,9 +79,9 @@ void FrageFeld() {
     if (!FrageZiehen()) {
         Meldung(AnSitz(Spiel.AmZug), QStringLiteral("Der Fragenkatalog konnte nicht gelesen werden."),
                 QStringLiteral("Problem"), Symbol::Stop);
-        ChronikEintragen(
-            Ereignis::Frage, Aktiver().Position,
-            QStringLiteral("Die Frage an %1 fällt aus: Der Fragenkatalog fehlt.").arg(AktiverName()));
+        ChronikEintragen(Ereignis::Frage, Aktiver().Position, [&] {
+            return QStringLiteral("Die Frage an %1 fällt aus: Der Fragenkatalog fehlt.").arg(AktiverName());
+        });
         return;
     }
     const bool ja = Sitz(Spiel.AmZug).FrageBeantworten(Frage.FrageText, Text({Preisfrage, AktiverName()}));

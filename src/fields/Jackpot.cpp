@@ -21,7 +21,7 @@ void JackpotFeld() {
     const int f = Feldnummer(Aktionsfeld::Jackpot);
     if (Spiel.Jackpot == 0) {
         ChronikEintragen(Ereignis::Jackpot, f,
-                         QStringLiteral("%1 findet den Jackpot leer.").arg(AktiverName()));
+                         [&] { return QStringLiteral("%1 findet den Jackpot leer.").arg(AktiverName()); });
         return;
     }
     Mitteilung(AnAlle, Text({AktiverName(), Gewinn, Zahl(Spiel.Jackpot), GewinnSchluss}),
@@ -29,9 +29,10 @@ void JackpotFeld() {
     const int64_t inhalt = Spiel.Jackpot;
     const int64_t bekommen = Buchen(TalerVon(Spiel.AmZug), inhalt);
     Buchen(Jackpotkonto, -inhalt);
-    ChronikEintragen(Ereignis::Jackpot, f,
-                     QStringLiteral("%1 gewinnt den Jackpot: %2 Taler%3.")
-                         .arg(AktiverName(), Tausender(inhalt), Kappung(inhalt, bekommen, AktiverName())));
+    ChronikEintragen(Ereignis::Jackpot, f, [&] {
+        return QStringLiteral("%1 gewinnt den Jackpot: %2 Taler%3.")
+            .arg(AktiverName(), Tausender(inhalt), Kappung(inhalt, bekommen, AktiverName()));
+    });
     Klang(Klangereignis::Erhalten);
     Brett().StatusAnzeigen();
 }

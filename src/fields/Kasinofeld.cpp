@@ -132,9 +132,9 @@ void KasinoFeld() {
     if (ergebnis >= 0 || -static_cast<int64_t>(ergebnis) < Kredit(Spiel.AmZug)) {
         const int64_t bekommen = Buchen(TalerVon(Spiel.AmZug), ergebnis);
         if (ergebnis != 0) Klang(ergebnis > 0 ? Klangereignis::Erhalten : Klangereignis::Bezahlt);
-        ChronikEintragen(Ereignis::Kasino, f, KasinoText(besuch, true, bekommen));
+        ChronikEintragen(Ereignis::Kasino, f, [&] { return KasinoText(besuch, true, bekommen); });
     } else {
-        ChronikEintragen(Ereignis::Kasino, f, KasinoText(besuch, false, 0));
+        ChronikEintragen(Ereignis::Kasino, f, [&] { return KasinoText(besuch, false, 0); });
         Ausscheiden(Grund::Kasino);
     }
     Brett().StatusAnzeigen();

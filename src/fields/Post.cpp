@@ -39,18 +39,20 @@ bool PostFeld() {
                    titel, Symbol::Frage);
     const int f = Feldnummer(Aktionsfeld::Post);
     if (betrag <= 0 && !KannZahlen(Spiel.AmZug, -static_cast<int64_t>(betrag))) {
-        ChronikEintragen(Ereignis::Brief, f,
-                         QStringLiteral("%1 bekommt eine Rechnung über %2 Taler und kann sie nicht bezahlen.")
-                             .arg(AktiverName(), Tausender(std::abs(betrag))));
+        ChronikEintragen(Ereignis::Brief, f, [&] {
+            return QStringLiteral("%1 bekommt eine Rechnung über %2 Taler und kann sie nicht bezahlen.")
+                .arg(AktiverName(), Tausender(std::abs(betrag)));
+        });
         return true;
     }
     const int64_t bewegt = Buchen(TalerVon(Spiel.AmZug), betrag);
     Klang(betrag > 0 ? Klangereignis::Erhalten : Klangereignis::Bezahlt);
-    ChronikEintragen(Ereignis::Brief, f,
-                     (betrag > 0 ? QStringLiteral("%1 bekommt einen Brief mit %2 Talern%3.")
-                                 : QStringLiteral("%1 bekommt eine Rechnung über %2 Taler%3."))
-                         .arg(AktiverName(), Tausender(std::abs(betrag)),
-                              betrag > 0 ? Kappung(betrag, bewegt, AktiverName()) : QString()));
+    ChronikEintragen(Ereignis::Brief, f, [&] {
+        return (betrag > 0 ? QStringLiteral("%1 bekommt einen Brief mit %2 Talern%3.")
+                           : QStringLiteral("%1 bekommt eine Rechnung über %2 Taler%3."))
+            .arg(AktiverName(), Tausender(std::abs(betrag)),
+                 betrag > 0 ? Kappung(betrag, bewegt, AktiverName()) : QString());
+    });
     Brett().StatusAnzeigen();
     return false;
 }

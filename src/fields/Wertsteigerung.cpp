@@ -36,14 +36,15 @@ void WertsteigerungsFeld() {
     const QString& n = AktiverName();
     const int w = Feldnummer(Aktionsfeld::Wertsteigerung);
     if (!besitzt) {
-        ChronikEintragen(Ereignis::Wertsteigerung, w,
-                         QStringLiteral("%1 hat keine Geschäfte, deren Preise steigen könnten.").arg(n));
+        ChronikEintragen(Ereignis::Wertsteigerung, w, [&] {
+            return QStringLiteral("%1 hat keine Geschäfte, deren Preise steigen könnten.").arg(n);
+        });
         return;
     }
-    ChronikEintragen(Ereignis::Wertsteigerung, w,
-                     gestiegen
-                         ? QStringLiteral("Die Preise in %1s Geschäften steigen um 5 %.").arg(n)
-                         : QStringLiteral("Die Preise in %1s Geschäften sind schon am höchsten.").arg(n));
+    ChronikEintragen(Ereignis::Wertsteigerung, w, [&] {
+        return gestiegen ? QStringLiteral("Die Preise in %1s Geschäften steigen um 5 %.").arg(n)
+                         : QStringLiteral("Die Preise in %1s Geschäften sind schon am höchsten.").arg(n);
+    });
     const QString text =
         gestiegen ? Text({Gestiegen, n, GestiegenSchluss}) : Text({NichtGestiegen, n, NichtGestiegenSchluss});
     Mitteilung(AnAlle, text, QStringLiteral("Wertsteigerunng"), Symbol::Information);

@@ -40,6 +40,7 @@ struct Schrittstand {
     std::deque<Schritt> Stapel;
     uint64_t Endgueltig = 0; // grows with every random draw or computer decision
     std::optional<Kaufentscheidung> Entscheidung;
+    bool Aufzeichnen = true; // false while the game is played ahead in thought: nothing there is taken back
     bool operator==(const Schrittstand&) const = default;
 };
 

@@ -42,6 +42,7 @@ uint64_t EndgueltigStand() {
 }
 
 bool GleichesSpiel(const Spielstand& a, const Spielstand& b) {
+    if (a.GewaehltesFeld == b.GewaehltesFeld) return a == b; // no copy needed
     Spielstand x = a;
     x.GewaehltesFeld = b.GewaehltesFeld;
     return x == b;
@@ -69,4 +70,8 @@ bool KaufentscheidungAlsSchritt() {
 
 void KaufentscheidungVergessen() {
     Entscheidung.reset();
+}
+
+bool KaufentscheidungenAufzeichnen() {
+    return LaufendePartie.Schritte.Aufzeichnen;
 }

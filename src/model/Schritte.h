@@ -30,3 +30,5 @@ void KaufentscheidungMerken(const Spielstand& vorher, uint64_t endgueltig, const
 // on changed the game since: the game before it with the turn as it passed. True when it did.
 bool KaufentscheidungAlsSchritt();
 void KaufentscheidungVergessen();
+// Whether a purchase is worth the copies that could take it back.
+bool KaufentscheidungenAufzeichnen();

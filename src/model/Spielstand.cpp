@@ -85,6 +85,19 @@ bool KetteKomplett(int i, int p) {
     return true;
 }
 
+Kettenlage KettenErmitteln() {
+    Kettenlage lage;
+    lage.Besitzer.fill(Kettenlage::Keiner);
+    for (const Feld& f : Spiel.Feld) {
+        int16_t& b = lage.Besitzer[f.Kette];
+        if (b == Kettenlage::Keiner)
+            b = f.Besitzer;
+        else if (b != f.Besitzer)
+            b = Kettenlage::Mehrere;
+    }
+    return lage;
+}
+
 bool KetteAusgebaut(int i) {
     for (const Feld& f : Spiel.Feld)
         if (f.Kette == Spiel.Feld[i].Kette && f.Ausbau[1]) return true;
@@ -126,20 +139,21 @@ QString SpielstandFehler(const Spielstand& st, Pruefung wann) {
     if (st.AmZug < 1 || st.AmZug > AnzahlSpieler) return QStringLiteral("AmZug ausserhalb 1..4");
     for (int i = 1; i <= AnzahlFelder; ++i) {
         const Feld& f = st.Feld[i];
-        const QString wo = QStringLiteral("Feld %1: ").arg(i);
+        // Built only for a broken rule: the check runs after every command.
+        const auto wo = [i] { return QStringLiteral("Feld %1: ").arg(i); };
         bool luecke = false;
         for (int k = 1; k <= AnzahlStufen; ++k) {
-            if (f.Ausbau[k] && luecke) return wo + QStringLiteral("Stufen ohne Lücke ab 1 verletzt");
+            if (f.Ausbau[k] && luecke) return wo() + QStringLiteral("Stufen ohne Lücke ab 1 verletzt");
             if (!f.Ausbau[k]) luecke = true;
         }
-        if (f.Besitzer > AnzahlSpieler) return wo + QStringLiteral("Besitzer ausserhalb 0..4");
+        if (f.Besitzer > AnzahlSpieler) return wo() + QStringLiteral("Besitzer ausserhalb 0..4");
         if (f.Art == AktionsfeldArt && (f.Besitzer != 0 || f.Ausbau[1] || f.Aufschlag != 0))
-            return wo + QStringLiteral("Aktionsfeld mit Besitzer, Stufe oder Aufschlag");
-        if (f.Besitzer == 0 && f.Ausbau[1]) return wo + QStringLiteral("freies Geschäft mit Stufen");
+            return wo() + QStringLiteral("Aktionsfeld mit Besitzer, Stufe oder Aufschlag");
+        if (f.Besitzer == 0 && f.Ausbau[1]) return wo() + QStringLiteral("freies Geschäft mit Stufen");
         if (f.Besitzer != 0 && st.Spieler[f.Besitzer].Verloren)
-            return wo + QStringLiteral("gehört einem ausgeschiedenen Spieler");
+            return wo() + QStringLiteral("gehört einem ausgeschiedenen Spieler");
         if (f.Aufschlag % AufschlagSchritt != 0 || f.Aufschlag > Hoechstaufschlag)
-            return wo + QStringLiteral("Aufschlag kein Vielfaches von 5 bis 50");
+            return wo() + QStringLiteral("Aufschlag kein Vielfaches von 5 bis 50");
     }
     for (int p = 1; p <= AnzahlSpieler; ++p) {
         const Spieler& s = st.Spieler[p];

@@ -4,6 +4,7 @@
 #include "model/Partie.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 
 constexpr int MaxNamenLaenge = 9;
@@ -18,6 +19,17 @@ void SpielZuruecksetzen(bool Vollstaendig, Spielstand& st = Spiel);
 QString ArtName(int i);
 bool IstGeschaeft(int i);
 bool KetteKomplett(int i, int p);
+// Each chain's one owner, by the chain's number, from one pass over the board: for the queries that ask
+// about every shop, where a pass per shop would read the board once for each.
+struct Kettenlage {
+    static constexpr int16_t Keiner = -1;  // no field of that chain seen
+    static constexpr int16_t Mehrere = -2; // fields of several owners (or free ones beside owned)
+    std::array<int16_t, 256> Besitzer;
+    // What KetteKomplett(i, p) says of the board that the pass read. Field i is one of its chain, so a
+    // chain owned by p alone includes it.
+    bool Komplett(int i, int p) const { return p != 0 && Besitzer[Spiel.Feld[i].Kette] == p; }
+};
+Kettenlage KettenErmitteln();
 bool KetteAusgebaut(int i);
 int ErstesMarkiertesFeld();
 int HoechsteStufe(int i);

@@ -12,6 +12,9 @@
 #include "shops/Miete.h"
 #include "sitze/Entscheider.h"
 
+#include <cassert>
+#include <optional>
+
 namespace {
 constexpr double Kreditquote = 0.7; // of a shop's price, its share of the credit limit
 
@@ -26,14 +29,22 @@ void GeschaeftBetreten(int f) {
     const Feld& feld = Spiel.Feld[f];
     Entscheider& sitz = Sitz(Spiel.AmZug);
     if (feld.Besitzer == 0) {
-        // The game before the decision, so that a person's purchase after a throw can be taken back.
-        const Spielstand vorher = Spiel;
+        // The game before the decision, so that a person's purchase after a throw can be taken back; a
+        // computer's decision is final, and while playing ahead nothing is taken back.
+        std::optional<Spielstand> vorher;
+        if (KaufentscheidungenAufzeichnen() && !IstRechner(Spiel.AmZug)) vorher = Spiel;
         const uint64_t endgueltig = EndgueltigStand();
         const std::size_t eintraege = Chronik.Eintraege.size();
         if (sitz.Kaufen(f, [] { GeschaeftsdatenZeigen(); })) {
             if (GeschaeftKaufen()) {
-                const Schrittangabe was = SchrittBeschreiben(eintraege, vorher);
-                KaufentscheidungMerken(vorher, endgueltig, was.Was, was.Artikel);
+                if (vorher) {
+                    const Schrittangabe was = SchrittBeschreiben(eintraege, *vorher);
+                    KaufentscheidungMerken(*vorher, endgueltig, was.Was, was.Artikel);
+                } else {
+                    // Nothing of it could be taken back: a computer's decision was final.
+                    assert(!KaufentscheidungenAufzeichnen() || EndgueltigStand() != endgueltig);
+                    KaufentscheidungVergessen();
+                }
             } else {
                 KreditlimitMeldung();
             }
@@ -57,9 +68,10 @@ bool GeschaeftKaufen() {
     feld.Besitzer = Spiel.AmZug;
     Buchen(TalerVon(Spiel.AmZug), -feld.Preis);
     Buchen(LimitVon(Spiel.AmZug), LimitAnteil(f));
-    ChronikEintragen(
-        Ereignis::Kauf, f,
-        QStringLiteral("%1 kauft %2 für %3 Taler.").arg(AktiverName(), FeldZitat(f), Tausender(feld.Preis)));
+    ChronikEintragen(Ereignis::Kauf, f, [&] {
+        return QStringLiteral("%1 kauft %2 für %3 Taler.")
+            .arg(AktiverName(), FeldZitat(f), Tausender(feld.Preis));
+    });
     Klang(Klangereignis::Kauf);
     Brett().BesitzerAnzeigen(f, false);
     Brett().StatusAnzeigen();

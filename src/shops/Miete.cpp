@@ -10,6 +10,8 @@
 #include "platform/Port.h"
 #include "sitze/Entscheider.h"
 
+#include <cassert>
+
 namespace {
 constexpr int KettenFaktor = 2; // a complete chain doubles the takings
 constexpr int BesuchLaenge = 170;
@@ -24,30 +26,48 @@ constexpr QStringView BesuchSchluss = u" Talern "
                                       u" bezahle ich sofort.";
 } // namespace
 
-int32_t Miete(int f) {
+namespace {
+int32_t MieteBei(int f, bool ketteKomplett) {
     const Feld& feld = Spiel.Feld[f];
     int32_t s = feld.Erloes;
-    for (int k = 1; k <= AnzahlStufen; ++k)
-        if (feld.Ausbau[k]) s += feld.AusbauErloes[k];
-    if (KetteKomplett(f, feld.Besitzer)) s *= KettenFaktor;
+    // Level by level side by side and without a branch, as often as the computers ask.
+    const int32_t* erloes = feld.AusbauErloes.begin();
+    for (const bool stufe : feld.Ausbau) s += static_cast<int32_t>(stufe) * *erloes++;
+    if (ketteKomplett) s *= KettenFaktor;
     if (feld.Aufschlag != 0) s += Runden(static_cast<int32_t>(s * feld.Aufschlag) / 100.0);
     return s;
+}
+} // namespace
+
+int32_t Miete(int f) {
+    return MieteBei(f, KetteKomplett(f, Spiel.Feld[f].Besitzer));
+}
+
+int32_t Miete(int f, const Kettenlage& ketten) {
+    const int besitzer = Spiel.Feld[f].Besitzer;
+#ifdef KAUFRADO_NACHRECHNEN
+    assert(ketten.Komplett(f, besitzer) == KetteKomplett(f, besitzer) &&
+           "the chains read from another board");
+#endif
+    return MieteBei(f, ketten.Komplett(f, besitzer));
 }
 
 void MieteErlassen() {
     const int f = Aktiver().Position;
-    ChronikEintragen(Ereignis::Miete, f,
-                     QStringLiteral("%1 zahlt keine Miete für %2: %3 ist im Urlaub.")
-                         .arg(AktiverName(), FeldZitat(f), Spiel.Spielername[Spiel.Feld[f].Besitzer]));
+    ChronikEintragen(Ereignis::Miete, f, [&] {
+        return QStringLiteral("%1 zahlt keine Miete für %2: %3 ist im Urlaub.")
+            .arg(AktiverName(), FeldZitat(f), Spiel.Spielername[Spiel.Feld[f].Besitzer]);
+    });
 }
 
 void MieteZahlen(int32_t m) {
     const int f = Aktiver().Position;
     const int o = Spiel.Feld[f].Besitzer;
     if (!KannZahlen(Spiel.AmZug, m)) {
-        ChronikEintragen(Ereignis::Miete, f,
-                         QStringLiteral("%1 kann %2 die %3 Taler Miete für %4 nicht zahlen.")
-                             .arg(AktiverName(), Spiel.Spielername[o], Tausender(m), FeldZitat(f)));
+        ChronikEintragen(Ereignis::Miete, f, [&] {
+            return QStringLiteral("%1 kann %2 die %3 Taler Miete für %4 nicht zahlen.")
+                .arg(AktiverName(), Spiel.Spielername[o], Tausender(m), FeldZitat(f));
+        });
         Ausscheiden(Grund::Miete);
         return;
     }

@@ -3,7 +3,11 @@
 
 #include <cstdint>
 
+struct Kettenlage;
+
 int32_t Miete(int f);
+// The same, with the chains as a pass over the unchanged board found them.
+int32_t Miete(int f, const Kettenlage& ketten);
 // The visitor on turn pays m, the takings of the shop under its piece, to the owner; one who cannot pay
 // is eliminated.
 void MieteZahlen(int32_t m);

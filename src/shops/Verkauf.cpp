@@ -51,14 +51,14 @@ void GeschaeftZurueckgeben(int f) {
     const int64_t bekommen = Buchen(TalerVon(Spiel.AmZug), GeschaeftsErloes(f));
     Buchen(LimitVon(Spiel.AmZug), -LimitAnteil(f));
     Spiel.Feld[f].Besitzer = 0; // mark and price rise stay with the field
-    ChronikEintragen(Ereignis::Verkauf, f,
-                     bekommen == 0
-                         ? QStringLiteral("%1 gibt %2 der Stadtbank zurück und bekommt nichts dafür: %3.")
-                               .arg(AktiverName(), FeldZitat(f))
-                               .arg(KontoVoll)
-                         : QStringLiteral("%1 verkauft %2 für %3 Taler an die Stadtbank%4.")
-                               .arg(AktiverName(), FeldZitat(f), Tausender(bekommen),
-                                    Kappung(GeschaeftsErloes(f), bekommen)));
+    ChronikEintragen(Ereignis::Verkauf, f, [&] {
+        return bekommen == 0 ? QStringLiteral("%1 gibt %2 der Stadtbank zurück und bekommt nichts dafür: %3.")
+                                   .arg(AktiverName(), FeldZitat(f))
+                                   .arg(KontoVoll)
+                             : QStringLiteral("%1 verkauft %2 für %3 Taler an die Stadtbank%4.")
+                                   .arg(AktiverName(), FeldZitat(f), Tausender(bekommen),
+                                        Kappung(GeschaeftsErloes(f), bekommen));
+    });
     Klang(Klangereignis::Erhalten);
     Brett().BesitzerAnzeigen(f, true);
     Brett().StatusAnzeigen();
@@ -71,11 +71,11 @@ void StufeZurueckgeben(int f, int k) {
                               .arg(AktiverName())
                               .arg(k)
                               .arg(QString::fromUtf8(Ausbaustufe[static_cast<std::size_t>(k)]), FeldZitat(f));
-    ChronikEintragen(Ereignis::Rueckbau, f,
-                     bekommen == 0
-                         ? stufe + QStringLiteral(" und bekommt nichts dafür: %1.").arg(KontoVoll)
-                         : stufe + QStringLiteral(" für %1 Taler%2.")
-                                       .arg(Tausender(bekommen), Kappung(StufenErloes(f, k), bekommen)));
+    ChronikEintragen(Ereignis::Rueckbau, f, [&] {
+        return bekommen == 0 ? stufe + QStringLiteral(" und bekommt nichts dafür: %1.").arg(KontoVoll)
+                             : stufe + QStringLiteral(" für %1 Taler%2.")
+                                           .arg(Tausender(bekommen), Kappung(StufenErloes(f, k), bekommen));
+    });
     Klang(Klangereignis::Erhalten);
     Brett().AusbauAnzeigen(k - 1, f);
     Brett().StatusAnzeigen();

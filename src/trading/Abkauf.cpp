@@ -112,9 +112,10 @@ void GeschaeftAbkaufen() {
     if (Sitz(E).VerkaufAnnehmen(angebot))
         GeschaeftUebergeben(G, Spiel.AmZug, true);
     else
-        ChronikEintragen(Ereignis::Angebot, G,
-                         QStringLiteral("%1 will %2 nicht für %3 Taler verkaufen.")
-                             .arg(Spiel.Spielername[E], FeldZitat(G), Tausender(Spiel.Handelspreis)));
+        ChronikEintragen(Ereignis::Angebot, G, [&] {
+            return QStringLiteral("%1 will %2 nicht für %3 Taler verkaufen.")
+                .arg(Spiel.Spielername[E], FeldZitat(G), Tausender(Spiel.Handelspreis));
+        });
 }
 
 void GeschaeftUebergeben(int f, int kaeufer, bool MarkeLoesen) {
@@ -128,11 +129,12 @@ void GeschaeftUebergeben(int f, int kaeufer, bool MarkeLoesen) {
     if (MarkeLoesen) MarkierungUmschalten(f);
     Buchen(TalerVon(kaeufer), -int64_t{Spiel.Handelspreis});
     Buchen(LimitVon(kaeufer), LimitAnteil(f));
-    ChronikEintragen(Ereignis::Abkauf, f,
-                     QStringLiteral("%1 kauft %2 von %3 für %4 Taler%5.")
-                         .arg(Spiel.Spielername[kaeufer], FeldZitat(f), Spiel.Spielername[verkaeufer],
-                              Tausender(Spiel.Handelspreis),
-                              Kappung(Spiel.Handelspreis, bekommen, Spiel.Spielername[verkaeufer])));
+    ChronikEintragen(Ereignis::Abkauf, f, [&] {
+        return QStringLiteral("%1 kauft %2 von %3 für %4 Taler%5.")
+            .arg(Spiel.Spielername[kaeufer], FeldZitat(f), Spiel.Spielername[verkaeufer],
+                 Tausender(Spiel.Handelspreis),
+                 Kappung(Spiel.Handelspreis, bekommen, Spiel.Spielername[verkaeufer]));
+    });
     Klang(Klangereignis::Kauf);
     Brett().StatusAnzeigen();
 }

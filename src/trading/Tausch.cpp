@@ -97,9 +97,10 @@ void GeschaeftTauschen() {
     if (Sitz(p).TauschAnnehmen(W, O, angebot)) {
         TauschVollziehen(W, O, Tauschart::Angebot);
     } else {
-        ChronikEintragen(Ereignis::Angebot, O,
-                         QStringLiteral("%1 will %2 nicht gegen %3 tauschen.")
-                             .arg(Spiel.Spielername[p], FeldZitat(W), FeldZitat(O)));
+        ChronikEintragen(Ereignis::Angebot, O, [&] {
+            return QStringLiteral("%1 will %2 nicht gegen %3 tauschen.")
+                .arg(Spiel.Spielername[p], FeldZitat(W), FeldZitat(O));
+        });
     }
     MarkierungUmschalten(W);
     MarkierungUmschalten(O);

@@ -71,10 +71,15 @@ void WurfEintragen(int a, int b) {
         ziel = s.Position + a + b + (s.Position == 0 ? 1 : 0);
         if (ziel > AnzahlFelder) ziel -= AnzahlFelder;
     }
-    QString text = AktiverName() + (pasch ? QStringLiteral(" würfelt einen Pasch (%1 und %2)")
-                                          : QStringLiteral(" würfelt %1 und %2"))
-                                       .arg(a)
-                                       .arg(b);
+    // Appended piece by piece into one buffer: the most frequent entry of all.
+    QString text;
+    text.reserve(120);
+    text += AktiverName();
+    text += pasch ? u" würfelt einen Pasch (" : u" würfelt ";
+    text += QString::number(a);
+    text += u" und ";
+    text += QString::number(b);
+    if (pasch) text += u')';
     if (!bleibt)
         text += QStringLiteral(" und zieht auf ") + FeldZitat(ziel) + QLatin1Char('.');
     else if (s.ImUrlaub)
@@ -185,9 +190,10 @@ void UrlaubAntreten(bool NachDreiPaschs) {
     }
     Mitteilung(AnAlle, text, QStringLiteral("Urlaub"), Symbol::Information);
     s.ImUrlaub = true;
-    ChronikEintragen(Ereignis::Urlaub, NachDreiPaschs ? 0 : Feldnummer(Aktionsfeld::Urlaub),
-                     n + (NachDreiPaschs ? QStringLiteral(" macht nach drei Paschs Urlaub.")
-                                         : QStringLiteral(" macht Urlaub.")));
+    ChronikEintragen(Ereignis::Urlaub, NachDreiPaschs ? 0 : Feldnummer(Aktionsfeld::Urlaub), [&] {
+        return n + (NachDreiPaschs ? QStringLiteral(" macht nach drei Paschs Urlaub.")
+                                   : QStringLiteral(" macht Urlaub."));
+    });
     Brett().UrlaubsbildZeigen(Spiel.AmZug);
 }
 
@@ -196,7 +202,8 @@ void UrlaubBeenden() {
     Spieler& s = Aktiver();
     s.Zaehler = 0;
     s.ImUrlaub = false;
-    ChronikEintragen(Ereignis::Urlaubsende, 0, AktiverName() + QStringLiteral(" ist zurück aus dem Urlaub."));
+    ChronikEintragen(Ereignis::Urlaubsende, 0,
+                     [&] { return AktiverName() + QStringLiteral(" ist zurück aus dem Urlaub."); });
     Brett().StatusAnzeigen();
 }
 

@@ -2,6 +2,10 @@
 #include "Kern.h"
 
 #include "computer/Abfragen.h"
+#include "shops/Miete.h"
+
+#include <algorithm>
+#include <random>
 
 namespace {
 class Abfragen : public KernTest {
@@ -94,6 +98,46 @@ TEST_F(Abfragen, KetteFastKomplettUndKettenAnteil) {
     // Action fields share chain 0 and have no owner.
     EXPECT_FALSE(KetteFastKomplett(3, 2));
     EXPECT_EQ(KettenAnteil(3, 2), 0);
+}
+
+// The chains read in one pass must answer as the queries field by field, on any board: owners anywhere, free
+// fields in a chain, levels and price rises, and chain numbers as a network game may bring them (a chain
+// of action fields, the highest number, a shop moved to another chain).
+TEST_F(Abfragen, KettenAusEinemDurchgangWieJeFeld) {
+    std::mt19937 zufall(26);
+    std::uniform_int_distribution<int> besitzer(0, AnzahlSpieler), stufe(0, AnzahlStufen), aufschlag(0, 10),
+        feld(1, AnzahlFelder), kette(0, 255);
+    for (int brett = 0; brett < 500; ++brett) {
+        SpielZuruecksetzen(false);
+        for (int f = 1; f <= AnzahlFelder; ++f) {
+            if (!IstGeschaeft(f)) continue;
+            // Two boards in three with one owner per chain, so that complete chains occur often.
+            const int kettenbesitzer = 1 + Spiel.Feld[f].Kette % AnzahlSpieler;
+            Spiel.Feld[f].Besitzer = static_cast<uint8_t>(brett % 3 == 0 ? besitzer(zufall) : kettenbesitzer);
+            AusbauSetzen(f, stufe(zufall));
+            Spiel.Feld[f].Aufschlag = static_cast<uint8_t>(5 * aufschlag(zufall));
+        }
+        // Half of those with one shop gone to any owner: nearly complete chains.
+        if (brett % 3 == 2) {
+            const int f = feld(zufall);
+            if (IstGeschaeft(f)) Spiel.Feld[f].Besitzer = static_cast<uint8_t>(besitzer(zufall));
+        }
+        if (brett % 4 == 1) Spiel.Feld[feld(zufall)].Kette = static_cast<uint8_t>(kette(zufall));
+        if (brett % 4 == 2) Spiel.Feld[feld(zufall)].Kette = 255;
+        Spiel.AmZug = static_cast<uint8_t>(1 + brett % AnzahlSpieler);
+        const Kettenlage lage = KettenErmitteln();
+        int32_t hoechste = 0;
+        for (int i = 1; i <= AnzahlFelder; ++i) {
+            for (int p = 0; p <= AnzahlSpieler; ++p) {
+                ASSERT_EQ(lage.Komplett(i, p), KetteKomplett(i, p)) << "Brett " << brett << ", Feld " << i;
+                ASSERT_EQ(NichtEigeneJeKette(p)[Spiel.Feld[i].Kette] == 1, KetteFastKomplett(i, p))
+                    << "Brett " << brett << ", Feld " << i << ", Spieler " << p;
+            }
+            ASSERT_EQ(Miete(i, lage), Miete(i)) << "Brett " << brett << ", Feld " << i;
+            if (Spiel.Feld[i].Besitzer != Spiel.AmZug) hoechste = std::max(hoechste, Miete(i));
+        }
+        ASSERT_EQ(HoechsteFremdeMiete(), hoechste) << "Brett " << brett;
+    }
 }
 
 TEST_F(Abfragen, AusbauwertZaehltAlleStufenOhneRuecksichtAufVorhandene) {

@@ -34,6 +34,7 @@ const std::vector<std::pair<const char*, std::function<void()>>> Aenderungen = {
     {"ChronikSchreibt", [] { ChronikSchreiben(!ChronikSchreibt()); }},
     {"Schritte", [] { SchrittMerken(Spiel); }},
     {"Endgueltig", [] { EndgueltigMachen(); }},
+    {"Aufzeichnen", [] { LaufendePartie.Schritte.Aufzeichnen = !KaufentscheidungenAufzeichnen(); }},
     {"Dateiname", [] { Dateiname = QStringLiteral("anders.ksp"); }},
     {"Zufall", [] { LaufendePartie.Zufall.Ziehen(6); }},
 };

@@ -39,7 +39,8 @@ void Sitzordnung() {
     Optionen.FragenStellen = false; // the quiz would read its catalogue file at every question
 }
 
-void GanzeZuege(Zaehlplattform& plattform, double sekunden, bool sicherung) {
+// The turns per second; `still` prints nothing.
+double GanzeZuege(Zaehlplattform& plattform, double sekunden, bool sicherung, bool still = false) {
     // The question of an autosave left behind would be answered at random.
     SicherungEinschalten(sicherung);
     SicherungEntfernen();
@@ -77,6 +78,10 @@ void GanzeZuege(Zaehlplattform& plattform, double sekunden, bool sicherung) {
     }
     const double s = std::chrono::duration<double>(Uhr::now() - start).count();
     const long wuerfe = plattform.Wuerfe - wuerfeVorher;
+    plattform.Ausgabe = nullptr;
+    SicherungEntfernen();
+    SicherungEinschalten(false);
+    if (still) return static_cast<double>(wuerfe) / s;
     std::printf(
         "Ganze Züge, Sicherung %s: %ld Würfe (Züge eines Sitzes) in %.2f s = %.0f Züge/s; %ld Befehle "
         "400 = %.0f/s\n",
@@ -87,9 +92,7 @@ void GanzeZuege(Zaehlplattform& plattform, double sekunden, bool sicherung) {
         "Partien 1 Person gegen 3 Computer: %ld, davon %.1f %% vor %ld Würfen beendet, Median %ld Würfe\n",
         partien, partien ? 100.0 * static_cast<double>(laengen.size()) / static_cast<double>(partien) : 0.0,
         WuerfeProPartie, laengen.empty() ? 0 : laengen[laengen.size() / 2]);
-    plattform.Ausgabe = nullptr;
-    SicherungEntfernen();
-    SicherungEinschalten(false);
+    return static_cast<double>(wuerfe) / s;
 }
 
 // One autosave of a game under way: the lines built, compared and written to a new file that replaces the
@@ -207,7 +210,9 @@ int main(int argc, char** argv) {
         AllesTrennen();
         return 0;
     }
-    const double sekunden = argc > 1 ? std::atof(argv[1]) : 5.0;
+    // "--zuege SEKUNDEN": the turns per second with the autosave off alone, as one number.
+    const bool nurZuege = argc > 2 && QByteArray(argv[1]) == "--zuege";
+    const double sekunden = nurZuege ? std::atof(argv[2]) : argc > 1 ? std::atof(argv[1]) : 5.0;
     // The game writes its ranking list (with a sync to disk) at every game's end and reads its settings in
     // the working directory; a memory file system keeps the disk's speed out of the figures where there is
     // one.
@@ -219,6 +224,11 @@ int main(int argc, char** argv) {
     Zaehlplattform plattform;
     plattform.Zufallsantworten = &rng;
     AllesAnschliessen(plattform);
+    if (nurZuege) {
+        std::printf("%.0f\n", GanzeZuege(plattform, sekunden, false, true));
+        AllesTrennen();
+        return 0;
+    }
     EineSicherung(2000);
     GanzeZuege(plattform, sekunden, false);
     GanzeZuege(plattform, sekunden, true);

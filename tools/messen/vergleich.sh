@@ -5,7 +5,8 @@
 # the ratios pair by pair. About 8 minutes.
 # Call: vergleich.sh VORHER_BUILD NACHHER_BUILD. Needs xvfb-run (package xvfb) and taskset.
 # KERN (default 2) is the one core of the engine and the tournament; XKERNE (default 2-4) hold the X
-# server, the game and the poller. ZUEGE_RUNDEN, TURNIER_RUNDEN and START_RUNDEN set the repetitions.
+# server, the game and the poller. ZUEGE_RUNDEN, TURNIER_RUNDEN and START_RUNDEN set the repetitions;
+# START_RUNDEN=0 leaves the window out (the engine's figures alone, no xvfb-run needed).
 set -eu
 [ $# -eq 2 ] || {
     echo "Aufruf: vergleich.sh VORHER_BUILD NACHHER_BUILD" >&2
@@ -79,29 +80,31 @@ mitEigenemCache() {
     printf '#!/bin/sh\nXDG_CACHE_HOME="%s" exec "%s"\n' "$ablage/cache.$2" "$1/kaufrado" >"$ablage/$2"
     chmod +x "$ablage/$2"
 }
-mitEigenemCache "$vorher" vorher
-mitEigenemCache "$nachher" nachher
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-    XDG_RUNTIME_DIR="$ablage/laufzeit"
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
-    export XDG_RUNTIME_DIR
+if [ "$startRunden" -gt 0 ]; then
+    mitEigenemCache "$vorher" vorher
+    mitEigenemCache "$nachher" nachher
+    if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+        XDG_RUNTIME_DIR="$ablage/laufzeit"
+        mkdir -m 700 "$XDG_RUNTIME_DIR"
+        export XDG_RUNTIME_DIR
+    fi
+    start() {
+        taskset -c "$xkerne" xvfb-run -a -s "-screen 0 1920x1080x24 -br" "$nachher/kaufrado-startzeit" "$ordner" \
+            "$1" "$ablage/vorher" "$ablage/nachher" "$ablage/nachher" "$ablage/vorher"
+    }
+    start 1 >/dev/null
+    start "$startRunden" >"$ablage/start.txt"
+    # A round's line holds per start the program, visible/painted ms and resident/proportional kB.
+    awk -v o="$ablage" '/^Runde/ {
+            for (k = 0; k < 4; k++) {
+                seite = k == 0 || k == 3 ? "vorher" : "nachher"
+                split($(4 + 5 * k), ms, "/")
+                split($(6 + 5 * k), kb, "/")
+                print ms[2] >>(o "/gemalt." seite)
+                print kb[1] / 1024 >>(o "/rss." seite)
+            }
+        }' "$ablage/start.txt"
 fi
-start() {
-    taskset -c "$xkerne" xvfb-run -a -s "-screen 0 1920x1080x24 -br" "$nachher/kaufrado-startzeit" "$ordner" \
-        "$1" "$ablage/vorher" "$ablage/nachher" "$ablage/nachher" "$ablage/vorher"
-}
-start 1 >/dev/null
-start "$startRunden" >"$ablage/start.txt"
-# A round's line holds per start the program, visible/painted ms and resident/proportional kB.
-awk -v o="$ablage" '/^Runde/ {
-        for (k = 0; k < 4; k++) {
-            seite = k == 0 || k == 3 ? "vorher" : "nachher"
-            split($(4 + 5 * k), ms, "/")
-            split($(6 + 5 * k), kb, "/")
-            print ms[2] >>(o "/gemalt." seite)
-            print kb[1] / 1024 >>(o "/rss." seite)
-        }
-    }' "$ablage/start.txt"
 
 # The median of a file of figures, one a line.
 mitte() { sort -g "$1" | awk '{ w[NR] = $1 } END { print NR % 2 ? w[(NR + 1) / 2] : (w[NR / 2] + w[NR / 2 + 1]) / 2 }'; }
@@ -133,5 +136,6 @@ zeile zuege "Spielzüge pro Sekunde (\`kaufrado-leistung\`, Sicherung aus; $zueg
 zeile entscheidung "Starke Entscheidung, Median, ms ($turnierRunden × 100 Spiele, Kern $kern)" 0
 zeile p99 "Starke Entscheidung, p99, ms" 0
 zeile prozessorzeit "Prozessorzeit der 100 Spiele, s" 2
+[ "$startRunden" -gt 0 ] || exit 0
 zeile gemalt "Erstes gemaltes Bild, ms (1920 × 1080, $((2 * startRunden)) Starts, Kerne $xkerne)" 0
 zeile rss "Residenter Speicher nach 2 s, MB" 1

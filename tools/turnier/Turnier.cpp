@@ -34,6 +34,7 @@ struct Auftrag {
     int Spiele = 0;
     uint64_t Saat = 1;
     bool Rotieren = false;
+    bool NurZeiten = false; // print the decision's median and p99 alone
 };
 
 // A game that reaches it goes to the highest fortune.
@@ -41,7 +42,7 @@ constexpr int Wurfgrenze = 600;
 
 [[noreturn]] void Aufruf(const char* warum) {
     std::fprintf(stderr,
-                 "%s\nAufruf: kaufrado-turnier --sitze LISTE --spiele N [--seed S] [--rotieren]\n"
+                 "%s\nAufruf: kaufrado-turnier --sitze LISTE --spiele N [--seed S] [--rotieren] [--zeiten]\n"
                  "  LISTE: je Sitz stark, klassisch, mensch-zufall oder aus, durch Kommas getrennt\n",
                  warum);
     std::exit(2);
@@ -80,6 +81,8 @@ Auftrag Lesen(int argc, char** argv) {
             a.Saat = std::strtoull(wert().c_str(), nullptr, 10);
         } else if (w == "--rotieren") {
             a.Rotieren = true;
+        } else if (w == "--zeiten") {
+            a.NurZeiten = true;
         } else {
             Aufruf(("unbekannte Angabe: " + w).c_str());
         }
@@ -247,6 +250,13 @@ int main(int argc, char** argv) {
             }
         }
     }
+    const double median = Quantil(zeiten, 0.5);
+    const double p99 = Quantil(zeiten, 0.99);
+    if (a.NurZeiten) {
+        // Milliseconds of a strong decision, finer than the report's: "MEDIAN P99".
+        std::printf("%.3f %.3f\n", median, p99);
+        return spiele == a.Spiele ? 0 : 1;
+    }
     for (std::size_t i = 0; i < a.Sitze.size(); ++i) {
         const auto [u, o] = Vertrauensbereich(siege[i], spiele);
         std::printf("Sitz %zu %s: %.1f %% Siege (95 %%: %.1f–%.1f)\n", i + 1, a.Namen[i].c_str(),
@@ -254,8 +264,6 @@ int main(int argc, char** argv) {
     }
     std::printf("Wurfgrenze: %.1f %%\n", 100.0 * amLimit / spiele);
     std::printf("Median Wuerfe: %.0f\n", Quantil(laengen, 0.5));
-    const double median = Quantil(zeiten, 0.5);
-    const double p99 = Quantil(zeiten, 0.99);
     std::printf("Entscheidung Median: %.0f ms, p99: %.0f ms\n", median, p99);
     return spiele == a.Spiele ? 0 : 1;
 }
