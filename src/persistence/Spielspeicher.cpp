@@ -165,6 +165,7 @@ bool Spielspeicher::Schreiben(const QString& pfad, const QStringList& zeilen, co
         Gespeichert.reset();
         return false;
     }
+    ++Festgeschrieben;
     Inhalt neu;
     neu.Fassung = c.Fassung;
     neu.Beginn = c.Beginn;

@@ -39,6 +39,8 @@ public:
     void Schliessen();
     // Chronicle records (entries and fortunes) the last write added.
     std::size_t ZuletztAngefuegt() const { return Angefuegt; }
+    // Transactions committed since the program began: the measure of a write proves by it that it wrote.
+    std::size_t Commits() const { return Festgeschrieben; }
 
     // For the crash tests: runs inside the transaction, after the lines and before the chronicle.
     std::function<void()> ZwischenStandUndChronik;
@@ -62,6 +64,7 @@ private:
     };
     std::optional<Inhalt> Gespeichert;
     std::size_t Angefuegt = 0;
+    std::size_t Festgeschrieben = 0;
 };
 
 // The store at pfad, or nothing when it is not one of ours or any record is out of place.
