@@ -13,6 +13,7 @@
 #include <optional>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 // What the store holds: the game's lines and the chronicle of the game under way (from the entry that
 // began it: Beginn is 0).
@@ -50,6 +51,10 @@ private:
 
     sqlite3* Db = nullptr;
     QString Pfad;
+    // Prepared once for the open database: the game's row and the two appends of the chronicle.
+    sqlite3_stmt* StandAnweisung = nullptr;
+    sqlite3_stmt* EintragAnweisung = nullptr;
+    sqlite3_stmt* VerlaufAnweisung = nullptr;
     // What the store holds of the chronicle, to tell a chronicle that grew from one begun anew.
     struct Inhalt {
         int Fassung = 0;
