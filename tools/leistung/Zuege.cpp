@@ -151,8 +151,8 @@ bool BefehlImSpeicher(Zaehlplattform& plattform, std::size_t eintraege, int befe
             ChronikEintragen(Ereignis::Editor, 0, 4,
                              QStringLiteral("Ein Eintrag, wie ihn der Editor macht."));
     };
-    std::vector<double> zeiten;
-    std::size_t commits = 0, neueZeilen = 0, neueSpiele = 0;
+    std::vector<double> zeiten, zeilenZeiten;
+    std::size_t commits = 0, neueZeilen = 0, neueSpiele = 0, wieNeu = 0;
     for (bool gefuellt = false; static_cast<int>(zeiten.size()) < befehle;) {
         SicherungEinschalten(false);
         Beschleuniger(Beschleunigerbefehl::Wuerfeln);
@@ -176,23 +176,27 @@ bool BefehlImSpeicher(Zaehlplattform& plattform, std::size_t eintraege, int befe
         zeiten.push_back(std::chrono::duration<double, std::milli>(Uhr::now() - t0).count());
         commits += SicherungSpeicher().Commits() - vorher;
         neueZeilen += SicherungSpeicher().ZuletztAngefuegt();
+        // Its first part again on its own: the game's lines built and held against a new game's.
+        const auto t1 = Uhr::now();
+        wieNeu += WieEinNeuesSpiel(Spiel, SpielstandZeilen()) ? 1 : 0; // a game that was written is none
+        zeilenZeiten.push_back(std::chrono::duration<double, std::milli>(Uhr::now() - t1).count());
     }
     const auto gelesen = SpielspeicherLesen(Sicherungsdatei());
     const bool gleich =
         gelesen && gelesen->Zeilen == SpielstandZeilen() && gelesen->Chronik.Eintraege.size() >= eintraege;
     std::sort(zeiten.begin(), zeiten.end());
-    std::printf(
-        "Ein Befehl in den Spielspeicher bei %zu Einträgen (%d Befehle 400): Median %.3f ms, 90 %% unter "
-        "%.3f "
-        "ms, 99 %% unter %.3f ms, Maximum %.3f ms; Commits %zu, %.1f Zeilen der Chronik je Befehl, %zu neue "
-        "Spiele, zurückgelesen %s\n",
-        eintraege, befehle, zeiten[zeiten.size() / 2], zeiten[zeiten.size() * 9 / 10],
-        zeiten[zeiten.size() * 99 / 100], zeiten.back(), commits, static_cast<double>(neueZeilen) / befehle,
-        neueSpiele, gleich ? "gleich" : "ANDERS");
+    std::sort(zeilenZeiten.begin(), zeilenZeiten.end());
+    std::printf("Ein Befehl in den Spielspeicher bei %zu Einträgen (%d Befehle 400): Median %.3f ms, "
+                "90 %% unter %.3f ms, 99 %% unter %.3f ms, Maximum %.3f ms; davon Zeilen bilden und prüfen "
+                "Median %.3f ms; Commits %zu, %.1f Zeilen der Chronik je Befehl, %zu neue Spiele, "
+                "zurückgelesen %s\n",
+                eintraege, befehle, zeiten[zeiten.size() / 2], zeiten[zeiten.size() * 9 / 10],
+                zeiten[zeiten.size() * 99 / 100], zeiten.back(), zeilenZeiten[zeilenZeiten.size() / 2],
+                commits, static_cast<double>(neueZeilen) / befehle, neueSpiele, gleich ? "gleich" : "ANDERS");
     plattform.Ausgabe = nullptr;
     SicherungEntfernen();
     SicherungEinschalten(false);
-    const bool gut = commits == static_cast<std::size_t>(befehle) && gleich;
+    const bool gut = commits == static_cast<std::size_t>(befehle) && gleich && wieNeu == 0;
     if (!gut) std::printf("FEHLER: nicht jeder Befehl wurde gesichert\n");
     return gut;
 }

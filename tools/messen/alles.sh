@@ -188,10 +188,11 @@ speicher() { # folder kind
         m=$(zahl "Sicherung $n" "$(echo "$z" | sed -n 's/.*Median \([0-9.]*\) ms.*/\1/p')")
         p=$(zahl "Sicherung $n p99" "$(echo "$z" | sed -n 's/.*99 % unter \([0-9.]*\) ms.*/\1/p')")
         c=$(zahl "Commits $n" "$(echo "$z" | sed -n 's/.*Commits \([0-9]*\),.*/\1/p')")
+        l=$(zahl "Zeilen $n" "$(echo "$z" | sed -n 's/.*prüfen Median \([0-9.]*\) ms.*/\1/p')")
         [ "$c" = "$befehle" ] || fehler "$c Commits bei $befehle Befehlen"
         zeile "Sicherung je Befehl, $2, $n Einträge der Chronik" \
             "kaufrado-leistung --speicher: $befehle Befehle 400 eines laufenden Spiels, $c Commits gezählt" \
-            "≤ 1 ms" "$(de "$m") ms (p99 $(de "$p"))" "–"
+            "≤ 1 ms" "$(de "$m") ms (p99 $(de "$p"); davon die 304 Zeilen bilden und prüfen $(de "$l"))" "–"
         eval "sicherung_$n=$m"
     done
 }
