@@ -30,7 +30,13 @@ fi
 lastAmAnfang=$(cat /proc/loadavg)
 ablage=$(mktemp -d)
 ordner=$(spielordner "$bau")
-trap 'rm -rf -- "$ablage" "$ordner"' EXIT
+ext4=""
+aufraeumen() {
+    [ -n "$ext4" ] && [ "$ext4" = "$ablage/ext4" ] && umount "$ext4" 2>/dev/null
+    [ -n "$ext4" ] && [ "$ext4" != "$ablage/ext4" ] && rm -rf -- "$ext4"
+    rm -rf -- "$ablage" "$ordner"
+}
+trap aufraeumen EXIT
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     XDG_RUNTIME_DIR="$ablage/laufzeit"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -164,18 +170,15 @@ done
 
 # --- The autosave per command ----------------------------------------------------------------------------
 # ext4: the working tree's file system when it is ext4, else a loop-mounted ext4 image (as root).
-ext4=""
 if [ "$(stat -f -c %T "$quelle")" = ext2/ext3 ]; then
-    ext4="$quelle/build-messen-ext4"
+    ext4=$(mktemp -d "$quelle/.messen-XXXXXX")
     ext4art="ext4 des Arbeitsbaums ($(df --output=source "$quelle" | tail -1))"
-    mkdir -p "$ext4"
 elif [ "$(id -u)" = 0 ] && command -v mkfs.ext4 >/dev/null; then
     truncate -s 256M "$ablage/ext4.img"
     mkfs.ext4 -q "$ablage/ext4.img"
     ext4="$ablage/ext4"
     mkdir -p "$ext4"
     mount -o loop "$ablage/ext4.img" "$ext4"
-    trap 'umount "$ablage/ext4" 2>/dev/null; rm -rf -- "$ablage" "$ordner"' EXIT
     ext4art="ext4 auf einem Loop-Gerät"
 fi
 tmpfs=/dev/shm
@@ -202,7 +205,6 @@ if [ -n "$ext4" ]; then
     ziel "Sicherung je Befehl auf ext4 in ms, 20 000 Einträge" "$sicherung_20000" 1 le
     f=$(awk -v a="$sicherung_100" -v b="$sicherung_20000" 'BEGIN { printf "%.2f", b / a }')
     ziel "Sicherung flach: 20 000 Einträge / 100 Einträge" "$f" 1.25 le
-    [ "$ext4" = "$quelle/build-messen-ext4" ] && rm -rf -- "$ext4"
 else
     ziele="${ziele}Sicherung je Befehl auf ext4: nicht gemessen (kein ext4 und kein root für ein Loop-Gerät) – verfehlt
 "
