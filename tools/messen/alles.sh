@@ -188,7 +188,7 @@ speicher() { # folder kind
         fehler "kaufrado-leistung --speicher in $1 (nicht jeder Befehl geschrieben?)"
     for n in 100 20000; do
         z=$(grep "bei $n Einträgen" "$ablage/speicher")
-        m=$(zahl "Sicherung $n" "$(echo "$z" | sed -n 's/.*Median \([0-9.]*\) ms.*/\1/p')")
+        m=$(zahl "Sicherung $n" "$(echo "$z" | sed -n 's/.*400): Median \([0-9.]*\) ms.*/\1/p')")
         p=$(zahl "Sicherung $n p99" "$(echo "$z" | sed -n 's/.*99 % unter \([0-9.]*\) ms.*/\1/p')")
         c=$(zahl "Commits $n" "$(echo "$z" | sed -n 's/.*Commits \([0-9]*\),.*/\1/p')")
         l=$(zahl "Zeilen $n" "$(echo "$z" | sed -n 's/.*prüfen Median \([0-9.]*\) ms.*/\1/p')")
