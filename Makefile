@@ -42,6 +42,6 @@ drehbuch-erneuern: bauen
 	tools/drehbuch-erneuern.sh $(BUILD)/kaufrado-drehbuch
 
 # Before a change to start-up, painting, the autosave or the computer: every figure of docs/leistung.md beside
-# its yardstick and one line per goal (about six minutes; needs xvfb-run from the package xvfb).
+# its yardstick and one line per goal (about four minutes; needs xvfb-run from the package xvfb).
 leistung: bauen
 	tools/messen/alles.sh $(BUILD)
