@@ -10,7 +10,7 @@ TESTPAKETE := iproute2 nftables vde-switch vde-wirefilter openssl util-linux
 FUZZPAKETE := clang libclang-rt-dev
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test pakete bauen signatur-erneuern drehbuch-erneuern
+.PHONY: run test pakete bauen signatur-erneuern drehbuch-erneuern leistung
 
 pakete:
 	@fehlend=""; for p in $(PAKETE) $(if $(filter test,$(MAKECMDGOALS)),$(TESTPAKETE)); do dpkg -s $$p >/dev/null 2>&1 || fehlend="$$fehlend $$p"; done; \
@@ -40,3 +40,8 @@ signatur-erneuern: bauen
 # After an intended change of what the game shows: every golden transcript played anew.
 drehbuch-erneuern: bauen
 	tools/drehbuch-erneuern.sh $(BUILD)/kaufrado-drehbuch
+
+# Before a change to start-up, painting, the autosave or the computer: every figure of docs/leistung.md beside
+# its yardstick and one line per goal (about four minutes; needs xvfb-run from the package xvfb).
+leistung: bauen
+	tools/messen/alles.sh $(BUILD)

@@ -26,11 +26,18 @@ bool Ausfuehren(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-// A prepared statement that finalizes itself.
+// A prepared statement that finalizes itself, or one kept by the store (reset after each step).
 class Anweisung {
 public:
     Anweisung(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &S, nullptr); }
-    ~Anweisung() { sqlite3_finalize(S); }
+    // Prepares the kept statement the first time.
+    Anweisung(sqlite3* db, sqlite3_stmt*& behalten, const char* sql) : Eigen(false) {
+        if (!behalten) sqlite3_prepare_v2(db, sql, -1, &behalten, nullptr);
+        S = behalten;
+    }
+    ~Anweisung() {
+        if (Eigen) sqlite3_finalize(S);
+    }
     Anweisung(const Anweisung&) = delete;
     Anweisung& operator=(const Anweisung&) = delete;
     bool Gut() const { return S != nullptr; }
@@ -54,10 +61,10 @@ public:
 
 private:
     sqlite3_stmt* S = nullptr;
+    bool Eigen = true;
 };
 
-bool Anfuegen(sqlite3* db, const char* sql, std::size_t ab, const QStringList& zeilen) {
-    Anweisung a(db, sql);
+bool Anfuegen(Anweisung&& a, std::size_t ab, const QStringList& zeilen) {
     if (!a.Gut()) return false;
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
         a.Zahl(1, static_cast<int64_t>(ab) + i);
@@ -85,6 +92,10 @@ Spielspeicher::~Spielspeicher() {
 }
 
 void Spielspeicher::Schliessen() {
+    for (sqlite3_stmt** s : {&StandAnweisung, &EintragAnweisung, &VerlaufAnweisung}) {
+        sqlite3_finalize(*s);
+        *s = nullptr;
+    }
     sqlite3_close(Db);
     Db = nullptr;
     Gespeichert.reset();
@@ -145,7 +156,7 @@ bool Spielspeicher::Schreiben(const QString& pfad, const QStringList& zeilen, co
     bool ok = Gespeichert || (Ausfuehren(Db, Schema) &&
                               Ausfuehren(Db, ("PRAGMA application_id=" + std::to_string(Kennung)).c_str()));
     {
-        Anweisung stand(Db, "INSERT OR REPLACE INTO stand VALUES (1, ?, ?, ?, ?, ?, ?)");
+        Anweisung stand(Db, StandAnweisung, "INSERT OR REPLACE INTO stand VALUES (1, ?, ?, ?, ?, ?, ?)");
         stand.Text(1, zeilen.join(QLatin1Char('\n')));
         stand.Zahl(2, c.Runde);
         stand.Zahl(3, c.LetzterSitz);
@@ -156,8 +167,11 @@ bool Spielspeicher::Schreiben(const QString& pfad, const QStringList& zeilen, co
     }
     if (ok && ZwischenStandUndChronik) ZwischenStandUndChronik();
     if (ok && !weiter) ok = Ausfuehren(Db, "DELETE FROM eintrag; DELETE FROM verlauf;");
-    ok = ok && Anfuegen(Db, "INSERT INTO eintrag VALUES (?, ?)", vonEintrag, neueEintraege) &&
-         Anfuegen(Db, "INSERT INTO verlauf VALUES (?, ?)", vonVerlauf, neueVerlaeufe) &&
+    ok = ok &&
+         Anfuegen(Anweisung(Db, EintragAnweisung, "INSERT INTO eintrag VALUES (?, ?)"), vonEintrag,
+                  neueEintraege) &&
+         Anfuegen(Anweisung(Db, VerlaufAnweisung, "INSERT INTO verlauf VALUES (?, ?)"), vonVerlauf,
+                  neueVerlaeufe) &&
          Ausfuehren(Db, "COMMIT");
     if (!ok) {
         Ausfuehren(Db, "ROLLBACK");
@@ -165,6 +179,7 @@ bool Spielspeicher::Schreiben(const QString& pfad, const QStringList& zeilen, co
         Gespeichert.reset();
         return false;
     }
+    ++Festgeschrieben;
     Inhalt neu;
     neu.Fassung = c.Fassung;
     neu.Beginn = c.Beginn;

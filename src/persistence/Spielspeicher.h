@@ -13,6 +13,7 @@
 #include <optional>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 // What the store holds: the game's lines and the chronicle of the game under way (from the entry that
 // began it: Beginn is 0).
@@ -39,6 +40,8 @@ public:
     void Schliessen();
     // Chronicle records (entries and fortunes) the last write added.
     std::size_t ZuletztAngefuegt() const { return Angefuegt; }
+    // Transactions committed since the program began: the measure of a write proves by it that it wrote.
+    std::size_t Commits() const { return Festgeschrieben; }
 
     // For the crash tests: runs inside the transaction, after the lines and before the chronicle.
     std::function<void()> ZwischenStandUndChronik;
@@ -48,6 +51,10 @@ private:
 
     sqlite3* Db = nullptr;
     QString Pfad;
+    // Prepared once for the open database: the game's row and the two appends of the chronicle.
+    sqlite3_stmt* StandAnweisung = nullptr;
+    sqlite3_stmt* EintragAnweisung = nullptr;
+    sqlite3_stmt* VerlaufAnweisung = nullptr;
     // What the store holds of the chronicle, to tell a chronicle that grew from one begun anew.
     struct Inhalt {
         int Fassung = 0;
@@ -62,6 +69,7 @@ private:
     };
     std::optional<Inhalt> Gespeichert;
     std::size_t Angefuegt = 0;
+    std::size_t Festgeschrieben = 0;
 };
 
 // The store at pfad, or nothing when it is not one of ours or any record is out of place.

@@ -127,9 +127,13 @@ QStringList SpielstandZeilen(const Spielstand& st) {
 }
 
 bool WieEinNeuesSpiel(const Spielstand& st) {
+    return WieEinNeuesSpiel(st, SpielstandZeilen(st));
+}
+
+bool WieEinNeuesSpiel(const Spielstand& st, const QStringList& zeilen) {
     Spielstand neu = st;
     SpielZuruecksetzen(false, neu);
-    return SpielstandZeilen(neu) == SpielstandZeilen(st);
+    return SpielstandZeilen(neu) == zeilen;
 }
 
 bool SpielstandEinlesen(const QString& pfad) {

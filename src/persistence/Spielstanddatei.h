@@ -16,6 +16,8 @@ QStringList SpielstandZeilen(const Spielstand& st = Spiel);
 // Whether the game's 304 lines are those a new game with the same seats and names begins with: such a game
 // holds nothing to continue or to lose, whatever its pieces' places.
 bool WieEinNeuesSpiel(const Spielstand& st = Spiel);
+// The same for the game whose lines the caller has built already.
+bool WieEinNeuesSpiel(const Spielstand& st, const QStringList& zeilen);
 // Replaces the running game by the file's when it can be read and holds only values the game has; false,
 // and the game left as it was, otherwise. Shows nothing.
 bool SpielstandEinlesen(const QString& pfad);

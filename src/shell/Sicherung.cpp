@@ -132,7 +132,7 @@ void SicherungSchreiben(const QString& gebrocheneRegel) {
     if (zeilen == Geschrieben && Speicher.HaeltChronik(Chronik)) return;
     // A game as a new one begins (after the end of the last, for one) holds nothing to continue after a
     // crash; one changed by the editor or the money dialog before the first throw does.
-    if (WieEinNeuesSpiel()) {
+    if (WieEinNeuesSpiel(Spiel, zeilen)) {
         if (QFileInfo::exists(Vorgefunden()) ? Entfernen() : (Speicher.Schliessen(), true))
             Geschrieben = std::move(zeilen);
         return;

@@ -468,6 +468,38 @@ protected:
 };
 } // namespace
 
+// Escape in the rent dialog of a real move does nothing: the dialog stays open, is not closed and opened
+// again, and only its button pays.
+TEST_F(PartieTest, EscapeImMietdialogLaesstIhnOffen) {
+    Optionen.AutodialogeZeigen = false;
+    // Every shop belongs to the second seat: wherever the person stops on a shop, rent is due.
+    for (int f = 1; f <= AnzahlFelder; ++f)
+        if (IstGeschaeft(f)) Spiel.Feld[f].Besitzer = 2;
+    int mieten = 0, offenNachEscape = 0;
+    Beantworter b([&](QWidget* w) {
+        if (w->windowTitle() == QString::fromUtf8("Geschäft besuchen")) {
+            ++mieten;
+            // Through the window system, as a real key comes: shortcuts are tried before the dialog's keys.
+            for (int i = 0; i < 3; ++i) QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
+            QTest::qWait(40);
+            offenNachEscape += w->isVisible() ? 1 : 0;
+            Druecken(w, 112);
+            return;
+        }
+        if (Druecken(w, 110) || Druecken(w, QMessageBox::No)) return;
+        if (auto* d = qobject_cast<Spieldialog*>(w); d && !Druecken(w, 1)) d->reject();
+        if (qobject_cast<QMessageBox*>(w)) Druecken(w, QMessageBox::Ok);
+    });
+    for (int zug = 0; zug < 12 && mieten < 3 && !Spiel.SpielEnde && Spiel.Spieler[1].SpieltMit; ++zug) {
+        F().activateWindow();
+        F().WuerfelKnopf()->click();
+    }
+    QTest::qWait(50);
+    ASSERT_GT(mieten, 0);
+    EXPECT_EQ(offenNachEscape, mieten);
+    EXPECT_EQ(b.Gesehen.count(QString::fromUtf8("Geschäft besuchen")), mieten);
+}
+
 TEST_F(PartieTest, DasPanelZeigtDieChronikEinerEchtenPartie) {
     Optionen.AutodialogeZeigen = false;
     Beantworter b([](QWidget* w) {

@@ -5,6 +5,7 @@
 #include "computer/Computer.h"
 #include "model/Spielstand.h"
 #include "persistence/Spielspeicher.h"
+#include "persistence/Spielstanddatei.h"
 #include "shell/Befehle.h"
 #include "shell/Sicherung.h"
 #include "skript/SkriptPlattform.h"
@@ -95,63 +96,112 @@ double GanzeZuege(Zaehlplattform& plattform, double sekunden, bool sicherung, bo
     return static_cast<double>(wuerfe) / s;
 }
 
-// One autosave of a game under way: the lines built, compared and written to a new file that replaces the
-// old one; and the check alone, when nothing changed.
-void EineSicherung(int wiederholungen) {
+// One autosave of a game under way (a piece off its start place, so that it is no new game): the lines
+// built, compared and committed to the store; and the check alone, when nothing changed. The store's commits
+// are counted: a measure that wrote nothing says so and fails.
+bool EineSicherung(int wiederholungen) {
     SicherungEinschalten(true);
     ProgrammStarten(800);
     HauptfensterErzeugt();
     for (int f = 1; f <= AnzahlFelder; ++f)
         if (IstGeschaeft(f)) Spiel.Feld[f].Besitzer = static_cast<uint8_t>(1 + f % AnzahlSpieler);
+    Spiel.Spieler[1].Position = 5;
     std::vector<double> geschrieben, geprueft;
+    std::size_t commits = 0, ohneAenderung = 0;
     for (int w = 0; w < wiederholungen; ++w) {
-        Spiel.Jackpot = w; // a change, so that the file is written
+        Spiel.Jackpot = w + 1; // a change, so that the store is written
+        std::size_t vorher = SicherungSpeicher().Commits();
         auto t0 = Uhr::now();
         SicherungSchreiben();
         geschrieben.push_back(std::chrono::duration<double, std::micro>(Uhr::now() - t0).count());
+        commits += SicherungSpeicher().Commits() - vorher;
+        vorher = SicherungSpeicher().Commits();
         t0 = Uhr::now();
         SicherungSchreiben();
         geprueft.push_back(std::chrono::duration<double, std::micro>(Uhr::now() - t0).count());
+        ohneAenderung += SicherungSpeicher().Commits() - vorher;
     }
     std::sort(geschrieben.begin(), geschrieben.end());
     std::sort(geprueft.begin(), geprueft.end());
     std::printf(
         "Eine Sicherung (%d mal): geschrieben Median %.1f µs, 90 %% unter %.1f µs; unverändert Median "
-        "%.1f µs\n",
+        "%.1f µs; Commits %zu geschrieben, %zu unverändert\n",
         wiederholungen, geschrieben[geschrieben.size() / 2], geschrieben[geschrieben.size() * 9 / 10],
-        geprueft[geprueft.size() / 2]);
+        geprueft[geprueft.size() / 2], commits, ohneAenderung);
     SicherungEntfernen();
     SicherungEinschalten(false);
+    const bool gut = commits == static_cast<std::size_t>(wiederholungen) && ohneAenderung == 0;
+    if (!gut) std::printf("FEHLER: die Sicherung schrieb nicht einmal je Änderung\n");
+    return gut;
 }
 
-// One command's commit to the autosave's store in the working directory: a change of the game and one new
-// chronicle entry, behind a chronicle of `eintraege` entries.
-void BefehlImSpeicher(std::size_t eintraege, int wiederholungen) {
-    SicherungEinschalten(true);
+// The autosave of one real command in the working directory: a game played on by commands 400 (the
+// person's throw and the computers' turns after it) behind a chronicle of `eintraege` entries. Each command
+// runs with the autosave off, then the autosave alone is timed, as the game calls it after the command. A
+// game that ends starts anew with its chronicle filled again; that command writes no game and is not
+// counted. The store's commits are counted, and its game read back at the end must be the running one.
+bool BefehlImSpeicher(Zaehlplattform& plattform, std::size_t eintraege, int befehle) {
+    bool beendet = false;
+    plattform.Ausgabe = [&beendet](const QString& z) {
+        if (z.startsWith(QStringLiteral("MELDUNG «Ende dieses Spiels»"))) beendet = true;
+    };
+    SicherungEinschalten(false);
     ProgrammStarten(800);
+    Sitzordnung();
     HauptfensterErzeugt();
-    Spiel.Spieler[1].Position = 5; // a game under way
-    while (Chronik.Eintraege.size() < eintraege)
-        ChronikEintragen(Ereignis::Editor, 0, 4, QStringLiteral("Ein Eintrag, wie ihn der Editor macht."));
-    SicherungSchreiben(); // the chronicle written whole, once
-    std::vector<double> zeiten;
-    std::size_t angefuegt = 0;
-    for (int w = 0; w < wiederholungen; ++w) {
-        Spiel.Jackpot = w + 1;
-        ChronikEintragen(Ereignis::Editor, 0, 4, QStringLiteral("Noch ein Eintrag."));
+    const auto fuellen = [eintraege] {
+        while (Chronik.Eintraege.size() - std::min(Chronik.Beginn, Chronik.Eintraege.size()) < eintraege)
+            ChronikEintragen(Ereignis::Editor, 0, 4,
+                             QStringLiteral("Ein Eintrag, wie ihn der Editor macht."));
+    };
+    std::vector<double> zeiten, zeilenZeiten;
+    std::size_t commits = 0, neueZeilen = 0, neueSpiele = 0, wieNeu = 0;
+    for (bool gefuellt = false; static_cast<int>(zeiten.size()) < befehle;) {
+        SicherungEinschalten(false);
+        Beschleuniger(Beschleunigerbefehl::Wuerfeln);
+        if (beendet) {
+            beendet = false;
+            gefuellt = false;
+            ++neueSpiele;
+            Sitzordnung();
+            continue;
+        }
+        SicherungEinschalten(true);
+        if (!gefuellt) { // the chronicle written whole, once per game
+            fuellen();
+            SicherungSchreiben();
+            gefuellt = true;
+            continue;
+        }
+        const std::size_t vorher = SicherungSpeicher().Commits();
         const auto t0 = Uhr::now();
         SicherungSchreiben();
         zeiten.push_back(std::chrono::duration<double, std::milli>(Uhr::now() - t0).count());
-        angefuegt += SicherungSpeicher().ZuletztAngefuegt();
+        commits += SicherungSpeicher().Commits() - vorher;
+        neueZeilen += SicherungSpeicher().ZuletztAngefuegt();
+        // Its first part again on its own: the game's lines built and held against a new game's.
+        const auto t1 = Uhr::now();
+        wieNeu += WieEinNeuesSpiel(Spiel, SpielstandZeilen()) ? 1 : 0; // a game that was written is none
+        zeilenZeiten.push_back(std::chrono::duration<double, std::milli>(Uhr::now() - t1).count());
     }
+    const auto gelesen = SpielspeicherLesen(Sicherungsdatei());
+    const bool gleich =
+        gelesen && gelesen->Zeilen == SpielstandZeilen() && gelesen->Chronik.Eintraege.size() >= eintraege;
     std::sort(zeiten.begin(), zeiten.end());
-    std::printf(
-        "Ein Befehl in den Spielspeicher bei %zu Einträgen (%d mal): Median %.3f ms, 90 %% unter %.3f ms, "
-        "Maximum %.3f ms; %.1f Zeilen der Chronik je Befehl\n",
-        eintraege, wiederholungen, zeiten[zeiten.size() / 2], zeiten[zeiten.size() * 9 / 10], zeiten.back(),
-        static_cast<double>(angefuegt) / wiederholungen);
+    std::sort(zeilenZeiten.begin(), zeilenZeiten.end());
+    std::printf("Ein Befehl in den Spielspeicher bei %zu Einträgen (%d Befehle 400): Median %.3f ms, "
+                "90 %% unter %.3f ms, 99 %% unter %.3f ms, Maximum %.3f ms; davon Zeilen bilden und prüfen "
+                "Median %.3f ms; Commits %zu, %.1f Zeilen der Chronik je Befehl, %zu neue Spiele, "
+                "zurückgelesen %s\n",
+                eintraege, befehle, zeiten[zeiten.size() / 2], zeiten[zeiten.size() * 9 / 10],
+                zeiten[zeiten.size() * 99 / 100], zeiten.back(), zeilenZeiten[zeilenZeiten.size() / 2],
+                commits, static_cast<double>(neueZeilen) / befehle, neueSpiele, gleich ? "gleich" : "ANDERS");
+    plattform.Ausgabe = nullptr;
     SicherungEntfernen();
     SicherungEinschalten(false);
+    const bool gut = commits == static_cast<std::size_t>(befehle) && gleich && wieNeu == 0;
+    if (!gut) std::printf("FEHLER: nicht jeder Befehl wurde gesichert\n");
+    return gut;
 }
 
 // A crowded board: every shop owned, chains complete where the draw gives them, levels on some of them,
@@ -199,16 +249,21 @@ void ZugBeginnAufVollemBrett(std::mt19937_64& rng, int bretter, int wiederholung
 } // namespace
 
 int main(int argc, char** argv) {
-    // "--speicher": the store's commit alone, in the working directory as it is (the disk under test).
+    // "--speicher [BEFEHLE]": the autosave per command alone, in the working directory as it is (the disk
+    // under test).
     if (argc > 1 && QByteArray(argv[1]) == "--speicher") {
+        const int befehle = argc > 2 ? std::max(10, std::atoi(argv[2])) : 500;
         QTemporaryDir ordner(QDir::currentPath() + QStringLiteral("/kaufrado-XXXXXX"));
         if (!ordner.isValid() || !QDir::setCurrent(ordner.path())) return 1;
-        SkriptPlattform plattform;
+        std::mt19937_64 rng(20261230);
+        Zaehlplattform plattform;
+        plattform.Zufallsantworten = &rng;
         AllesAnschliessen(plattform);
+        bool gut = true;
         for (const std::size_t eintraege : {std::size_t{100}, std::size_t{20000}})
-            BefehlImSpeicher(eintraege, 500);
+            gut = BefehlImSpeicher(plattform, eintraege, befehle) && gut;
         AllesTrennen();
-        return 0;
+        return gut ? 0 : 1;
     }
     // "--zuege SEKUNDEN": the turns per second with the autosave off alone, as one number.
     const bool nurZuege = argc > 2 && QByteArray(argv[1]) == "--zuege";
@@ -229,10 +284,10 @@ int main(int argc, char** argv) {
         AllesTrennen();
         return 0;
     }
-    EineSicherung(2000);
+    const bool gut = EineSicherung(2000);
     GanzeZuege(plattform, sekunden, false);
     GanzeZuege(plattform, sekunden, true);
     ZugBeginnAufVollemBrett(rng, 2000, 20);
     AllesTrennen();
-    return 0;
+    return gut ? 0 : 1;
 }

@@ -32,11 +32,12 @@ struct Werte {
     double Median, Viertel, Dreiviertel;
 };
 
-// Microseconds of each round.
-Werte Messen(int runden, const std::function<void()>& tun) {
+// Microseconds of each round; vorbereiten runs before each round, untimed.
+Werte Messen(int runden, const std::function<void()>& tun, const std::function<void()>& vorbereiten = {}) {
     std::vector<double> us;
     QElapsedTimer uhr;
     for (int i = 0; i < runden; ++i) {
+        if (vorbereiten) vorbereiten();
         uhr.start();
         tun();
         us.push_back(static_cast<double>(uhr.nsecsElapsed()) / 1000);
@@ -101,8 +102,10 @@ void Groesse(Hauptfenster& fenster, QSize groesse, int runden) {
         schritt = fenster.Lage().Client(QRegion(platz(feld)) + platz(nach));
         feld = nach;
     };
-    ziehen();
-    Zeile("Figurschritt: Zusammensetzen", Messen(runden, [&] { zusammensetzen(schritt); }));
+    // Each round a step of its own, as a move paints them: the same region again and again would only
+    // measure what the first round left in the caches.
+    Zeile("Figurschritt: Zusammensetzen", Messen(
+                                              runden, [&] { zusammensetzen(schritt); }, ziehen));
     Zeile("Figurschritt: repaint() der Flaeche", Messen(runden, [&] {
               ziehen();
               flaeche->repaint(schritt);
