@@ -296,7 +296,8 @@ Spielverlauf::Spielverlauf(Brettansicht& brett, QMainWindow* fenster)
             Brett.FeldAufleuchten(Chronik.Eintraege[static_cast<std::size_t>(e)].Feld);
     });
     connect(Seiten, &QTabWidget::currentChanged, this, [this] {
-        if (Seiten->currentWidget() == Chart && SchaubildVeraltet) SchaubildAuffrischen();
+        // A hidden panel draws its chart when it is shown.
+        if (Seiten->currentWidget() == Chart && SchaubildVeraltet && isVisible()) SchaubildAuffrischen();
         Merken();
     });
     connect(this, &QDockWidget::dockLocationChanged, this, [this] { Merken(); });
