@@ -264,13 +264,15 @@ void Brettansicht::UeberlagerungMalen(QPainter& maler, const Geraeteflaeche& ger
     maler.save();
     maler.setRenderHint(QPainter::Antialiasing, false);
     maler.setPen(Qt::NoPen);
-    // A band between two rectangles of the board.
+    // A band between two rectangles of the board, as four rectangles: a path of the two would be
+    // rasterized whole for every piece step.
     const auto band = [&](const QRect& aussen, const QRect& innen, QRgb farbe) {
-        QPainterPath weg;
-        weg.addRect(QRectF(geraet(aussen)));
-        weg.addRect(QRectF(geraet(innen)));
-        maler.setBrush(QColor::fromRgb(farbe));
-        maler.drawPath(weg);
+        const QRect a = geraet(aussen), i = geraet(innen);
+        const QColor c = QColor::fromRgb(farbe);
+        maler.fillRect(QRect(a.topLeft(), QPoint(a.right(), i.top() - 1)), c);
+        maler.fillRect(QRect(QPoint(a.left(), i.bottom() + 1), a.bottomRight()), c);
+        maler.fillRect(QRect(QPoint(a.left(), i.top()), QPoint(i.left() - 1, i.bottom())), c);
+        maler.fillRect(QRect(QPoint(i.right() + 1, i.top()), QPoint(a.right(), i.bottom())), c);
     };
     // A field lit up from the panel: over the board, and gone with the light, so that it marks nothing.
     if (Leuchtfeld != 0 && Leuchtschritte % 2 == 0) {
