@@ -274,7 +274,6 @@ Spielverlauf::Spielverlauf(Brettansicht& brett, QMainWindow* fenster)
     Chatzeile->setObjectName(QStringLiteral("Chatzeile"));
     Chatzeile->setPlaceholderText(QString::fromUtf8("Nachricht an alle – Eingabetaste schickt sie ab"));
     Chatzeile->setMaxLength(200);
-    Chatzeile->setClearButtonEnabled(true);
     Chatzeile->hide();
     spalte->addWidget(Chatzeile);
     connect(Chatzeile, &QLineEdit::returnPressed, this, [this] {
@@ -364,6 +363,8 @@ void Spielverlauf::SchaubildAuffrischen() {
 
 void Spielverlauf::ChatSetzen(std::function<void(const QString&)> senden) {
     Chatten = std::move(senden);
+    // Its clear button with the line: the icon's lookup in the theme costs the start-up a twentieth.
+    if (Chatten) Chatzeile->setClearButtonEnabled(true);
     Chatzeile->setVisible(static_cast<bool>(Chatten));
 }
 
