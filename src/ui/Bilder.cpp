@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
@@ -128,9 +129,24 @@ struct Satz {
     double Zeilenabstand;
 };
 
+// The widths of lines at one font, each line measured once: the choices of breaks repeat the same lines
+// many times.
+class Zeilenmass {
+public:
+    explicit Zeilenmass(const QFont& font) : Fm(font) {}
+    double operator()(const QString& zeile) {
+        if (const auto it = Breiten.constFind(zeile); it != Breiten.cend()) return *it;
+        return *Breiten.insert(zeile, Fm.horizontalAdvance(zeile));
+    }
+    const QFontMetricsF Fm;
+
+private:
+    QHash<QString, double> Breiten;
+};
+
 // The best wrapping of the pieces at this font into at most maxZeilen lines no wider than breite,
 // trying every choice of breaks (names have a dozen pieces at most).
-std::optional<QStringList> Umbrechen(const QList<Stueck>& stuecke, const QFontMetricsF& fm, double breite,
+std::optional<QStringList> Umbrechen(const QList<Stueck>& stuecke, Zeilenmass& mass, double breite,
                                      int maxZeilen) {
     const int fugen = static_cast<int>(stuecke.size()) - 1;
     std::optional<QStringList> beste;
@@ -156,8 +172,9 @@ std::optional<QStringList> Umbrechen(const QList<Stueck>& stuecke, const QFontMe
         if (zeilen.size() > maxZeilen) continue;
         double breiteste = 0, schmalste = 1e9;
         for (const QString& z : zeilen) {
-            breiteste = std::max(breiteste, fm.horizontalAdvance(z));
-            schmalste = std::min(schmalste, fm.horizontalAdvance(z));
+            const double b = mass(z);
+            breiteste = std::max(breiteste, b);
+            schmalste = std::min(schmalste, b);
         }
         if (breiteste > breite) continue;
         const double kosten = zeilen.size() * 30.0 + weiche * 25.0 + (breiteste - schmalste) * 0.5;
@@ -182,18 +199,18 @@ std::optional<Satz> Setzen(const QString& name, QSizeF box, int pixel, bool erzw
     const auto schrift = Namensschrift;
     for (int px = pixel; px >= pixel - 2; --px) {
         const QFont font = schrift(px);
-        const QFontMetricsF fm(font);
-        const double zeile = fm.ascent() + fm.descent();
+        Zeilenmass mass(font);
+        const double zeile = mass.Fm.ascent() + mass.Fm.descent();
         for (int zeilen = 3; zeilen <= 4; ++zeilen) {
             const double abstand = std::min(zeile, box.height() / zeilen);
             if (abstand < zeile * 0.9) break;
-            if (auto z = Umbrechen(stuecke, fm, box.width(), zeilen)) return Satz{font, *z, abstand};
+            if (auto z = Umbrechen(stuecke, mass, box.width(), zeilen)) return Satz{font, *z, abstand};
         }
     }
     if (!erzwingen) return std::nullopt;
     const QFont font = schrift(pixel - 2);
-    const QFontMetricsF fm(font);
-    const auto z = Umbrechen(stuecke, fm, 1e9, static_cast<int>(stuecke.size()));
+    Zeilenmass mass(font);
+    const auto z = Umbrechen(stuecke, mass, 1e9, static_cast<int>(stuecke.size()));
     return Satz{font, z.value_or(QStringList{name}),
                 box.height() / std::max<qsizetype>(1, z ? z->size() : 1)};
 }
@@ -535,10 +552,11 @@ Aufteilung Aufteilen(int f, double m, bool erzwingen) {
     const double kleinstesBild = Mass(12),
                  groesstesBild = Mass(f == Feldnummer(Aktionsfeld::Kasino) ? 24 : 18);
     const QFont font = Namensschrift(Mass(FeldnamenPixel));
-    const QFontMetricsF fm(font);
-    const double abstand = (fm.ascent() + fm.descent()) * 0.92;
+    Zeilenmass mass(font);
+    const double abstand = (mass.Fm.ascent() + mass.Fm.descent()) * 0.92;
+    const QList<Stueck> stuecke = Zerlegen(Feldname(f));
     for (int zeilen = 1; zeilen <= 4; ++zeilen) {
-        const auto z = Umbrechen(Zerlegen(Feldname(f)), fm, a.width() - 2, zeilen);
+        const auto z = Umbrechen(stuecke, mass, a.width() - 2, zeilen);
         if (!z) continue;
         const double hoehe = abstand * static_cast<double>(z->size()) + 1;
         const double bild = std::min(groesstesBild, a.height() - hoehe - 2);

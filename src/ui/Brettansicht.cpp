@@ -98,17 +98,26 @@ void Brettansicht::InhaltZuruecksetzen() {
 void Brettansicht::SpielfeldErzeugen(QSize bildschirm) {
     Schirm = bildschirm;
     Rueck = QImage();
-    Grundbilder = std::make_unique<Schaubild>();
-    Grundbilder->Vorbereiten(1.0);
+    Bereit = true;
+    Grundbilder.reset();
     Schirmbilder.reset();
     Offen = QRegion(QRect(QPoint(0, 0), bildschirm));
     // A view made in the middle of a game shows it at once: everything comes from the game's state.
     AusDemSpielstand();
 }
 
+const Schaubild& Brettansicht::Grund() const {
+    if (!Grundbilder) {
+        Grundbilder = std::make_unique<Schaubild>();
+        Grundbilder->Vorbereiten(1.0);
+    }
+    return *Grundbilder;
+}
+
 void Brettansicht::SpielfeldFreigeben() {
     Rueck = QImage();
     InhaltZuruecksetzen();
+    Bereit = false;
     Grundbilder.reset();
     Schirmbilder.reset();
     Offen = QRegion();
@@ -124,7 +133,7 @@ void Brettansicht::SpielfeldZusammensetzen() {
     }
     QPainter maler(&Rueck);
     maler.drawImage(BrettRechteck().topLeft(), Brettbild());
-    maler.drawImage(LegendeRechteck().topLeft(), Grundbilder->Legende());
+    maler.drawImage(LegendeRechteck().topLeft(), Grund().Legende());
     maler.drawImage(WuerfelRechteck().topLeft(), Wuerfelfeld());
 }
 
@@ -135,28 +144,28 @@ const QImage& Brettansicht::Rueckpuffer() const {
 
 QImage Brettansicht::Brettbild() const {
     if (!Erzeugt()) return {};
-    QImage bild(Grundbilder->Brettgroesse(), QImage::Format_RGB32);
+    QImage bild(Grund().Brettgroesse(), QImage::Format_RGB32);
     QPainter maler(&bild);
-    Grundbilder->BrettMalen(maler, bild.rect(), Zustand, Schrift(), Schaubild::Marken::Umgekehrt);
+    Grund().BrettMalen(maler, bild.rect(), Zustand, Schrift(), Schaubild::Marken::Umgekehrt);
     return bild;
 }
 
 QImage Brettansicht::Wuerfelfeld() const {
     if (!Erzeugt()) return {};
-    QImage bild(Grundbilder->Wuerfelgroesse(), QImage::Format_RGB32);
+    QImage bild(Grund().Wuerfelgroesse(), QImage::Format_RGB32);
     QPainter maler(&bild);
-    Grundbilder->WuerfelMalen(maler, bild.rect(), Zustand);
+    Grund().WuerfelMalen(maler, bild.rect(), Zustand);
     return bild;
 }
 
 const QImage& Brettansicht::SauberesBrett() const {
     static const QImage keins;
-    return Erzeugt() ? Grundbilder->SauberesBrett() : keins;
+    return Erzeugt() ? Grund().SauberesBrett() : keins;
 }
 
 const QImage& Brettansicht::Figur(int p) const {
     static const QImage keins;
-    return Erzeugt() ? Grundbilder->Figurbild(p) : keins;
+    return Erzeugt() ? Grund().Figurbild(p) : keins;
 }
 
 void Brettansicht::Malen(QPainter& maler, const QRegion& region, const Darstellung& d) {
@@ -184,7 +193,7 @@ void Brettansicht::Malen(QPainter& maler, const QRegion& region, const Darstellu
         }
         gruen -= ziel;
     };
-    const Schaubild& f = d.Faktor() == 1.0 ? *Grundbilder : *Schirmbilder;
+    const Schaubild& f = d.Faktor() == 1.0 ? Grund() : *Schirmbilder;
     teil(BrettRechteck(), f.Brettgroesse(),
          [&](const QRect& r) { f.BrettMalen(maler, r, Zustand, schrift, Schaubild::Marken::Hervorgehoben); });
     teil(LegendeRechteck(), f.Legende().size(),
@@ -213,9 +222,9 @@ void Brettansicht::UeberlagerungZeichnen(QPainter& maler, const Darstellung& d) 
 
 QImage Brettansicht::Anzeigebild() const {
     if (!Erzeugt()) return {};
-    QImage bild(Grundbilder->Brettgroesse(), QImage::Format_RGB32);
+    QImage bild(Grund().Brettgroesse(), QImage::Format_RGB32);
     QPainter maler(&bild);
-    Grundbilder->BrettMalen(maler, bild.rect(), Zustand, Schrift(), Schaubild::Marken::Hervorgehoben);
+    Grund().BrettMalen(maler, bild.rect(), Zustand, Schrift(), Schaubild::Marken::Hervorgehoben);
     AnzeigeKorrigieren(maler, [](const QRect& brett) { return brett; });
     return bild;
 }
@@ -255,13 +264,15 @@ void Brettansicht::UeberlagerungMalen(QPainter& maler, const Geraeteflaeche& ger
     maler.save();
     maler.setRenderHint(QPainter::Antialiasing, false);
     maler.setPen(Qt::NoPen);
-    // A band between two rectangles of the board.
+    // A band between two rectangles of the board, as four rectangles: a path of the two would be
+    // rasterized whole for every piece step.
     const auto band = [&](const QRect& aussen, const QRect& innen, QRgb farbe) {
-        QPainterPath weg;
-        weg.addRect(QRectF(geraet(aussen)));
-        weg.addRect(QRectF(geraet(innen)));
-        maler.setBrush(QColor::fromRgb(farbe));
-        maler.drawPath(weg);
+        const QRect a = geraet(aussen), i = geraet(innen);
+        const QColor c = QColor::fromRgb(farbe);
+        maler.fillRect(QRect(a.topLeft(), QPoint(a.right(), i.top() - 1)), c);
+        maler.fillRect(QRect(QPoint(a.left(), i.bottom() + 1), a.bottomRight()), c);
+        maler.fillRect(QRect(QPoint(a.left(), i.top()), QPoint(i.left() - 1, i.bottom())), c);
+        maler.fillRect(QRect(QPoint(i.right() + 1, i.top()), QPoint(a.right(), i.bottom())), c);
     };
     // A field lit up from the panel: over the board, and gone with the light, so that it marks nothing.
     if (Leuchtfeld != 0 && Leuchtschritte % 2 == 0) {
@@ -320,7 +331,7 @@ void Brettansicht::AnwesenheitSetzen(int p, const Anwesenheit& a) {
 void Brettansicht::SpielstandZeigen() {
     if (!Erzeugt()) return;
     AusDemSpielstand();
-    Geaendert(QRect(QPoint(0, 0), Grundbilder->Brettgroesse()));
+    Geaendert(QRect(QPoint(0, 0), BrettRechteck().size()));
     Spaeter();
 }
 
@@ -580,7 +591,7 @@ void Brettansicht::SpielfeldNeuZeichnen() {
     const std::array<int, 2> augen = Zustand.Augen;
     InhaltZuruecksetzen();
     Zustand.Augen = augen;
-    Geaendert(QRect(QPoint(0, 0), Grundbilder->Brettgroesse()));
+    Geaendert(QRect(QPoint(0, 0), BrettRechteck().size()));
     Spaeter();
     Figurenstand();
     ZeilenUnterDenBildern();

@@ -65,7 +65,7 @@ public:
     // middle of a game; reads Spiel and Massstab.
     void SpielfeldErzeugen(QSize bildschirm);
     void SpielfeldFreigeben();
-    bool Erzeugt() const { return Grundbilder != nullptr; }
+    bool Erzeugt() const { return Bereit; }
 
     // Board, legend and dice panel into the back buffer.
     void SpielfeldZusammensetzen();
@@ -170,8 +170,12 @@ private:
     Brettinhalt Zustand;
     QRegion Offen; // changed, not yet taken by the window
     // The pictures at zoom 1 (for the back buffer, the pictures asked of the view and a screen whose pixel is
-    // a layout pixel) and at any other pixel size of the screen; the same renderer, the same board.
-    std::unique_ptr<Schaubild> Grundbilder, Schirmbilder;
+    // a layout pixel) and at any other pixel size of the screen; the same renderer, the same board. Those at
+    // zoom 1 are drawn when first needed: a larger screen never shows them.
+    const Schaubild& Grund() const;
+    bool Bereit = false;
+    mutable std::unique_ptr<Schaubild> Grundbilder;
+    std::unique_ptr<Schaubild> Schirmbilder;
     int Leuchtfeld = 0;
     Reihe<Anwesenheit, AnzahlSpieler> Anwesend{};
     int Leuchtschritte = 0; // the light is on while the count is even

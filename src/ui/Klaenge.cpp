@@ -1,15 +1,14 @@
-// Playing the synthesised sounds with QSoundEffect.
+// Playing the synthesised sounds through the sound module beside the program.
 #include "ui/Klaenge.h"
 
 #include "persistence/Textdatei.h"
+#include "ui/Klangspieler.h"
 #include "ui/Klangsynthese.h"
 
-#include <QAudioDevice>
+#include <QCoreApplication>
 #include <QDir>
-#include <QMediaDevices>
-#include <QSoundEffect>
+#include <QLibrary>
 #include <QStandardPaths>
-#include <QUrl>
 
 namespace {
 constexpr std::array<Klangereignis, 7> AlleEreignisse = {
@@ -34,8 +33,12 @@ Klangausgabe::~Klangausgabe() = default;
 bool Klangausgabe::Vorbereiten() {
     if (Zustand != Stand::Offen) return Zustand == Stand::Bereit;
     Zustand = Stand::Stumm;
-    const QAudioDevice ausgang = QMediaDevices::defaultAudioOutput();
-    if (ausgang.isNull()) return false;
+    // The module stays loaded to the program's end, as long as its players may live.
+    QLibrary modul(QCoreApplication::applicationDirPath() + QStringLiteral("/kaufrado_klaenge"));
+    const auto erzeugen = reinterpret_cast<KlangspielerErzeugen>(modul.resolve(KlangspielerEinstieg));
+    if (!erzeugen) return false;
+    std::unique_ptr<Klangspieler> spieler(erzeugen());
+    if (!spieler) return false;
     const QString ordner = Klangordner();
     if (ordner.isEmpty()) return false;
     for (Klangereignis e : AlleEreignisse) {
@@ -43,16 +46,14 @@ bool Klangausgabe::Vorbereiten() {
         const QByteArray wav = KlangWav(e);
         // Written again only when the sound has changed since, or another program spoilt it.
         if (DateiLesen(pfad, wav.size()) != wav && !DateiSchreiben(pfad, wav)) return false;
-        auto effekt = std::make_unique<QSoundEffect>(ausgang);
-        effekt->setSource(QUrl::fromLocalFile(pfad));
-        effekt->setVolume(0.7f);
-        Effekte[e] = std::move(effekt);
+        if (!spieler->Laden(static_cast<int>(e), pfad)) return false;
     }
+    Spieler = std::move(spieler);
     Zustand = Stand::Bereit;
     return true;
 }
 
 void Klangausgabe::Klang(Klangereignis e) {
     if (!An || !Vorbereiten()) return;
-    Effekte[e]->play();
+    Spieler->Spielen(static_cast<int>(e));
 }

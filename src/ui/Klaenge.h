@@ -1,14 +1,13 @@
 // The sounds of the game's events through Qt Multimedia: made and loaded at the first sound, so that the
-// start-up does not wait for them, and silent where there is no audio output.
+// start-up does not wait for them (nor load Qt Multimedia), and silent where there is no audio output.
 #pragma once
 
 #include "platform/Plattform.h"
 
 #include <QString>
-#include <map>
 #include <memory>
 
-class QSoundEffect;
+class Klangspieler;
 
 class Klangausgabe : public Klangport {
 public:
@@ -27,7 +26,7 @@ private:
 
     bool An = true;
     enum class Stand { Offen, Stumm, Bereit } Zustand = Stand::Offen;
-    std::map<Klangereignis, std::unique_ptr<QSoundEffect>> Effekte;
+    std::unique_ptr<Klangspieler> Spieler;
 };
 
 // Where the sound files are written: the user's cache, else the temporary directory; empty when neither

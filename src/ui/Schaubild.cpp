@@ -108,7 +108,18 @@ void Schaubild::Schichten(QPainter& p, const QRect& clip, const Brettinhalt& inh
     // The texts in the layout's coordinates and font, which the transform renders at the device's size.
     bool skaliert = false;
     int oben = 0;
+    // The clip in the layout's pixels with room to spare: a text outside it is skipped without rounding
+    // its place to the device, which a piece step would do for every text of the board.
+    const auto davor = [this](int geraet) {
+        return static_cast<int>(std::floor((geraet - 2) / Pixelfaktor)) - 2;
+    };
+    const auto dahinter = [this](int geraet) {
+        return static_cast<int>(std::ceil((geraet + 2) / Pixelfaktor)) + 2;
+    };
+    const QRect grob(QPoint(davor(clip.left()), davor(clip.top())),
+                     QPoint(dahinter(clip.right()), dahinter(clip.bottom())));
     for (const Brettinhalt::Text& t : inhalt.Texte) {
+        if (!t.Flaeche.isEmpty() && !t.Flaeche.intersects(grob)) continue;
         if (!Geraet(t.Flaeche).adjusted(-1, -1, 1, 1).intersects(clip)) continue;
         if (!skaliert) {
             p.save();

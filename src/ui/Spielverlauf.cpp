@@ -274,7 +274,6 @@ Spielverlauf::Spielverlauf(Brettansicht& brett, QMainWindow* fenster)
     Chatzeile->setObjectName(QStringLiteral("Chatzeile"));
     Chatzeile->setPlaceholderText(QString::fromUtf8("Nachricht an alle – Eingabetaste schickt sie ab"));
     Chatzeile->setMaxLength(200);
-    Chatzeile->setClearButtonEnabled(true);
     Chatzeile->hide();
     spalte->addWidget(Chatzeile);
     connect(Chatzeile, &QLineEdit::returnPressed, this, [this] {
@@ -296,7 +295,8 @@ Spielverlauf::Spielverlauf(Brettansicht& brett, QMainWindow* fenster)
             Brett.FeldAufleuchten(Chronik.Eintraege[static_cast<std::size_t>(e)].Feld);
     });
     connect(Seiten, &QTabWidget::currentChanged, this, [this] {
-        if (Seiten->currentWidget() == Chart && SchaubildVeraltet) SchaubildAuffrischen();
+        // A hidden panel draws its chart when it is shown.
+        if (Seiten->currentWidget() == Chart && SchaubildVeraltet && isVisible()) SchaubildAuffrischen();
         Merken();
     });
     connect(this, &QDockWidget::dockLocationChanged, this, [this] { Merken(); });
@@ -363,6 +363,8 @@ void Spielverlauf::SchaubildAuffrischen() {
 
 void Spielverlauf::ChatSetzen(std::function<void(const QString&)> senden) {
     Chatten = std::move(senden);
+    // Its clear button with the line: the icon's lookup in the theme costs the start-up a twentieth.
+    if (Chatten) Chatzeile->setClearButtonEnabled(true);
     Chatzeile->setVisible(static_cast<bool>(Chatten));
 }
 

@@ -123,18 +123,35 @@ Vermoegenschart::Vermoegenschart(QWidget* eltern) : QWidget(eltern) {
     dunkel.setColor(QPalette::WindowText, Schrift);
     Legende->setPalette(dunkel);
     spalte->addWidget(Legende);
-    Ansicht = new QChartView(this);
-    Ansicht->setRenderHint(QPainter::Antialiasing);
-    Ansicht->setFrameShape(QFrame::NoFrame);
-    spalte->addWidget(Ansicht, 1);
-    Aktualisieren();
+    Spalte = spalte;
+}
+
+QChartView* Vermoegenschart::Sicht() const {
+    // Made when first shown or asked for: a chart view costs the window's start-up a tenth of its time.
+    if (!Ansicht) {
+        Ansicht = new QChartView(const_cast<Vermoegenschart*>(this));
+        Ansicht->setRenderHint(QPainter::Antialiasing);
+        Ansicht->setFrameShape(QFrame::NoFrame);
+        Spalte->addWidget(Ansicht, 1);
+        const_cast<Vermoegenschart*>(this)->Aktualisieren();
+    }
+    return Ansicht;
 }
 
 QChart* Vermoegenschart::chart() const {
-    return Ansicht->chart();
+    return Sicht()->chart();
+}
+
+void Vermoegenschart::showEvent(QShowEvent* e) {
+    Sicht();
+    QWidget::showEvent(e);
 }
 
 void Vermoegenschart::Aktualisieren() {
+    if (!Ansicht) {
+        Sicht();
+        return;
+    }
     auto* neu = new QChart;
     // The seats' bright colours, as on the board, stand out best on a dark ground.
     neu->setTheme(QChart::ChartThemeDark);

@@ -8,6 +8,7 @@
 class QChart;
 class QChartView;
 class QLabel;
+class QVBoxLayout;
 
 // One seat's line as the chart draws it: the rounds and fortunes, and whether it ends with the seat
 // leaving the game.
@@ -40,10 +41,19 @@ public:
     void Aktualisieren();
     void TitelSetzen(const QString& titel);
     QChart* chart() const;
-    QLabel* Rangfolge() const { return Legende; }
+    QLabel* Rangfolge() const {
+        Sicht();
+        return Legende;
+    }
+
+protected:
+    void showEvent(QShowEvent* e) override;
 
 private:
-    QChartView* Ansicht = nullptr;
+    QChartView* Sicht() const;
+
+    mutable QChartView* Ansicht = nullptr;
+    QVBoxLayout* Spalte = nullptr;
     QLabel* Legende = nullptr;
     QString Titel;
 };

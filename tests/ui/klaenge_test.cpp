@@ -1,10 +1,17 @@
 // The synthesised sounds as files: well-formed WAV, short, equally loud, ending in silence, each its own,
-// the same at every call; and the menu table's submenus and keys that carry the new commands.
+// the same at every call; the module that plays them; and the menu table's submenus and keys that carry the
+// new commands.
+#include "ui/Klangspieler.h"
 #include "ui/Klangsynthese.h"
 #include "ui/Menue.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QLibrary>
+#include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <memory>
 #include <set>
 
 namespace {
@@ -93,4 +100,23 @@ TEST(MenueTabelle, UntermenuesUndTasten) {
         EXPECT_TRUE(MenueLesen(json, &warum).empty()) << name;
         EXPECT_FALSE(warum.isEmpty()) << name;
     }
+}
+
+// The game finds the sounds' module beside itself and its one entry, as Klangausgabe opens it; without an
+// audio output the entry gives no players, with one it plays the game's files.
+TEST(Klangmodul, LiegtNebenDemProgramm) {
+    QLibrary modul(QCoreApplication::applicationDirPath() + QStringLiteral("/kaufrado_klaenge"));
+    const auto erzeugen = reinterpret_cast<KlangspielerErzeugen>(modul.resolve(KlangspielerEinstieg));
+    ASSERT_NE(erzeugen, nullptr) << modul.errorString().toStdString();
+    const std::unique_ptr<Klangspieler> spieler(erzeugen());
+    if (!spieler) return; // no audio output here
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(KlangName(Klangereignis::Wuerfel));
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(KlangWav(Klangereignis::Wuerfel));
+    datei.close();
+    EXPECT_TRUE(spieler->Laden(0, pfad));
+    spieler->Spielen(0);
+    spieler->Spielen(1); // a number never loaded plays nothing
 }
