@@ -8,12 +8,14 @@ PAKETE := cmake g++ make python3 qt6-base-dev qt6-websockets-dev libsqlite3-dev 
 TESTPAKETE := iproute2 nftables vde-switch vde-wirefilter openssl util-linux
 # Only for tools/fuzz.sh (the libFuzzer harnesses): clang and its fuzzer runtime.
 FUZZPAKETE := clang libclang-rt-dev
+# Only for `make leistung` (and the quick form in CI): the start-up is measured on a virtual X server.
+LEISTUNGSPAKETE := xvfb
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: run test pakete bauen signatur-erneuern drehbuch-erneuern leistung
 
 pakete:
-	@fehlend=""; for p in $(PAKETE) $(if $(filter test,$(MAKECMDGOALS)),$(TESTPAKETE)); do dpkg -s $$p >/dev/null 2>&1 || fehlend="$$fehlend $$p"; done; \
+	@fehlend=""; for p in $(PAKETE) $(if $(filter test,$(MAKECMDGOALS)),$(TESTPAKETE)) $(if $(filter leistung,$(MAKECMDGOALS)),$(LEISTUNGSPAKETE)); do dpkg -s $$p >/dev/null 2>&1 || fehlend="$$fehlend $$p"; done; \
 	if [ -n "$$fehlend" ]; then \
 	  echo "Installiere:$$fehlend"; \
 	  if [ "$$(id -u)" = 0 ]; then su=""; else su="sudo"; fi; \
@@ -42,6 +44,6 @@ drehbuch-erneuern: bauen
 	tools/drehbuch-erneuern.sh $(BUILD)/kaufrado-drehbuch
 
 # Before a change to start-up, painting, the autosave or the computer: every figure of docs/leistung.md beside
-# its yardstick and one line per goal (about four minutes; needs xvfb-run from the package xvfb).
+# its yardstick and one line per goal (about four minutes; installs xvfb for xvfb-run).
 leistung: bauen
 	tools/messen/alles.sh $(BUILD)
