@@ -6,9 +6,9 @@
 #include "model/Spielbrett.h"
 #include "ui/Bilder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHash>
 #include <QImage>
 #include <cstdio>
@@ -61,7 +61,7 @@ QImage Simuliert(const QImage& bild, Farbsehen sehen) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     std::printf("Kleinster Abstand zweier Sitzfarben (CIEDE2000), Machado et al. 2009, Schwere 1,0:\n");
     std::printf("%-12s", "Palette");
