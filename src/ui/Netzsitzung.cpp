@@ -95,8 +95,7 @@ std::optional<Klangereignis> KlangVon(Ereignis e) {
 // Commands that are the window's own: they change nothing of the game and never go to the server.
 bool Eigener(int befehl) {
     return (befehl >= Nummer(Befehl::Gemaechlich) && befehl <= Nummer(Befehl::Sofort)) ||
-           befehl == Nummer(Befehl::Handbuch) || befehl == BefehlKlaenge || befehl == BefehlFarbenblind ||
-           befehl >= 700;
+           befehl == Nummer(Befehl::Handbuch) || befehl == BefehlKlaenge || befehl >= 700;
 }
 } // namespace
 
