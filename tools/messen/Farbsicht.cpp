@@ -3,7 +3,6 @@
 // simulated protanopia, deuteranopia and tritanopia (Machado et al. 2009, severity 1.0, linear RGB); given a
 // picture (a screenshot), writes it as each of the three would see it, beside it or into ORDNER.
 #include "Farbrechnung.h"
-#include "model/Spielbrett.h"
 #include "ui/Bilder.h"
 
 #include <QCoreApplication>
@@ -12,6 +11,7 @@
 #include <QHash>
 #include <QImage>
 #include <cstdio>
+#include <vector>
 
 namespace {
 struct Naechste {
@@ -19,22 +19,20 @@ struct Naechste {
     int A = 0, B = 0;
 };
 
+// Seats 1..4: index 0 of a palette is the colour of no owner.
 Naechste NaechstesPaar(Farbpalette palette, Farbsehen sehen) {
-    std::array<Labfarbe, AnzahlSpieler + 1> lab{};
-    for (int s = 1; s <= AnzahlSpieler; ++s) {
-        const QRgb c = Spielerfarben(palette)[static_cast<std::size_t>(s)];
-        lab[static_cast<std::size_t>(s)] =
-            Lab(Gesehen(AusSrgb(static_cast<uint8_t>(qRed(c)), static_cast<uint8_t>(qGreen(c)),
-                                static_cast<uint8_t>(qBlue(c))),
-                        sehen));
-    }
+    const auto& farben = Spielerfarben(palette);
+    std::vector<Labfarbe> lab;
+    lab.reserve(farben.size());
+    for (QRgb c : farben)
+        lab.push_back(Lab(Gesehen(AusSrgb(static_cast<uint8_t>(qRed(c)), static_cast<uint8_t>(qGreen(c)),
+                                          static_cast<uint8_t>(qBlue(c))),
+                                  sehen)));
     Naechste n;
-    for (int a = 1; a <= AnzahlSpieler; ++a)
-        for (int b = a + 1; b <= AnzahlSpieler; ++b)
-            if (const double d =
-                    DeltaE2000(lab[static_cast<std::size_t>(a)], lab[static_cast<std::size_t>(b)]);
-                d < n.Abstand)
-                n = {d, a, b};
+    for (std::size_t a = 1; a < lab.size(); ++a)
+        for (std::size_t b = a + 1; b < lab.size(); ++b)
+            if (const double d = DeltaE2000(lab[a], lab[b]); d < n.Abstand)
+                n = {d, static_cast<int>(a), static_cast<int>(b)};
     return n;
 }
 
@@ -62,7 +60,7 @@ QImage Simuliert(const QImage& bild, Farbsehen sehen) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    const QStringList args = QCoreApplication::arguments();
     std::printf("Kleinster Abstand zweier Sitzfarben (CIEDE2000), Machado et al. 2009, Schwere 1,0:\n");
     std::printf("%-12s", "Palette");
     for (Farbsehen s : AlleFarbsehen) std::printf("  %-18s", Name(s));
