@@ -63,6 +63,8 @@ TEST_F(TippFensterTest, KnopfInKaufdialogUndFrageZeigtDenRatUndLaesstDieFrageOff
                     if (k != knopf && k->isVisible())
                         knopfUnten = knopfUnten && k->geometry().bottom() < knopf->y();
                 if (!kauf) knopfUnten = true; // a message box lays its buttons out in a row
+                Ablegen(MitDialog(&F(), w),
+                        kauf ? QStringLiteral("dialog_kauf_tipp") : QStringLiteral("frage_tipp"));
                 knopf->click();
                 return;
             }

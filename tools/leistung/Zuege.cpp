@@ -275,9 +275,10 @@ bool TippAufVollemBrett(std::mt19937_64& rng, int bretter) {
     bool gut = true;
     for (int b = 0; b < bretter; ++b) {
         VollesBrett(rng);
-        // The person's shop under its piece, a bare shop of the person and one of seat 2, a free shop.
-        int eigenes = 0, fremdes = 0;
+        // A shop of a complete chain of the person, a bare shop of the person and one of seat 2, a free shop.
+        int eigenes = 0, fremdes = 0, kette = 0;
         for (int f = 1; f <= AnzahlFelder; ++f) {
+            if (Spiel.Feld[f].Besitzer == 1 && KetteKomplett(f, 1)) kette = f;
             if (Spiel.Feld[f].Besitzer == 1 && !Spiel.Feld[f].Ausbau[1]) eigenes = f;
             if (Spiel.Feld[f].Besitzer == 2 && !Spiel.Feld[f].Ausbau[1]) fremdes = f;
         }
@@ -289,7 +290,11 @@ bool TippAufVollemBrett(std::mt19937_64& rng, int bretter) {
             const bool amZug = art.Frage == Frageart::Keine || art.Frage == Frageart::Kauf ||
                                art.Frage == Frageart::Zuzahlung;
             Spiel.AmZug = amZug ? 1 : 2;
-            Spiel.Spieler[1].Position = static_cast<uint8_t>(art.Frage == Frageart::Kauf ? frei : eigenes);
+            // Before the throw on a complete chain of its own, where there is most to weigh.
+            const int stand = art.Frage == Frageart::Kauf             ? frei
+                              : art.Frage == Frageart::Keine && kette ? kette
+                                                                      : eigenes;
+            Spiel.Spieler[1].Position = static_cast<uint8_t>(stand);
             const bool zuzahlen = art.Frage == Frageart::Zuzahlung;
             const OffeneFrage frage{art.Frage, 1, zuzahlen ? fremdes : eigenes, zuzahlen ? eigenes : fremdes,
                                     1500};
