@@ -6,6 +6,7 @@
 #include "computer/Starkwahl.h"
 #include "computer/Vorausschau.h"
 #include "model/Geld.h"
+#include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "sitze/Entscheider.h"
 #include "trading/Abkauf.h"
@@ -22,15 +23,20 @@ QString Prozent(const Aussicht& a) {
     return QStringLiteral("%1 %").arg(std::lround(100 * a.MittlererSieg()));
 }
 
-// "Rat: Gewinnchance 31 % statt 27 % ohne Kauf" where the games ahead tell the two apart beyond chance;
-// else the choice is the strong computer's default, and the line says that the other is not clearly better.
+// "Rat: Gewinnchance 31 % statt 27 % ohne Kauf" where the games ahead tell the two apart beyond chance (by
+// the fortune where the chances round alike); else the choice is the strong computer's default, and the line
+// says that the other is not clearly better.
 QString Begruendet(const QString& rat, const Aussicht& gewaehlt, const Aussicht& sonst,
                    const QString& sonstWie) {
-    if (Vergleich(gewaehlt, sonst) > 0)
+    if (Vergleich(gewaehlt, sonst) <= 0)
+        return QString::fromUtf8("%1: Gewinnchance %2, %3 nicht deutlich anders (%4)")
+            .arg(rat, Prozent(gewaehlt), sonstWie, Prozent(sonst));
+    if (Prozent(gewaehlt) != Prozent(sonst))
         return QStringLiteral("%1: Gewinnchance %2 statt %3 %4")
             .arg(rat, Prozent(gewaehlt), Prozent(sonst), sonstWie);
-    return QString::fromUtf8("%1: Gewinnchance %2, %3 nicht deutlich anders (%4)")
-        .arg(rat, Prozent(gewaehlt), sonstWie, Prozent(sonst));
+    const auto mehr = std::llround(gewaehlt.MittleresVermoegen() - sonst.MittleresVermoegen());
+    return QString::fromUtf8("%1: Gewinnchance %2 wie %3, aber im Mittel %4 Taler mehr Vermögen")
+        .arg(rat, Prozent(gewaehlt), sonstWie, Tausender(mehr));
 }
 
 QString Stufen(int n) {

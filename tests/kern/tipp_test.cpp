@@ -124,8 +124,9 @@ TEST_F(TippTest, KlareFaelleRaetEsWieDerStarkeComputer) {
         const QString tipp = TippZurFrage(fall.Frage);
         EXPECT_TRUE(tipp.section(QLatin1Char(':'), 0, 0).contains(QString::fromUtf8(fall.Rat)))
             << tipp.toStdString();
-        // A clear case stands out of the noise of the games ahead.
-        EXPECT_TRUE(tipp.contains(QStringLiteral(" statt "))) << tipp.toStdString();
+        // A clear case stands out of the noise of the games ahead, in the chance to win or else the fortune.
+        EXPECT_TRUE(tipp.contains(QStringLiteral("Gewinnchance"))) << tipp.toStdString();
+        EXPECT_FALSE(tipp.contains(QStringLiteral("nicht deutlich"))) << tipp.toStdString();
     }
 }
 
