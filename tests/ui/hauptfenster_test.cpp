@@ -71,7 +71,7 @@ const std::vector<Erwartet> HauptMenuSoll = {
       {532, "Farben&blind-freundlich"},
       {0, ""},
       {505, "&Rangliste zeigen"}}},
-    {"&Hilfe", {{601, "&Handbuch lesen"}}},
+    {"&Hilfe", {{107, "&Was würde der Computer tun?"}, {0, ""}, {601, "&Handbuch lesen"}}},
 };
 
 QAction* Tastenaktion(Hauptfenster& f, const QKeySequence& k) {
