@@ -422,6 +422,7 @@ Beitrittsdialog::Beitrittsdialog(QWidget* eltern) : QDialog(eltern), Seiten(new 
 
     Angebote = new QListWidget(suche);
     Angebote->setObjectName(QStringLiteral("Angebote"));
+    Angebote->setAccessibleName(QStringLiteral("Spiele im Heimnetz"));
     Angebote->setMaximumHeight(Angebote->fontMetrics().height() * 7);
     auto* listenname = new QLabel(QStringLiteral("Spiele im &Heimnetz:"), suche);
     listenname->setBuddy(Angebote);

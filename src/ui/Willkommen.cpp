@@ -1,6 +1,8 @@
 // The welcome dialog of the first start and what its "Spielen" stores.
 #include "ui/Willkommen.h"
 
+#include "ui/Dialogbauer.h"
+
 #include "computer/Staerke.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
@@ -146,6 +148,11 @@ Willkommensdialog::Willkommensdialog(const Willkommenswahl& vorgabe, QWidget* be
         resize(breite,
                spalte->hasHeightForWidth() ? spalte->totalHeightForWidth(breite) : sizeHint().height());
     };
+    // Every choice by a key of its own: the ones without a letter take the first free one.
+    std::vector<QWidget*> waehlbar;
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
+        if (qobject_cast<QAbstractButton*>(w)) waehlbar.push_back(w);
+    TastenVergeben(waehlbar);
     einpassen();
     const double zoom = Dialogzoom(besitzer);
     const double grenze = ZoomBisZumSchirmrand(besitzer, size() / zoom);
