@@ -86,6 +86,7 @@ Willkommensdialog::Willkommensdialog(const Willkommenswahl& vorgabe, QWidget* be
         art->addItem(QStringLiteral("Computer"));
         art->setCurrentIndex(vorgabe.Sitze.Automatisch[Platz(p) - 1] ? Computer : Mensch);
         art->setObjectName(QStringLiteral("Art%1").arg(p));
+        art->setAccessibleName(QStringLiteral("Wer spielt auf Platz %1").arg(p));
         auto* mit = new QCheckBox(QStringLiteral("spielt mit"), sitze);
         mit->setChecked(vorgabe.Sitze.SpieltMit[Platz(p) - 1]);
         mit->setObjectName(QStringLiteral("SpieltMit%1").arg(p));
