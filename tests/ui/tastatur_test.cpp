@@ -101,7 +101,9 @@ TEST_F(FensterTest, JederDialogHatSeineTastenUndNamen) {
     Plattform.AbkaufDialog(AnAlle, Laden.Name, QStringLiteral("2000"));
     Plattform.NamenDialog(AnAlle, {Spielernamen, {true, true, true}, {false, true, true}});
     Plattform.RangDialog(AnAlle, RangDaten{});
-    EXPECT_EQ(geprueft.size(), 10) << geprueft.join(QLatin1Char(' ')).toStdString();
+    Meldung(AnAlle, QStringLiteral("Anna kauft."), QStringLiteral("Hinweis"), Symbol::Information);
+    FrageJaNein(AnAlle, QStringLiteral("Wirklich?"), QStringLiteral("Frage"));
+    EXPECT_EQ(geprueft.size(), 12) << geprueft.join(QLatin1Char(' ')).toStdString();
 
     Willkommensdialog willkommen(Willkommensvorgabe(), &F());
     TastaturPruefen(&willkommen);
