@@ -1,6 +1,7 @@
 // The dialogs by keys alone: a letter on every button and choice, the reading order for Tab, Return and
 // Escape as the dialogs want them, names for a screen reader; and whole dialogs played with keys only.
 #include "Fenstertest.h"
+#include "ui/Kasinofenster.h"
 #include "ui/Netzdialoge.h"
 #include "ui/Willkommen.h"
 
@@ -55,6 +56,11 @@ void TastaturPruefen(QWidget* fenster) {
     }
 }
 
+QString Name(QObject* o) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(o);
+    return a ? a->text(QAccessible::Name) : QString();
+}
+
 // The controls Tab visits from the first one on, by their ids, until the chain comes round.
 std::vector<int> Tabfolge(Spieldialog* d, const std::vector<int>& ids) {
     std::vector<int> folge;
@@ -104,6 +110,20 @@ TEST_F(FensterTest, JederDialogHatSeineTastenUndNamen) {
     Meldung(AnAlle, QStringLiteral("Anna kauft."), QStringLiteral("Hinweis"), Symbol::Information);
     FrageJaNein(AnAlle, QStringLiteral("Wirklich?"), QStringLiteral("Frage"));
     EXPECT_EQ(geprueft.size(), 12) << geprueft.join(QLatin1Char(' ')).toStdString();
+
+    // The casino's buttons, during a round and after it, each with its letter; the table named by its
+    // caption.
+    {
+        Kasinofenster kasino(F().Flaeche(), QStringLiteral("Spiel für Anna"));
+        kasino.SpielKnoepfeZeigen(true, QStringLiteral("Einsatz: 100 Taler"),
+                                  QStringLiteral("Kein Gesamt-Gewinn"));
+        TastaturPruefen(&kasino);
+        kasino.ErgebnisAnzeigen(QStringLiteral("Spiel-Gewinn: 100 Taler"),
+                                QStringLiteral("Gesamt-Gewinn: 100 Taler"));
+        TastaturPruefen(&kasino);
+        EXPECT_EQ(Name(&kasino), QStringLiteral("Spiel für Anna"));
+        EXPECT_EQ(Name(kasino.Text(Kasinotext::Gesamt)), QStringLiteral("Gesamt-Gewinn: 100 Taler"));
+    }
 
     Willkommensdialog willkommen(Willkommensvorgabe(), &F());
     TastaturPruefen(&willkommen);
