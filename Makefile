@@ -4,8 +4,9 @@ BUILD ?= build
 WERROR ?= OFF
 PAKETE := cmake g++ make python3 qt6-base-dev qt6-websockets-dev libsqlite3-dev qt6-charts-dev qt6-multimedia-dev libxcb1-dev qt6-translations-l10n libgtest-dev libgmock-dev fonts-dejavu-core fonts-dejavu-extra
 # Only for `make test`: the network fault tests build namespaces, a delayed link and cuts, and make a
-# certificate for wss (without them those tests are skipped; nginx, for the proxy test, is left to the host).
-TESTPAKETE := iproute2 nftables vde-switch vde-wirefilter openssl util-linux
+# certificate for wss (without them those tests are skipped; nginx, for the proxy test, is left to the host);
+# the AT-SPI walk of the accessible tree (tools/atspi-rundgang.sh) needs X, a bus, the registry and pyatspi.
+TESTPAKETE := iproute2 nftables vde-switch vde-wirefilter openssl util-linux xvfb dbus at-spi2-core python3-pyatspi
 # Only for tools/fuzz.sh (the libFuzzer harnesses): clang and its fuzzer runtime.
 FUZZPAKETE := clang libclang-rt-dev
 # Only for `make leistung` (and the quick form in CI): the start-up is measured on a virtual X server.

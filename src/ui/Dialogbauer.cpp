@@ -17,18 +17,40 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMap>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <tuple>
 
 namespace {
+// A captioned frame whose letter leads to the edit field it encloses.
+class Rahmenkasten : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+    QPointer<QWidget> Partner;
+
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::Shortcut && Partner && Partner->isEnabled()) {
+            Partner->setFocus(Qt::ShortcutFocusReason);
+            if (auto* ed = qobject_cast<QLineEdit*>(Partner.data())) ed->selectAll();
+            return true;
+        }
+        return QGroupBox::event(e);
+    }
+};
+
 const QMap<QString, Steuerelementart>& Arten() {
     static const QMap<QString, Steuerelementart> arten = {
         {QStringLiteral("Text"), Steuerelementart::Text},
@@ -220,7 +242,7 @@ Spieldialog::Spieldialog(const Dialogvorlage& vorlage, QWidget* besitzer)
                 r->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
                 w = r;
             } else {
-                w = new QGroupBox(e.Text, this);
+                w = new Rahmenkasten(e.Text, this);
             }
             hinten.push_back(w);
             break;
@@ -361,15 +383,168 @@ void Spieldialog::TextSetzen(int id, const QString& text) {
         g->setTitle(text);
     else if (auto* ed = qobject_cast<QLineEdit*>(w))
         ed->setText(text);
+    // A new caption may want another letter.
+    if (isVisible() && !qobject_cast<QLabel*>(w) && !qobject_cast<QLineEdit*>(w)) TastenVergeben();
 }
 
 QString Spieldialog::Text(int id) const {
     QWidget* w = Beschriftbar(id);
     if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
-    if (auto* k = qobject_cast<QAbstractButton*>(w)) return k->text();
-    if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
+    if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QGroupBox*>(w)) return OhneTaste(w);
     if (auto* ed = qobject_cast<QLineEdit*>(w)) return ed->text();
     return {};
+}
+
+namespace {
+QString Beschriftung(const QWidget* w) {
+    if (const auto* k = qobject_cast<const QAbstractButton*>(w)) return k->text();
+    if (const auto* g = qobject_cast<const QGroupBox*>(w)) return g->title();
+    return {};
+}
+
+void Beschriften(QWidget* w, const QString& text) {
+    if (auto* k = qobject_cast<QAbstractButton*>(w))
+        k->setText(text);
+    else if (auto* g = qobject_cast<QGroupBox*>(w))
+        g->setTitle(text);
+}
+
+const char* const MitTaste = "kaufradoMitTaste";
+const char* const OhneTasteText = "kaufradoOhneTaste";
+
+bool Enthaelt(const Steuerelementvorlage& aussen, const Steuerelementvorlage& innen) {
+    return QRect(aussen.X, aussen.Y, aussen.Breite, aussen.Hoehe)
+        .contains(QRect(innen.X, innen.Y, innen.Breite, innen.Hoehe));
+}
+
+bool Bedienbar(Steuerelementart a) {
+    switch (a) {
+    case Steuerelementart::Knopf:
+    case Steuerelementart::OK:
+    case Steuerelementart::Abbrechen:
+    case Steuerelementart::Radio:
+    case Steuerelementart::Auswahl:
+    case Steuerelementart::Eingabe:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The letter a player looks for first: a digit (the seat's number), then the first letter of a word, then
+// any other letter; the index of the first one not taken yet, or -1.
+int Tastenstelle(const QString& text, const std::set<QString>& vergeben) {
+    const auto frei = [&](int i) {
+        return text[i].isLetterOrNumber() && !vergeben.count(text.mid(i, 1).toLower());
+    };
+    for (int i = 0; i < text.size(); ++i)
+        if (text[i].isDigit() && frei(i)) return i;
+    for (int i = 0; i < text.size(); ++i)
+        if ((i == 0 || !text[i - 1].isLetterOrNumber()) && frei(i)) return i;
+    for (int i = 0; i < text.size(); ++i)
+        if (frei(i)) return i;
+    return -1;
+}
+
+// The letter a text already brings ("&Kaufen"), lower case, or nothing.
+QString EigeneTaste(const QString& text) {
+    for (int i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&')) continue;
+        if (text[i + 1] != QLatin1Char('&')) return text.mid(i + 1, 1).toLower();
+        ++i;
+    }
+    return {};
+}
+} // namespace
+
+QString Spieldialog::OhneTaste(const QWidget* w) {
+    const QString gezeigt = Beschriftung(w);
+    if (w->property(MitTaste).toString() == gezeigt && !gezeigt.isEmpty())
+        return w->property(OhneTasteText).toString();
+    return gezeigt;
+}
+
+void Spieldialog::TastenVergeben() {
+    const auto& elemente = Bauplan.Elemente;
+    // The outermost frame around a control makes its block; blocks and the controls in them are read top
+    // to bottom, left to right.
+    const auto block = [&](std::size_t i) {
+        const Steuerelementvorlage* b = &elemente[i];
+        for (const Steuerelementvorlage& r : elemente)
+            if (r.Art == Steuerelementart::Rahmen && Enthaelt(r, elemente[i]) &&
+                (b->Art != Steuerelementart::Rahmen || Enthaelt(r, *b)))
+                b = &r;
+        return b;
+    };
+    std::vector<std::size_t> folge;
+    for (std::size_t i = 0; i < elemente.size(); ++i)
+        if (Bedienbar(elemente[i].Art)) folge.push_back(i);
+    std::stable_sort(folge.begin(), folge.end(), [&](std::size_t a, std::size_t b) {
+        const Steuerelementvorlage *ba = block(a), *bb = block(b);
+        return std::tie(ba->Y, ba->X, elemente[a].Y, elemente[a].X) <
+               std::tie(bb->Y, bb->X, elemente[b].Y, elemente[b].X);
+    });
+    for (std::size_t k = 1; k < folge.size(); ++k)
+        setTabOrder(Steuerelemente[folge[k - 1]].second, Steuerelemente[folge[k]].second);
+
+    // Who carries a letter: the control itself, or for an edit field the outermost captioned frame
+    // around it that leads to no other field.
+    std::vector<QWidget*> traeger;
+    for (std::size_t i : folge) {
+        QWidget* w = Steuerelemente[i].second;
+        if (elemente[i].Art != Steuerelementart::Eingabe) {
+            traeger.push_back(w);
+            continue;
+        }
+        std::vector<std::size_t> rahmen; // outer to inner
+        for (std::size_t r = 0; r < elemente.size(); ++r)
+            if (dynamic_cast<Rahmenkasten*>(Steuerelemente[r].second) && Enthaelt(elemente[r], elemente[i]))
+                rahmen.push_back(r);
+        std::stable_sort(rahmen.begin(), rahmen.end(), [&](std::size_t a, std::size_t b) {
+            return elemente[a].Breite * elemente[a].Hoehe > elemente[b].Breite * elemente[b].Hoehe;
+        });
+        Rahmenkasten* kasten = nullptr;
+        QStringList namen; // the frames' captions name the field for a screen reader
+        for (std::size_t r : rahmen) {
+            auto* k = static_cast<Rahmenkasten*>(Steuerelemente[r].second);
+            namen << QString(OhneTaste(k)).remove(QLatin1Char('&'));
+            if (!kasten && (!k->Partner || k->Partner == w)) kasten = k;
+        }
+        w->setAccessibleName(namen.join(QLatin1Char(' ')).simplified());
+        if (kasten) {
+            kasten->Partner = w;
+            traeger.push_back(kasten);
+        }
+    }
+    ::TastenVergeben(traeger);
+}
+
+void TastenVergeben(const std::vector<QWidget*>& traeger) {
+    // Texts that bring their own letter keep it; the others get the first free one.
+    for (QWidget* w : traeger) Beschriften(w, Spieldialog::OhneTaste(w));
+    std::set<QString> vergeben;
+    for (QWidget* w : traeger)
+        if (const QString t = EigeneTaste(Beschriftung(w)); !t.isEmpty()) vergeben.insert(t);
+    for (QWidget* w : traeger) {
+        const QString text = Beschriftung(w);
+        if (!EigeneTaste(text).isEmpty()) continue;
+        const int i = Tastenstelle(text, vergeben);
+        if (i < 0) continue;
+        vergeben.insert(text.mid(i, 1).toLower());
+        const QString mit = QString(text).insert(i, QLatin1Char('&'));
+        w->setProperty(OhneTasteText, text);
+        w->setProperty(MitTaste, mit);
+        Beschriften(w, mit);
+    }
+}
+
+void Spieldialog::keyPressEvent(QKeyEvent* e) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier)
+        if (auto* k = qobject_cast<QPushButton*>(focusWidget()); k && k->isEnabled()) {
+            k->click();
+            return;
+        }
+    QDialog::keyPressEvent(e);
 }
 
 void Spieldialog::Markieren(int id, bool an) {
@@ -430,6 +605,7 @@ void Spieldialog::TitelPlatzSchaffen() {
 }
 
 void Spieldialog::showEvent(QShowEvent* e) {
+    TastenVergeben();
     QDialog::showEvent(e);
     TitelknoepfeSetzen(this);
 }

@@ -58,6 +58,10 @@ double Zeichenbreite(const QFont& schrift);
 int DialogeinheitenX(const QFont& schrift, int x);
 int DialogeinheitenY(const QFont& schrift, int y);
 
+// A letter for each of these buttons and captioned frames that has none, the first free one of its text
+// (a digit, then a word's first letter, then any), in the order given; letters already there are kept.
+void TastenVergeben(const std::vector<QWidget*>& traeger);
+
 // A modal game dialog built from a table. Controls are found by id.
 class QLabel;
 
@@ -94,8 +98,18 @@ public:
     // The cancel key and a close request from the window system.
     void reject() override;
 
+    // Keys for a player without a mouse: the tab order follows the reading order, frame by frame, and
+    // every button, check and radio box, and every captioned frame around an edit field, gets a letter of
+    // its own (underlined, with Alt). Texts that bring their own letter keep it. Done when the dialog
+    // shows, after its texts were set.
+    void TastenVergeben();
+    // A button's or frame's text without the letter TastenVergeben gave it.
+    static QString OhneTaste(const QWidget* w);
+
 protected:
     void showEvent(QShowEvent* e) override;
+    // Return presses the focused button, elsewhere the default button.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     // The control with this id that shows a text (a frame without caption may share the id).

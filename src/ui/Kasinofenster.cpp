@@ -77,6 +77,8 @@ Kasinofenster::Kasinofenster(QWidget* besitzer, const QString& titel)
     : QWidget(besitzer), Titel(titel), Bild(TischBreite, TischHoehe, QImage::Format_RGB32) {
     setObjectName(QStringLiteral("KasinoFenster"));
     setWindowTitle(titel);
+    // A child window draws its own caption: a screen reader learns it from the name.
+    setAccessibleName(titel);
     Bild.fill(Tischgrau);
     setFixedSize(TischBreite + 2 * Rand, TischHoehe + Titelhoehe + 2 * Rand);
     Flaeche = new Kasinotisch(this);

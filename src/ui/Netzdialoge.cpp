@@ -169,6 +169,7 @@ Angebotsdialog::Angebotsdialog(const std::array<QString, 4>& namen, const std::a
         platz->setBuddy(name);
         auto* art = new QComboBox(plaetze);
         art->setObjectName(QStringLiteral("Art%1").arg(i + 1));
+        art->setAccessibleName(QStringLiteral("Wer spielt auf Platz %1").arg(i + 1));
         for (Platzwahl w :
              {Platzwahl::Hier, Platzwahl::Fern, Platzwahl::Klassisch, Platzwahl::Stark, Platzwahl::Leer}) {
             // Seat 1 always plays, so never every seat is empty.
@@ -422,6 +423,7 @@ Beitrittsdialog::Beitrittsdialog(QWidget* eltern) : QDialog(eltern), Seiten(new 
 
     Angebote = new QListWidget(suche);
     Angebote->setObjectName(QStringLiteral("Angebote"));
+    Angebote->setAccessibleName(QStringLiteral("Spiele im Heimnetz"));
     Angebote->setMaximumHeight(Angebote->fontMetrics().height() * 7);
     auto* listenname = new QLabel(QStringLiteral("Spiele im &Heimnetz:"), suche);
     listenname->setBuddy(Angebote);

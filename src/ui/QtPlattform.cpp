@@ -12,6 +12,7 @@
 #include "ui/Tippknopf.h"
 #include "ui/Titelleiste.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDateTime>
 #include <QLabel>
@@ -76,6 +77,10 @@ public:
 protected:
     void showEvent(QShowEvent* e) override {
         QMessageBox::showEvent(e);
+        // A letter on every button, "&OK" too, as the game's dialogs have them.
+        std::vector<QWidget*> knoepfe;
+        for (QAbstractButton* k : buttons()) knoepfe.push_back(k);
+        TastenVergeben(knoepfe);
         if (const int breite = Titelbreite(windowTitle(), this); width() < breite) setFixedWidth(breite);
         Platzieren();
         TitelknoepfeSetzen(this);

@@ -23,8 +23,24 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <functional>
 
 namespace {
+// Tells when a widget's font changed, as after a change of the system font.
+class Schriftwaechter : public QObject {
+public:
+    Schriftwaechter(QWidget* w, std::function<void()> geaendert)
+        : QObject(w), Geaendert(std::move(geaendert)) {
+        w->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::FontChange) Geaendert();
+        return false;
+    }
+
+private:
+    std::function<void()> Geaendert;
+};
 constexpr int Rand = 4;          // above and below a row's contents
 constexpr int Figurplatz = 30;   // the stripe and the piece before the text
 constexpr int Figurgroesse = 16; // the acting seat's piece
@@ -253,6 +269,11 @@ Spielverlauf::Spielverlauf(Brettansicht& brett, QMainWindow* fenster)
     auto* maler = new Eintragsmaler(Eintraege);
     Eintraege->setItemDelegate(maler);
     connect(Daten, &QAbstractItemModel::modelReset, this, [maler] { maler->Vergessen(); });
+    // A larger system font makes every row taller: measured anew.
+    new Schriftwaechter(Eintraege, [this, maler] {
+        maler->Vergessen();
+        Eintraege->doItemsLayout();
+    });
     Eintraege->setUniformItemSizes(false);
     Eintraege->setWordWrap(true);
     // Rows wrap to the panel's width: a new width lays them out afresh.

@@ -5,6 +5,7 @@
 #include "shell/Geometrie.h"
 #include "ui/Bilder.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
@@ -17,6 +18,9 @@ Statusleiste::Statusleiste(QMainWindow* fenster)
     Reihe->setObjectName(QStringLiteral("Reihe"));
     Letztes->setObjectName(QStringLiteral("Letztes"));
     Letztes->setTextFormat(Qt::PlainText);
+    // A screen reader reads the report itself as the label's name and hears of every new one.
+    Letztes->setAccessibleDescription(QStringLiteral("Letzte Meldung des Spiels"));
+    Reihe->setAccessibleDescription(QStringLiteral("Wer an der Reihe ist"));
     Reihe->setTextFormat(Qt::RichText);
     addWidget(Reihe);
     addWidget(Letztes, 1);
@@ -46,13 +50,29 @@ void Statusleiste::Aktualisieren() {
         (mit ? QStringLiteral("<span style=\"background:%1\">&nbsp;&nbsp;&nbsp;</span>&nbsp;").arg(farbe)
              : QString()) +
         Reihentext().toHtmlEscaped();
-    if (Reihe->text() != html) Reihe->setText(html);
+    if (Reihe->text() == html) return;
+    Reihe->setText(html);
+    // The name without the colour square's markup.
+    Reihe->setAccessibleName(Reihentext());
 }
 
 void Statusleiste::Ereignis(const QString& text) {
     QString t = text;
     t.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    Letztes->setText(t.simplified());
+    t = t.simplified();
+    // The same report once more is news too.
+    const bool gleich = t == Letztes->text();
+    Letztes->setText(t);
+    if (gleich) {
+        QAccessibleEvent neu(Letztes, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&neu);
+    }
+}
+
+void Statusleiste::changeEvent(QEvent* e) {
+    QStatusBar::changeEvent(e);
+    // A larger system font makes the bar taller: it may no longer fit under the board, or fit again.
+    if (e->type() == QEvent::FontChange) PlatzPruefen();
 }
 
 bool Statusleiste::eventFilter(QObject* o, QEvent* e) {

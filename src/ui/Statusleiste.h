@@ -21,6 +21,7 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     // Shown only where the window leaves room for it under the board.

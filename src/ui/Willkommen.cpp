@@ -1,6 +1,8 @@
 // The welcome dialog of the first start and what its "Spielen" stores.
 #include "ui/Willkommen.h"
 
+#include "ui/Dialogbauer.h"
+
 #include "computer/Staerke.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
@@ -84,6 +86,7 @@ Willkommensdialog::Willkommensdialog(const Willkommenswahl& vorgabe, QWidget* be
         art->addItem(QStringLiteral("Computer"));
         art->setCurrentIndex(vorgabe.Sitze.Automatisch[Platz(p) - 1] ? Computer : Mensch);
         art->setObjectName(QStringLiteral("Art%1").arg(p));
+        art->setAccessibleName(QStringLiteral("Wer spielt auf Platz %1").arg(p));
         auto* mit = new QCheckBox(QStringLiteral("spielt mit"), sitze);
         mit->setChecked(vorgabe.Sitze.SpieltMit[Platz(p) - 1]);
         mit->setObjectName(QStringLiteral("SpieltMit%1").arg(p));
@@ -146,6 +149,11 @@ Willkommensdialog::Willkommensdialog(const Willkommenswahl& vorgabe, QWidget* be
         resize(breite,
                spalte->hasHeightForWidth() ? spalte->totalHeightForWidth(breite) : sizeHint().height());
     };
+    // Every choice by a key of its own: the ones without a letter take the first free one.
+    std::vector<QWidget*> waehlbar;
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
+        if (qobject_cast<QAbstractButton*>(w)) waehlbar.push_back(w);
+    TastenVergeben(waehlbar);
     einpassen();
     const double zoom = Dialogzoom(besitzer);
     const double grenze = ZoomBisZumSchirmrand(besitzer, size() / zoom);
