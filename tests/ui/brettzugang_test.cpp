@@ -5,13 +5,16 @@
 #include "model/Hilfen.h"
 #include "shell/Befehlsnummern.h"
 #include "shops/Feldauskunft.h"
+#include "shops/Miete.h"
 #include "shops/Verkauf.h"
+#include "ui/Bilder.h"
 #include "ui/Brettzugang.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QMenu>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <set>
 
 namespace {
@@ -68,10 +71,33 @@ protected:
         ASSERT_NE(offen, nullptr);
         QTest::keyClick(offen, punkt);
     }
+    // Every modal window answered by its keys: the purchase as Kaufen says, the rent paid, boxes confirmed,
+    // any other dialog closed by Escape.
+    bool Kaufen = true;
+    void PerTasteAntworten(QWidget* w) const {
+        if (w->windowTitle() == QStringLiteral("Geschäft kaufen"))
+            KnopfPerTaste(w, Kaufen ? QStringLiteral("Kaufen") : QStringLiteral("Nicht kaufen"));
+        else if (w->windowTitle() == QStringLiteral("Geschäft besuchen"))
+            KnopfPerTaste(w, QStringLiteral("Ich zahle ja schon !"));
+        else if (qobject_cast<QMessageBox*>(w))
+            BoxPerTaste(w);
+        else
+            QTest::keyClick(w, Qt::Key_Escape);
+    }
+    void Werfen(int a, int b) {
+        Plattform.Zahlen = {a, b};
+        Brettaste(Qt::Key_Space);
+        EXPECT_TRUE(Plattform.Zahlen.empty());
+    }
+
     QAccessibleInterface* Brett() { return QAccessible::queryAccessibleInterface(F().Flaeche()); }
     QString Name(int ziel) { return Brett()->child(ziel - 1)->text(QAccessible::Name); }
     bool Gemeldet(QAccessible::Event art, int ziel) const {
         return std::find(Meldungen.begin(), Meldungen.end(), std::pair(art, ziel - 1)) != Meldungen.end();
+    }
+    bool NamenGemeldet(std::initializer_list<int> ziele) const {
+        return std::all_of(ziele.begin(), ziele.end(),
+                           [this](int z) { return Gemeldet(QAccessible::NameChanged, z); });
     }
     // Every field and area named from the game's state as it stands, the dice from the faces shown.
     void NamenWieDerStand(const char* wann) {
@@ -159,15 +185,7 @@ TEST_F(BrettzugangTest, EinZugNurMitTasten) {
     Spiel.Feld[2].Besitzer = Spiel.Feld[5].Besitzer = 1;
     Spiel.Feld[12].Besitzer = 2;
     F().Ansicht().SpielstandZeigen();
-    bool kaufen = true;
-    Beantworter b([&kaufen](QWidget* w) {
-        if (w->windowTitle() == QStringLiteral("Geschäft kaufen"))
-            KnopfPerTaste(w, kaufen ? QStringLiteral("Kaufen") : QStringLiteral("Nicht kaufen"));
-        else if (qobject_cast<QMessageBox*>(w))
-            BoxPerTaste(w);
-        else
-            QTest::keyClick(w, Qt::Key_Escape);
-    });
+    Beantworter b([this](QWidget* w) { PerTasteAntworten(w); });
 
     F().Flaeche()->clearFocus();
     QTest::keyClick(&F(), Qt::Key_Tab);
@@ -175,14 +193,12 @@ TEST_F(BrettzugangTest, EinZugNurMitTasten) {
     // The frame starts where Anna's piece waits: before field 1.
     EXPECT_EQ(F().Ansicht().Fokusrahmen(), 1);
 
-    Plattform.Zahlen = {1, 2};
-    Brettaste(Qt::Key_Space);
+    Werfen(1, 2);
     ASSERT_EQ(Spiel.Spieler[1].Position, 4);
     EXPECT_EQ(Spiel.Feld[4].Besitzer, 1);
     ASSERT_EQ(Spiel.AmZug, 2);
-    kaufen = false;
-    Plattform.Zahlen = {2, 4};
-    Brettaste(Qt::Key_Space);
+    Kaufen = false;
+    Werfen(2, 4);
     ASSERT_EQ(Spiel.Spieler[2].Position, 7);
     EXPECT_EQ(Spiel.Feld[7].Besitzer, 0);
     ASSERT_EQ(Spiel.AmZug, 1);
@@ -224,9 +240,156 @@ TEST_F(BrettzugangTest, EinZugNurMitTasten) {
     EXPECT_EQ(b.Gesehen.mid(gesehen),
               (QStringList{QStringLiteral("Geschäfts-Einstellungen"), QStringLiteral("Gelder festlegen")}));
 
-    Plattform.Zahlen = {2, 3};
-    Brettaste(Qt::Key_Space);
+    Werfen(2, 3);
     EXPECT_EQ(Spiel.Spieler[1].Position, 9);
     EXPECT_EQ(Spiel.AmZug, 2);
-    EXPECT_TRUE(Plattform.Zahlen.empty());
+}
+
+// The tree: a list of the 38 fields, the four areas and the dice, each where the hit test finds it, named
+// from the game's state, and told to a reader when a purchase, a level or an elimination changed it.
+TEST_F(BrettzugangTest, NamenFolgenDemSpiel) {
+    EinstellungenAblegen(
+        {QStringLiteral("Anna"), QStringLiteral("Bert"), QStringLiteral("Cleo"), QStringLiteral("Dora")},
+        {{true, false}, {true, false}, {true, false}, {false, false}});
+    Starten();
+    Spiel.Feld[2].Besitzer = Spiel.Feld[5].Besitzer = 1;
+    Spiel.Feld[13].Besitzer = 3;
+    Spiel.Spieler[3].Taler = 10;
+    F().Ansicht().SpielstandZeigen();
+    Beantworter b([this](QWidget* w) { PerTasteAntworten(w); });
+    QAccessibleInterface* brett = Brett();
+    ASSERT_NE(brett, nullptr);
+    EXPECT_EQ(brett->role(), QAccessible::List);
+    ASSERT_EQ(brett->childCount(), Wuerfelziel);
+    for (int z = 1; z <= Wuerfelziel; ++z) {
+        QAccessibleInterface* kind = brett->child(z - 1);
+        ASSERT_NE(kind, nullptr);
+        EXPECT_EQ(kind->parent(), brett);
+        EXPECT_EQ(brett->indexOfChild(kind), z - 1);
+        EXPECT_EQ(kind->role(), z == Wuerfelziel ? QAccessible::StaticText : QAccessible::ListItem);
+        // Where the reader points, the hit test finds the same place.
+        const QRect r = kind->rect();
+        EXPECT_TRUE(brett->rect().contains(r)) << z;
+        EXPECT_EQ(brett->childAt(r.center().x(), r.center().y()), kind) << z;
+        EXPECT_EQ(kind->text(QAccessible::Description), z == Wuerfelziel ? QString() : Auskunft(z)) << z;
+    }
+    NamenWieDerStand("am Anfang");
+    EXPECT_EQ(Name(Wuerfelziel).toStdString(), "Würfel: noch nicht geworfen");
+    EXPECT_EQ(Name(39).toStdString(), QStringLiteral("Anna, an der Reihe, 30.000 Taler, Limit %1")
+                                          .arg(Tausender(Spiel.Spieler[1].Limit))
+                                          .toStdString());
+
+    // A purchase: the shop, the buyer's area, the next seat's and the dice change, and the reader hears of
+    // each of them.
+    Meldungen.clear();
+    Werfen(1, 2);
+    ASSERT_EQ(Spiel.Feld[4].Besitzer, 1);
+    QTRY_VERIFY(NamenGemeldet({4, 39, 40, Wuerfelziel}));
+    EXPECT_FALSE(Gemeldet(QAccessible::NameChanged, 30));
+    EXPECT_EQ(Name(4).toStdString(),
+              QStringLiteral("Gaier-Apotheke, Besitzer Anna, ohne Stufen, Miete %1, hier steht Anna")
+                  .arg(TalerMitPunkt(Miete(4)))
+                  .toStdString());
+    EXPECT_EQ(Name(Wuerfelziel).toStdString(), "Würfel: 1 und 2");
+    EXPECT_TRUE(Name(40).startsWith(QStringLiteral("Bert, an der Reihe, ")));
+    NamenWieDerStand("nach dem Kauf");
+
+    // Cleo cannot pay the rent and leaves the game; her shop goes back to the bank.
+    Kaufen = false;
+    Werfen(2, 4); // Bert to a free shop, not bought
+    Meldungen.clear();
+    Werfen(1, 2);
+    ASSERT_TRUE(Spiel.Spieler[3].Verloren);
+    QTRY_VERIFY(NamenGemeldet({41, 13}));
+    EXPECT_EQ(Name(41).toStdString(), "Cleo, ausgeschieden");
+    EXPECT_TRUE(Name(13).contains(QStringLiteral(", zu haben, ")));
+    NamenWieDerStand("nach dem Ausscheiden");
+
+    // A level on the marked shop, through the menu; the mark is the list's selection.
+    ASSERT_EQ(Spiel.AmZug, 1);
+    Brettaste(Qt::Key_Home);
+    Brettaste(Qt::Key_Return);
+    EXPECT_TRUE(brett->child(3)->state().selected);
+    EXPECT_FALSE(brett->child(4)->state().selected);
+    Meldungen.clear();
+    F().Menuepunkt(Befehl::EinrichtungKaufen)->trigger();
+    ASSERT_EQ(HoechsteStufe(4), 1);
+    QTRY_VERIFY(NamenGemeldet({4, 39}));
+    EXPECT_TRUE(Name(4).startsWith(QStringLiteral("Gaier-Apotheke, Besitzer Anna, Stufe 1, Miete ")));
+    NamenWieDerStand("nach der Stufe");
+}
+
+namespace {
+// The pixels of the frame's band along the top edge of ziel's place, in the client area's image.
+struct Bandpixel {
+    int Schwarz = 0, Weiss = 0;
+};
+Bandpixel Oberkante(const QImage& bild, const QRect& platz, int zeile) {
+    Bandpixel b;
+    for (int x = platz.left() + 2; x < platz.right() - 1; ++x) {
+        const QRgb p = bild.pixel(x, platz.top() + zeile) & 0xffffff;
+        b.Schwarz += p == 0;
+        b.Weiss += p == 0xffffff;
+    }
+    return b;
+}
+} // namespace
+
+// The frame shows the keyboard's place while the board has the focus and the keys were used: dashes of
+// black and white inside the field or area, at zoom 1 and 2, beside the turn frame in the seat's colour
+// and gone with the focus; each move is the reader's focus.
+TEST_F(BrettzugangTest, FokusrahmenUndLeserfokus) {
+    Starten(QSize(1024, 768));
+    for (double zoom : {1.0, 2.0}) {
+        SCOPED_TRACE(zoom);
+        F().ZoomSetzen(zoom);
+        F().Flaeche()->setFocus(Qt::MouseFocusReason);
+        QTest::mouseClick(F().Flaeche(), Qt::LeftButton, {}, F().Flaeche()->Zielflaeche(25).center());
+        EXPECT_EQ(F().Ansicht().Fokusrahmen(), 0); // a click shows no frame
+        QTest::qWait(50);                          // the zoomed page settles in its window
+        const QImage ohne = F().Flaeche()->grab().toImage();
+        // The dice panel follows the scrolled page: the board is compared again at the same place.
+        const QPoint gerollt(F().Rollbereich()->horizontalScrollBar()->value(),
+                             F().Rollbereich()->verticalScrollBar()->value());
+        Meldungen.clear();
+        for (const auto& [taste, ziel] : std::vector<std::pair<Qt::Key, int>>{{Qt::Key_Right, 26},
+                                                                              {Qt::Key_Down, 40},
+                                                                              {Qt::Key_End, 39},
+                                                                              {Qt::Key_PageDown, 40},
+                                                                              {Qt::Key_Down, 42}}) {
+            Brettaste(taste);
+            ASSERT_EQ(F().Flaeche()->Fokusziel(), ziel);
+            EXPECT_EQ(F().Ansicht().Fokusrahmen(), ziel);
+            EXPECT_TRUE(Gemeldet(QAccessible::Focus, ziel)) << ziel;
+            EXPECT_EQ(Brett()->focusChild(), Brett()->child(ziel - 1));
+            EXPECT_TRUE(Brett()->child(ziel - 1)->state().focused);
+        }
+        EXPECT_FALSE(Brett()->child(39)->state().focused);
+        // On a shop field and on the area of the seat on turn, whose own frame stays outside in its colour.
+        for (int ziel : {26, 39}) {
+            F().Flaeche()->FokusSetzen(ziel);
+            QTest::qWait(50);
+            const QImage mit = F().Flaeche()->grab().toImage();
+            const QRect platz = F().Flaeche()->Zielflaeche(ziel);
+            const int mitte = std::max(2, static_cast<int>(3 * zoom)) / 2 + 1;
+            const Bandpixel b = Oberkante(mit, platz, mitte);
+            EXPECT_GE(b.Schwarz, platz.width() / 5) << ziel;
+            EXPECT_GE(b.Weiss, platz.width() / 5) << ziel;
+            const Bandpixel vorher = Oberkante(ohne, platz, mitte);
+            EXPECT_LT(vorher.Schwarz + vorher.Weiss, platz.width() / 2) << ziel;
+            if (ziel == 39) {
+                EXPECT_EQ(mit.pixel(platz.center().x(), platz.top() - 2), Besitzerfarbe(1));
+            }
+            Ablegen(mit, QStringLiteral("fokusrahmen_%1_zoom%2").arg(ziel).arg(zoom));
+        }
+        // Without the focus, the board looks as without the keyboard.
+        F().Flaeche()->clearFocus();
+        F().Rollbereich()->horizontalScrollBar()->setValue(gerollt.x());
+        F().Rollbereich()->verticalScrollBar()->setValue(gerollt.y());
+        QTest::qWait(50);
+        EXPECT_EQ(F().Ansicht().Fokusrahmen(), 0);
+        const QImage danach = F().Flaeche()->grab().toImage();
+        const QRect platz = F().Flaeche()->Zielflaeche(39);
+        EXPECT_EQ(danach.copy(platz.adjusted(-8, -8, 8, 8)), ohne.copy(platz.adjusted(-8, -8, 8, 8)));
+    }
 }
