@@ -93,9 +93,28 @@ class Brettzugang;
 
 // One field, player area or the dice, as a screen reader sees it: its name from the same facts as the
 // tooltip, and its place on the screen.
-class Brettteil : public QAccessibleInterface {
+class Brettteil : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     Brettteil(Brettzugang* brett, int ziel) : Brett(brett), Ziel(ziel) {}
+
+    void* interface_cast(QAccessible::InterfaceType art) override {
+        return art == QAccessible::ActionInterface && Ziel != Wuerfelziel
+                   ? static_cast<QAccessibleActionInterface*>(this)
+                   : nullptr;
+    }
+    // A reader's "press" is the double click, its "menu" the right click.
+    QStringList actionNames() const override { return {pressAction(), showMenuAction()}; }
+    QString localizedActionName(const QString& aktion) const override {
+        if (aktion == pressAction()) return QStringLiteral("Markieren");
+        if (aktion == showMenuAction()) return QStringLiteral("Bearbeiten");
+        return {};
+    }
+    QStringList keyBindingsForAction(const QString& aktion) const override {
+        if (aktion == pressAction()) return {QStringLiteral("Return")};
+        if (aktion == showMenuAction()) return {QStringLiteral("Shift+F10")};
+        return {};
+    }
+    void doAction(const QString& aktion) override;
 
     bool isValid() const override;
     QObject* object() const override { return nullptr; }
@@ -252,6 +271,16 @@ QAccessible::State Brettteil::state() const {
     s.selectable = Ziel <= AnzahlFelder && IstGeschaeft(Ziel);
     s.selected = s.selectable && Spiel.Feld[Ziel].Markiert;
     return s;
+}
+
+void Brettteil::doAction(const QString& aktion) {
+    // From the main loop: a dialog that the click opens must not hold the reader's call.
+    QPointer<Spielflaeche> f = Brett->Flaeche();
+    const int ziel = Ziel;
+    if (aktion == pressAction())
+        QTimer::singleShot(0, f, [f, ziel] { f->Doppelklicken(ziel); });
+    else if (aktion == showMenuAction())
+        QTimer::singleShot(0, f, [f, ziel] { f->Rechtsklicken(ziel); });
 }
 
 QAccessibleInterface* BrettFabrik(const QString& klasse, QObject* objekt) {

@@ -126,17 +126,24 @@ void Spielflaeche::keyPressEvent(QKeyEvent* e) {
     const Qt::KeyboardModifiers umschalt = e->modifiers() & ~Qt::KeypadModifier;
     if (umschalt == Qt::NoModifier) {
         if (const int neu = Tastenziel(Ziel, taste); neu != 0) return FokusSetzen(neu);
-        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-            FokusSetzen(Ziel);
-            return Fenster->DoppelklickAuf(Ziel);
-        }
+        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) return Doppelklicken(Ziel);
     }
     if ((taste == Qt::Key_Menu && umschalt == Qt::NoModifier) ||
-        (taste == Qt::Key_F10 && umschalt == Qt::ShiftModifier)) {
-        FokusSetzen(Ziel);
-        return Fenster->RechtsklickAuf(Ziel);
-    }
+        (taste == Qt::Key_F10 && umschalt == Qt::ShiftModifier))
+        return Rechtsklicken(Ziel);
     QWidget::keyPressEvent(e);
+}
+
+void Spielflaeche::Doppelklicken(int ziel) {
+    if (ziel < 1 || ziel > LetztesZiel) return;
+    FokusSetzen(ziel);
+    Fenster->DoppelklickAuf(ziel);
+}
+
+void Spielflaeche::Rechtsklicken(int ziel) {
+    if (ziel < 1 || ziel > LetztesZiel) return;
+    FokusSetzen(ziel);
+    Fenster->RechtsklickAuf(ziel);
 }
 
 void Spielflaeche::mousePressEvent(QMouseEvent* e) {

@@ -50,6 +50,9 @@ public:
     QRect Zielflaeche(int ziel) const;
     // The place under a client point, 0 for none.
     int ZielAn(QPoint client) const;
+    // What Return and the context-menu key do: the double click and the right click on the place ziel.
+    void Doppelklicken(int ziel);
+    void Rechtsklicken(int ziel);
 
 protected:
     // A tooltip tells about the field or player area under the pointer.

@@ -317,6 +317,20 @@ TEST_F(BrettzugangTest, NamenFolgenDemSpiel) {
     QTRY_VERIFY(NamenGemeldet({4, 39}));
     EXPECT_TRUE(Name(4).startsWith(QStringLiteral("Gaier-Apotheke, Besitzer Anna, Stufe 1, Miete ")));
     NamenWieDerStand("nach der Stufe");
+
+    // A reader's actions on an item are the double click and the right click there.
+    QAccessibleActionInterface* aktion = brett->child(6)->actionInterface();
+    ASSERT_NE(aktion, nullptr);
+    EXPECT_EQ(aktion->actionNames(), (QStringList{QAccessibleActionInterface::pressAction(),
+                                                  QAccessibleActionInterface::showMenuAction()}));
+    EXPECT_EQ(brett->child(Wuerfelziel - 1)->actionInterface(), nullptr);
+    aktion->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(Spiel.Feld[7].Markiert);
+    EXPECT_TRUE(brett->child(6)->state().selected);
+    const qsizetype gesehen = b.Gesehen.size();
+    brett->child(39)->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    QTRY_COMPARE(b.Gesehen.mid(gesehen), QStringList{QStringLiteral("Gelder festlegen")});
+    EXPECT_EQ(Spiel.GewaehltesFeld, 40);
 }
 
 namespace {
