@@ -265,6 +265,8 @@ QAccessible::State Brettteil::state() const {
         return s;
     }
     const Spielflaeche* f = Brett->Flaeche();
+    // Scrolled out of the window on a zoomed page.
+    s.offscreen = !f->visibleRegion().intersects(f->Zielflaeche(Ziel));
     s.focusable = true;
     s.focused = f->hasFocus() && f->Fokusziel() == Ziel;
     // A marked shop is what the buy, sell and level commands act on: the list's selection.

@@ -379,6 +379,11 @@ TEST_F(BrettzugangTest, FokusrahmenUndLeserfokus) {
             EXPECT_TRUE(Brett()->child(ziel - 1)->state().focused);
         }
         EXPECT_FALSE(Brett()->child(39)->state().focused);
+        // The zoomed page is larger than the window: its opposite corners are never both in sight.
+        const bool ausserSicht =
+            Brett()->child(0)->state().offscreen || Brett()->child(19)->state().offscreen;
+        EXPECT_EQ(ausserSicht, zoom > 1);
+        EXPECT_FALSE(Brett()->child(41)->state().offscreen);
         // On a shop field and on the area of the seat on turn, whose own frame stays outside in its colour.
         for (int ziel : {26, 39}) {
             F().Flaeche()->FokusSetzen(ziel);
