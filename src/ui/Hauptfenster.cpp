@@ -96,11 +96,15 @@ void Spielflaeche::FokusSetzen(int ziel) {
     Ziel = ziel;
     Tastatur = true;
     RahmenAuffrischen();
+    ZielZeigen();
+    if (hasFocus()) BrettfokusMelden(this, Ziel);
+}
+
+void Spielflaeche::ZielZeigen() {
     // The place stays in sight on a page larger than the window.
     const QRect r = Zielflaeche(Ziel);
     Fenster->Rollbereich()->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 8,
                                           r.height() / 2 + 8);
-    if (hasFocus()) BrettfokusMelden(this, Ziel);
 }
 
 void Spielflaeche::RahmenAuffrischen() {
@@ -110,7 +114,11 @@ void Spielflaeche::RahmenAuffrischen() {
 void Spielflaeche::focusInEvent(QFocusEvent* e) {
     // The first place is where the piece on turn stands.
     if (Ziel == 0) Ziel = Tastenziel(0, Qt::Key_Home);
-    if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason) Tastatur = true;
+    if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason) {
+        Tastatur = true;
+        // After the scroll area's own scrolling to the page's corner.
+        QTimer::singleShot(0, this, [this] { ZielZeigen(); });
+    }
     RahmenAuffrischen();
     BrettfokusMelden(this, Ziel);
     QWidget::focusInEvent(e);

@@ -71,6 +71,7 @@ private:
     // The page point under a client point for the tooltip, unless the dice panel lies there.
     std::optional<QPoint> Brettpunkt(QPointF client) const;
     void RahmenAuffrischen();
+    void ZielZeigen();
     Hauptfenster* Fenster;
     int Ziel = 0;
     bool Tastatur = false; // the keyboard was used on the board since the last click

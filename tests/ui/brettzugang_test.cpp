@@ -284,7 +284,7 @@ TEST_F(BrettzugangTest, NamenFolgenDemSpiel) {
     Meldungen.clear();
     Werfen(1, 2);
     ASSERT_EQ(Spiel.Feld[4].Besitzer, 1);
-    QTRY_VERIFY(NamenGemeldet({4, 39, 40, Wuerfelziel}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return NamenGemeldet({4, 39, 40, Wuerfelziel}); }));
     EXPECT_FALSE(Gemeldet(QAccessible::NameChanged, 30));
     EXPECT_EQ(Name(4).toStdString(),
               QStringLiteral("Gaier-Apotheke, Besitzer Anna, ohne Stufen, Miete %1, hier steht Anna")
@@ -300,7 +300,7 @@ TEST_F(BrettzugangTest, NamenFolgenDemSpiel) {
     Meldungen.clear();
     Werfen(1, 2);
     ASSERT_TRUE(Spiel.Spieler[3].Verloren);
-    QTRY_VERIFY(NamenGemeldet({41, 13}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return NamenGemeldet({41, 13}); }));
     EXPECT_EQ(Name(41).toStdString(), "Cleo, ausgeschieden");
     EXPECT_TRUE(Name(13).contains(QStringLiteral(", zu haben, ")));
     NamenWieDerStand("nach dem Ausscheiden");
@@ -314,7 +314,7 @@ TEST_F(BrettzugangTest, NamenFolgenDemSpiel) {
     Meldungen.clear();
     F().Menuepunkt(Befehl::EinrichtungKaufen)->trigger();
     ASSERT_EQ(HoechsteStufe(4), 1);
-    QTRY_VERIFY(NamenGemeldet({4, 39}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return NamenGemeldet({4, 39}); }));
     EXPECT_TRUE(Name(4).startsWith(QStringLiteral("Gaier-Apotheke, Besitzer Anna, Stufe 1, Miete ")));
     NamenWieDerStand("nach der Stufe");
 
@@ -325,11 +325,12 @@ TEST_F(BrettzugangTest, NamenFolgenDemSpiel) {
                                                   QAccessibleActionInterface::showMenuAction()}));
     EXPECT_EQ(brett->child(Wuerfelziel - 1)->actionInterface(), nullptr);
     aktion->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_VERIFY(Spiel.Feld[7].Markiert);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Spiel.Feld[7].Markiert; }));
     EXPECT_TRUE(brett->child(6)->state().selected);
     const qsizetype gesehen = b.Gesehen.size();
     brett->child(39)->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
-    QTRY_COMPARE(b.Gesehen.mid(gesehen), QStringList{QStringLiteral("Gelder festlegen")});
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return b.Gesehen.mid(gesehen) == QStringList{QStringLiteral("Gelder festlegen")}; }));
     EXPECT_EQ(Spiel.GewaehltesFeld, 40);
 }
 
@@ -410,5 +411,16 @@ TEST_F(BrettzugangTest, FokusrahmenUndLeserfokus) {
         const QImage danach = F().Flaeche()->grab().toImage();
         const QRect platz = F().Flaeche()->Zielflaeche(39);
         EXPECT_EQ(danach.copy(platz.adjusted(-8, -8, 8, 8)), ohne.copy(platz.adjusted(-8, -8, 8, 8)));
+
+        // Tab brings the keyboard back to its place, scrolled into sight.
+        F().Flaeche()->FokusSetzen(1);
+        F().Rollbereich()->horizontalScrollBar()->setValue(0);
+        F().Rollbereich()->verticalScrollBar()->setValue(0);
+        EXPECT_EQ(Brett()->child(0)->state().offscreen, zoom > 1);
+        QTest::keyClick(&F(), Qt::Key_Tab);
+        ASSERT_TRUE(F().Flaeche()->hasFocus());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !Brett()->child(0)->state().offscreen; }));
+        EXPECT_EQ(F().Ansicht().Fokusrahmen(), 1);
+        F().Flaeche()->clearFocus();
     }
 }
