@@ -38,11 +38,17 @@ QString Aktion(int f) {
     return {};
 }
 
+// The owner on vacation who earns nothing there: a visitor pays no rent today.
+bool MietfreiImUrlaub(int f) {
+    const int b = Spiel.Feld[f].Besitzer;
+    return b != 0 && Spiel.Spieler[b].ImUrlaub && !Optionen.GeldImUrlaub;
+}
+
 // What a visitor pays today, or why nothing.
 QString MieteHeute(int f) {
     const Feld& feld = Spiel.Feld[f];
     const int b = feld.Besitzer;
-    if (b != 0 && Spiel.Spieler[b].ImUrlaub && !Optionen.GeldImUrlaub)
+    if (MietfreiImUrlaub(f))
         return QStringLiteral("Miete heute: keine, %1 ist im Urlaub").arg(Spiel.Spielername[b]);
     QStringList warum;
     if (b != 0 && KetteKomplett(f, b)) warum << QStringLiteral("Kette komplett");
@@ -113,4 +119,73 @@ QString Auskunft(int treffer) {
     if (treffer > AnzahlFelder && treffer <= AnzahlFelder + AnzahlSpieler)
         return Spielerauskunft(treffer - AnzahlFelder);
     return {};
+}
+
+namespace {
+// A sentence of the tooltips as a part of a spoken list: no full stop at its end.
+QString OhnePunkt(QString satz) {
+    if (satz.endsWith(QLatin1Char('.'))) satz.chop(1);
+    return satz;
+}
+
+// The persons whose pieces stand on field f, as a screen reader should hear them.
+QString Figurenauf(int f) {
+    QStringList namen;
+    for (int p = 1; p <= AnzahlSpieler; ++p) {
+        const Spieler& s = Spiel.Spieler[p];
+        if (s.SpieltMit && !s.Verloren && s.Position == f) namen << Spiel.Spielername[p];
+    }
+    if (namen.isEmpty()) return {};
+    const QString letzter = namen.takeLast();
+    if (namen.isEmpty()) return QStringLiteral("hier steht ") + letzter;
+    return QStringLiteral("hier stehen %1 und %2").arg(namen.join(QStringLiteral(", ")), letzter);
+}
+
+QString Feldname(int f) {
+    const Feld& feld = Spiel.Feld[f];
+    // The quotes of a shop's name are read aloud as words, which nobody says.
+    QStringList teile{QString(feld.Name).remove(QLatin1Char('"'))};
+    if (!IstGeschaeft(f)) {
+        teile << OhnePunkt(Aktion(f));
+    } else if (feld.Besitzer == 0) {
+        teile << QStringLiteral("zu haben") << QStringLiteral("Preis %1").arg(TalerMitPunkt(feld.Preis))
+              << QStringLiteral("Miete %1").arg(TalerMitPunkt(Miete(f)));
+    } else {
+        const int b = feld.Besitzer;
+        const int h = HoechsteStufe(f);
+        teile << QStringLiteral("Besitzer %1").arg(Spiel.Spielername[b])
+              << (h == 0 ? QStringLiteral("ohne Stufen") : QStringLiteral("Stufe %1").arg(h));
+        if (MietfreiImUrlaub(f))
+            teile << QStringLiteral("keine Miete, %1 ist im Urlaub").arg(Spiel.Spielername[b]);
+        else
+            teile << QStringLiteral("Miete %1").arg(TalerMitPunkt(Miete(f)));
+    }
+    if (feld.Markiert && IstGeschaeft(f)) teile << QStringLiteral("markiert");
+    if (const QString figuren = Figurenauf(f); !figuren.isEmpty()) teile << figuren;
+    return teile.join(QStringLiteral(", "));
+}
+
+QString Bereichsname(int p) {
+    const Spieler& s = Spiel.Spieler[p];
+    QStringList teile{Spiel.Spielername[p]};
+    if (IstRechner(p)) teile << QStringLiteral("Rechner");
+    if (s.Verloren) return (teile << QStringLiteral("ausgeschieden")).join(QStringLiteral(", "));
+    if (!s.SpieltMit) return (teile << QStringLiteral("spielt nicht mit")).join(QStringLiteral(", "));
+    if (p == Spiel.AmZug) teile << QStringLiteral("an der Reihe");
+    if (s.ImUrlaub) teile << QStringLiteral("im Urlaub");
+    teile << TalerMitPunkt(s.Taler) << QStringLiteral("Limit %1").arg(Tausender(s.Limit));
+    return teile.join(QStringLiteral(", "));
+}
+} // namespace
+
+QString Zugangsname(int treffer) {
+    if (treffer >= 1 && treffer <= AnzahlFelder) return Feldname(treffer);
+    if (treffer > AnzahlFelder && treffer <= AnzahlFelder + AnzahlSpieler)
+        return Bereichsname(treffer - AnzahlFelder);
+    return {};
+}
+
+QString Wuerfelname(int a, int b) {
+    if (a < 1 || a > 6 || b < 1 || b > 6) return QStringLiteral("Würfel: noch nicht geworfen");
+    return QStringLiteral("Würfel: %1 und %2").arg(a).arg(b);
 }

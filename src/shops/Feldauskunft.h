@@ -15,3 +15,10 @@ QString Feldauskunft(int f);
 QString Spielerauskunft(int p);
 // Either of the two for a result of the hit test (1..42); empty for 0.
 QString Auskunft(int treffer);
+
+// The same facts in one line, the way a player would say them, for a screen reader: "Musik Müller,
+// Besitzer Kunigunde, Stufe 2, Miete 600 Taler" or "Hägar, an der Reihe, 28.600 Taler, Limit 17.570";
+// empty for 0.
+QString Zugangsname(int treffer);
+// The faces the dice panel shows (0 for a blank die): "Würfel: 3 und 5".
+QString Wuerfelname(int a, int b);

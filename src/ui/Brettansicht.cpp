@@ -287,6 +287,7 @@ void Brettansicht::UeberlagerungMalen(QPainter& maler, const Geraeteflaeche& ger
         maler.fillRect(geraet(r), QColor(255, 200, 0, 110));
         band(r, r.adjusted(3, 3, -3, -3), qRgb(255, 140, 0));
     }
+    if (Fokusziel != 0) FokusrahmenMalen(maler, geraet);
     const int p = Spiel.AmZug;
     if (p >= 1 && p <= AnzahlSpieler && Spiel.Spieler[p].SpieltMit && !Spiel.Spieler[p].Verloren) {
         // The active player's area, tab included, framed just outside in the player's colour.
@@ -326,6 +327,44 @@ void Brettansicht::UeberlagerungMalen(QPainter& maler, const Geraeteflaeche& ger
         maler.setRenderHint(QPainter::Antialiasing, false);
     }
     maler.restore();
+}
+
+namespace {
+// The keyboard's frame, in the board's pixels at zoom 1: inside the field or the area, so that it never
+// covers a neighbour nor the turn frame just outside an area.
+QRect Fokusflaeche(int treffer) {
+    return Brettansicht::Trefferflaeche(treffer)
+        .translated(-BrettUrsprung, -BrettUrsprung)
+        .adjusted(1, 1, -1, -1);
+}
+constexpr int Fokusbreite = 3; // of the frame's band, in pixels of the board at zoom 1
+} // namespace
+
+void Brettansicht::FokusrahmenMalen(QPainter& maler, const Geraeteflaeche& geraet) const {
+    // Dashes, black on white: unlike the turn frame in a seat's colour, and seen on every field's colour.
+    const QRect r = geraet(Fokusflaeche(Fokusziel));
+    const int breite = std::max(2, geraet(QRect(0, 0, Fokusbreite, Fokusbreite)).width());
+    const QRect mitte = r.adjusted(breite / 2, breite / 2, -(breite - 1) / 2 - 1, -(breite - 1) / 2 - 1);
+    maler.save();
+    maler.setBrush(Qt::NoBrush);
+    QPen stift(Qt::white, breite, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    maler.setPen(stift);
+    maler.drawRect(mitte);
+    stift.setColor(Qt::black);
+    stift.setStyle(Qt::CustomDashLine);
+    stift.setDashPattern({3, 2});
+    maler.setPen(stift);
+    maler.drawRect(mitte);
+    maler.restore();
+}
+
+void Brettansicht::FokusrahmenSetzen(int treffer) {
+    if (treffer < 0 || treffer > AnzahlFelder + AnzahlSpieler) treffer = 0;
+    if (treffer == Fokusziel) return;
+    for (int t : {Fokusziel, treffer})
+        if (t != 0) Geaendert(Fokusflaeche(t));
+    Fokusziel = treffer;
+    Spaeter();
 }
 
 void Brettansicht::AnwesenheitSetzen(int p, const Anwesenheit& a) {

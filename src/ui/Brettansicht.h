@@ -109,6 +109,10 @@ public:
     // call moves the light. Only the window's own panels ask for it, never the game.
     void FeldAufleuchten(int f);
     int LeuchtendesFeld() const { return Leuchtfeld; }
+    // The keyboard's place on the board, a field 1..38 or a player's area 39..42, framed while it is
+    // shown; 0 frames nothing. Like the light it marks nothing.
+    void FokusrahmenSetzen(int treffer);
+    int Fokusrahmen() const { return Fokusziel; }
     // Field f's cell with its owner and level spots, in window coordinates of the layout.
     static QRect Feldflaeche(int f);
     // The dice panel in window coordinates of the layout: at its place, and where a presentation holds it.
@@ -146,6 +150,7 @@ private:
     static QRect Rahmenflaeche(int p); // the turn frame of seat p, in the board's pixels at zoom 1
     static QRect Bildflaeche(int p);   // where seat p's vacation or loser picture goes
     void UeberlagerungMalen(QPainter& maler, const Geraeteflaeche& geraet) const;
+    void FokusrahmenMalen(QPainter& maler, const Geraeteflaeche& geraet) const;
     void WuerfelAugen(int a, int b);
     // Faces at random, from a source of its own: the game's chance is not touched.
     void Rollen();
@@ -180,6 +185,7 @@ private:
     std::unique_ptr<Schaubild> Schirmbilder;
     int Leuchtfeld = 0;
     Reihe<Anwesenheit, AnzahlSpieler> Anwesend{};
+    int Fokusziel = 0;
     int Leuchtschritte = 0; // the light is on while the count is even
     QTimer Leuchtuhr;
 };

@@ -12,6 +12,7 @@
 #include "shops/Feldauskunft.h"
 #include "turn/Tempo.h"
 #include "ui/Bilder.h"
+#include "ui/Brettzugang.h"
 #include "ui/Kasinofenster.h"
 #include "ui/Menue.h"
 #include "ui/Pause.h"
@@ -22,6 +23,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QListView>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -69,6 +71,96 @@ QPoint Gerundet(QPointF p) {
 Spielflaeche::Spielflaeche(Hauptfenster* fenster) : QWidget(fenster), Fenster(fenster) {
     // The window paints all of its area itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    BrettzugangEinrichten();
+}
+
+Brettansicht& Spielflaeche::Ansicht() const {
+    return Fenster->Ansicht();
+}
+
+QRect Spielflaeche::Zielflaeche(int ziel) const {
+    const Darstellung& d = Fenster->Lage();
+    return d.Client(ziel == Wuerfelziel ? Brettansicht::Wuerfelflaeche(d)
+                                        : Brettansicht::Trefferflaeche(ziel));
+}
+
+int Spielflaeche::ZielAn(QPoint client) const {
+    if (!rect().contains(client)) return 0;
+    const QPoint seite = Gerundet(Fenster->Lage().SeitenPunkt(client));
+    if (Brettansicht::Wuerfelflaeche(Fenster->Lage()).contains(seite)) return Wuerfelziel;
+    return FeldAnPunkt(seite.x(), seite.y());
+}
+
+void Spielflaeche::FokusSetzen(int ziel) {
+    if (ziel < 1 || ziel > LetztesZiel) return;
+    Ziel = ziel;
+    Tastatur = true;
+    RahmenAuffrischen();
+    ZielZeigen();
+    if (hasFocus()) BrettfokusMelden(this, Ziel);
+}
+
+void Spielflaeche::ZielZeigen() {
+    // The place stays in sight on a page larger than the window.
+    const QRect r = Zielflaeche(Ziel);
+    Fenster->Rollbereich()->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 8,
+                                          r.height() / 2 + 8);
+}
+
+void Spielflaeche::RahmenAuffrischen() {
+    Ansicht().FokusrahmenSetzen(hasFocus() && Tastatur ? Ziel : 0);
+}
+
+void Spielflaeche::focusInEvent(QFocusEvent* e) {
+    // The first place is where the piece on turn stands.
+    if (Ziel == 0) Ziel = Tastenziel(0, Qt::Key_Home);
+    if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason) {
+        Tastatur = true;
+        // After the scroll area's own scrolling to the page's corner.
+        QTimer::singleShot(0, this, [this] { ZielZeigen(); });
+    }
+    RahmenAuffrischen();
+    BrettfokusMelden(this, Ziel);
+    QWidget::focusInEvent(e);
+}
+
+void Spielflaeche::focusOutEvent(QFocusEvent* e) {
+    RahmenAuffrischen();
+    QWidget::focusOutEvent(e);
+}
+
+void Spielflaeche::keyPressEvent(QKeyEvent* e) {
+    const auto taste = static_cast<Qt::Key>(e->key());
+    const Qt::KeyboardModifiers umschalt = e->modifiers() & ~Qt::KeypadModifier;
+    if (umschalt == Qt::NoModifier) {
+        if (const int neu = Tastenziel(Ziel, taste); neu != 0) return FokusSetzen(neu);
+        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) return Doppelklicken(Ziel);
+    }
+    if ((taste == Qt::Key_Menu && umschalt == Qt::NoModifier) ||
+        (taste == Qt::Key_F10 && umschalt == Qt::ShiftModifier))
+        return Rechtsklicken(Ziel);
+    QWidget::keyPressEvent(e);
+}
+
+void Spielflaeche::Doppelklicken(int ziel) {
+    if (ziel < 1 || ziel > LetztesZiel) return;
+    FokusSetzen(ziel);
+    Fenster->DoppelklickAuf(ziel);
+}
+
+void Spielflaeche::Rechtsklicken(int ziel) {
+    if (ziel < 1 || ziel > LetztesZiel) return;
+    FokusSetzen(ziel);
+    Fenster->RechtsklickAuf(ziel);
+}
+
+void Spielflaeche::mousePressEvent(QMouseEvent* e) {
+    // A click puts the keyboard's place where it went, unframed: the frame is for the keyboard.
+    if (const int z = ZielAn(e->position().toPoint()); z >= 1 && z <= LetztesZiel) Ziel = z;
+    Tastatur = false;
+    RahmenAuffrischen();
+    QWidget::mousePressEvent(e);
 }
 
 void Spielflaeche::paintEvent(QPaintEvent* e) {
@@ -522,13 +614,21 @@ void Hauptfenster::AnsichtBefehl(int nummer) {
 }
 
 void Hauptfenster::Doppelklick(QPoint punkt) {
-    if (Netz) return Netz->Doppelklick(FeldAnPunkt(punkt.x(), punkt.y()));
-    Ausfuehren([punkt] { ::Doppelklick(FeldAnPunkt(punkt.x(), punkt.y())); });
+    DoppelklickAuf(FeldAnPunkt(punkt.x(), punkt.y()));
 }
 
 void Hauptfenster::Rechtsklick(QPoint punkt) {
-    if (Netz) return Netz->Rechtsklick(FeldAnPunkt(punkt.x(), punkt.y()));
-    Ausfuehren([punkt] { ::Rechtsklick(FeldAnPunkt(punkt.x(), punkt.y())); });
+    RechtsklickAuf(FeldAnPunkt(punkt.x(), punkt.y()));
+}
+
+void Hauptfenster::DoppelklickAuf(int feld) {
+    if (Netz) return Netz->Doppelklick(feld);
+    Ausfuehren([feld] { ::Doppelklick(feld); });
+}
+
+void Hauptfenster::RechtsklickAuf(int feld) {
+    if (Netz) return Netz->Rechtsklick(feld);
+    Ausfuehren([feld] { ::Rechtsklick(feld); });
 }
 
 Netzsitzung& Hauptfenster::NetzspielBeginnen(const Netzspielstand& stand) {

@@ -37,23 +37,46 @@ class Netzsitzung;
 struct Netzspielstand;
 class Kasinofenster;
 
-// The client area: paints the board view and hands the board's clicks to the main window.
+// The client area: paints the board view and hands the board's clicks and keys to the main window.
 class Spielflaeche : public QWidget {
     Q_OBJECT
 public:
     explicit Spielflaeche(Hauptfenster* fenster);
 
+    Brettansicht& Ansicht() const;
+    // The keyboard's place on the board: a field 1..38 or a player's area 39..42, framed while the board has
+    // the focus and the keyboard was used on it.
+    int Fokusziel() const { return Ziel; }
+    void FokusSetzen(int ziel);
+    // A place of the board, or the dice panel (one beyond the areas), in client coordinates.
+    QRect Zielflaeche(int ziel) const;
+    // The place under a client point, 0 for none.
+    int ZielAn(QPoint client) const;
+    // What Return and the context-menu key do: the double click and the right click on the place ziel.
+    void Doppelklicken(int ziel);
+    void Rechtsklicken(int ziel);
+
 protected:
     // A tooltip tells about the field or player area under the pointer.
     bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    // Arrows and Page keys move the place, Return acts as a double click on it and the context-menu key or
+    // Shift+F10 as a right click.
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     // The page point under a client point for the tooltip, unless the dice panel lies there.
     std::optional<QPoint> Brettpunkt(QPointF client) const;
+    void RahmenAuffrischen();
+    void ZielZeigen();
     Hauptfenster* Fenster;
+    int Ziel = 0;
+    bool Tastatur = false; // the keyboard was used on the board since the last click
 };
 
 class Hauptfenster : public QMainWindow, public Rahmenport, public Vorliebenport {
@@ -131,6 +154,9 @@ public:
     // Called by the client area, with points of the layout's page.
     void Doppelklick(QPoint punkt);
     void Rechtsklick(QPoint punkt);
+    // The same on a field or a player's area (the hit test's 1..42), from the keyboard.
+    void DoppelklickAuf(int feld);
+    void RechtsklickAuf(int feld);
 
 protected:
     void closeEvent(QCloseEvent* e) override;

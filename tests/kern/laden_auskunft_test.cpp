@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <limits>
+#include <tuple>
 
 using AuskunftTest = LadenTest;
 
@@ -123,4 +124,94 @@ TEST_F(AuskunftTest, FelderUndSpielerbereiche) {
         EXPECT_EQ(Auskunft(fall.Treffer), QString::fromUtf8(fall.Text)) << fall.Was;
     }
     EXPECT_EQ(Auskunft(0), QString());
+}
+
+// The screen reader's names: the tooltip's facts in one spoken line, with the marks and pieces the board
+// shows.
+TEST_F(AuskunftTest, ZugangsnamenWieEinSpielerSieSagt) {
+    struct Fall {
+        const char* Was;
+        std::function<void()> Vorbereiten;
+        int Treffer;
+        const char* Name;
+    };
+    const std::vector<Fall> faelle = {
+        {"freies Geschäft mit Aufschlag", [] { Spiel.Feld[19].Aufschlag = 10; }, 19,
+         "Protzki - Edelautos, zu haben, Preis 10.000 Taler, Miete 1.650 Taler"},
+        {"fremdes Geschäft, Kette komplett, zwei Stufen, ohne Anführungszeichen",
+         [] {
+             Spiel.Feld[28].Besitzer = Spiel.Feld[29].Besitzer = 2;
+             AusbauSetzen(28, 2);
+             Spiel.Feld[28].Aufschlag = 20;
+         },
+         28, "Musik Müller, Besitzer Kunigunde, Stufe 2, Miete 2.832 Taler"},
+        {"markiert, zwei Figuren darauf, eine ausgeschiedene nicht",
+         [] {
+             Spiel.Feld[2].Besitzer = 1;
+             Spiel.Feld[2].Markiert = true;
+             Spiel.Spieler[1].Position = Spiel.Spieler[3].Position = Spiel.Spieler[4].Position = 2;
+             Spiel.Spieler[4].Verloren = true;
+         },
+         2,
+         "Adler-Apotheke, Besitzer Hägar, ohne Stufen, Miete 300 Taler, markiert, hier stehen Hägar und Sam"},
+        {"drei Figuren",
+         [] { Spiel.Spieler[1].Position = Spiel.Spieler[2].Position = Spiel.Spieler[3].Position = 7; }, 7,
+         "Rasender Kraftprotz, zu haben, Preis 1.500 Taler, Miete 400 Taler, hier stehen Hägar, Kunigunde "
+         "und "
+         "Sam"},
+        {"Besitzer im Urlaub",
+         [] {
+             Spiel.Feld[36].Besitzer = 3;
+             Spiel.Spieler[3].ImUrlaub = true;
+         },
+         36, "Meckermann, Besitzer Sam, ohne Stufen, keine Miete, Sam ist im Urlaub"},
+        {"Besitzer im Urlaub, der dort Geld verdient",
+         [] {
+             Spiel.Feld[36].Besitzer = 3;
+             Spiel.Spieler[3].ImUrlaub = true;
+             Optionen.GeldImUrlaub = true;
+         },
+         36, "Meckermann, Besitzer Sam, ohne Stufen, Miete 800 Taler"},
+        {"Jackpot", [] { Spiel.Jackpot = 12500; }, 20, "Unwissenheitsfeld, Jackpot: 12.500 Taler"},
+        {"Aktionsfeld mit einer Figur, eine Marke zeigt es nicht",
+         [] {
+             Spiel.Feld[35].Markiert = true;
+             Spiel.Spieler[2].Position = 35;
+         },
+         35, "Postamt, Das Kasino: eine Runde Blackjack, hier steht Kunigunde"},
+        {"Spielerbereich am Zug",
+         [] {
+             Spiel.Spieler[2].Taler = -1500;
+             Spiel.Spieler[2].Limit = 2800;
+             Spiel.AmZug = 2;
+         },
+         40, "Kunigunde, an der Reihe, -1.500 Taler, Limit 2.800"},
+        {"Rechner im Urlaub",
+         [] {
+             Spiel.Spieler[4].Automatisch = true;
+             Spiel.Spieler[4].ImUrlaub = true;
+             Spiel.Spieler[4].Limit = 17570;
+         },
+         42, "Emma, Rechner, im Urlaub, 30.000 Taler, Limit 17.570"},
+        {"ausgeschieden",
+         [] {
+             Spiel.Spieler[3].Verloren = true;
+             Spiel.Spieler[3].SpieltMit = false;
+         },
+         41, "Sam, ausgeschieden"},
+        {"nicht dabei", [] { Spiel.Spieler[4].SpieltMit = false; }, 42, "Emma, spielt nicht mit"},
+        {"kein Treffer", [] {}, 0, ""},
+        {"jenseits der Bereiche", [] {}, 43, ""},
+    };
+    for (const Fall& fall : faelle) {
+        ProgrammzustandZuruecksetzen(1.2);
+        fall.Vorbereiten();
+        EXPECT_EQ(Zugangsname(fall.Treffer).toStdString(), fall.Name) << fall.Was;
+    }
+    const std::vector<std::tuple<int, int, const char*>> wuerfe = {{3, 5, "Würfel: 3 und 5"},
+                                                                   {6, 1, "Würfel: 6 und 1"},
+                                                                   {0, 0, "Würfel: noch nicht geworfen"},
+                                                                   {0, 4, "Würfel: noch nicht geworfen"},
+                                                                   {7, 2, "Würfel: noch nicht geworfen"}};
+    for (const auto& [a, b, name] : wuerfe) EXPECT_EQ(Wuerfelname(a, b).toStdString(), name) << a << b;
 }
