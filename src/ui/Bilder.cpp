@@ -32,7 +32,6 @@
 #include <map>
 #include <numbers>
 #include <optional>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -578,42 +577,21 @@ public:
     explicit Brettmaler(double m)
         : m(m), bild(Skaliert(BrettGroesse, m), Skaliert(BrettGroesse, m), QImage::Format_RGB32) {}
 
-    // A board of the screen's size is the longest wait of a first start: it is painted in bands at once,
-    // each on its own thread, every band the whole board cut to its lines.
-    QImage Malen(int baender) {
+    QImage Malen() {
         bild.fill(Schwarz); // every line of the grid is what no region covers
-        baender = std::clamp(baender, 1, std::max(1, bild.height()));
-        uchar* pixel = bild.bits();
-        std::vector<std::thread> helfer;
-        for (int i = 1; i < baender; ++i)
-            helfer.emplace_back([this, pixel, i, baender] { Band(pixel, i, baender); });
-        Band(pixel, 0, baender);
-        for (std::thread& t : helfer) t.join();
+        {
+            QPainter p(&bild);
+            Rahmen(p);
+            for (int f = 1; f <= AnzahlFelder; ++f) Feld(p, f);
+            Mitte(p);
+        }
+        // Handed over once painted: a picture copied while a painter is on it is copied pixel by pixel.
         return std::move(bild);
-    }
-
-    // As many bands as the board has room for, and the machine has cores to spare.
-    static int Baender(double m) {
-        const int kerne = static_cast<int>(std::thread::hardware_concurrency());
-        return std::clamp(Skaliert(BrettGroesse, m) / 400, 1, std::clamp(kerne, 1, 4));
     }
 
 private:
     const double m;
     QImage bild;
-
-    // The band's lines of the whole picture, on the whole picture's coordinates: a gradient or a curve
-    // shifted onto a picture of its own would round a few pixels otherwise. The clips inside intersect
-    // with the band's.
-    void Band(uchar* pixel, int i, int baender) {
-        const int oben = bild.height() * i / baender, unten = bild.height() * (i + 1) / baender;
-        QImage ganz(pixel, bild.width(), bild.height(), bild.bytesPerLine(), bild.format());
-        QPainter p(&ganz);
-        p.setClipRect(QRect(0, oben, bild.width(), unten - oben));
-        Rahmen(p);
-        for (int f = 1; f <= AnzahlFelder; ++f) Feld(p, f);
-        Mitte(p);
-    }
 
     int Mass(int v) const { return Skaliert(v, m); }
     QRect Innen(const Rechteck& l) const { return ZwischenLinien(l, m); }
@@ -662,7 +640,7 @@ private:
         p.fillRect(QRect(r.left(), r.top(), r.width(), band), kette);
         p.fillRect(QRect(r.left(), r.top() + band, r.width(), Linienstaerke(m)), kette.darker(130));
         p.save();
-        p.setClipRect(r, Qt::IntersectClip);
+        p.setClipRect(r);
         p.setRenderHint(QPainter::TextAntialiasing);
         const Aufteilung a = Aufteilen(f, m, true);
         if (a.Name) SatzZeichnen(p, *a.Name, a.Namenskasten, Namensfarbe(f));
@@ -691,7 +669,7 @@ private:
         }();
         p.fillRect(r, grund);
         p.save();
-        p.setClipRect(r, Qt::IntersectClip);
+        p.setClipRect(r);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
         const Aufteilung a = Aufteilen(f, m, true);
@@ -774,7 +752,7 @@ private:
         licht.setColorAt(1, Mittelpapier);
         p.fillRect(mitte, licht);
         p.save();
-        p.setClipRect(mitte, Qt::IntersectClip);
+        p.setClipRect(mitte);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
         // A faint lattice of small diamonds, like the paper of an old ledger.
@@ -1077,12 +1055,7 @@ QImage Gemerkt(const QString& name, double m, QSize groesse, const std::function
 
 QImage Brettbild(double m) {
     const int kante = Skaliert(BrettGroesse, m);
-    return Gemerkt(QStringLiteral("Brett"), m, {kante, kante},
-                   [m] { return Brettmaler(m).Malen(Brettmaler::Baender(m)); });
-}
-
-QImage BrettInBaendern(double m, int baender) {
-    return Brettmaler(m).Malen(baender);
+    return Gemerkt(QStringLiteral("Brett"), m, {kante, kante}, [m] { return Brettmaler(m).Malen(); });
 }
 
 QImage Bild(const QString& name, double faktor) {

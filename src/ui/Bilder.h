@@ -20,9 +20,6 @@ QImage Bild(const QString& name, QSize groesse);
 QImage Bild(const QString& name, double faktor);
 // The board picture for any scale m ("Spielfeld" is m = 1.0, "Spielfeld2" m = 1.2).
 QImage Brettbild(double m);
-// The board for scale m drawn afresh, never read from the cache, in so many horizontal bands at once (one
-// thread each); any number of bands gives the same pixels.
-QImage BrettInBaendern(double m, int baender);
 // Board and legend pictures drawn once are kept in this folder and read from there at the next start, as long
 // as the program is the same; an empty name keeps nothing.
 void BildspeicherSetzen(const QString& ordner);

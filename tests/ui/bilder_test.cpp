@@ -148,19 +148,6 @@ TEST(BilderTest, JederFleckIstGeschlossen) {
     }
 }
 
-// A board painted in bands on threads of their own is the board painted in one piece, pixel for pixel: at
-// the layout's scales and at a screen's, with bands that cut through names, pictures and the middle.
-TEST(BilderTest, InBaendernGemaltGleichtEinemStueck) {
-    for (const double m : {1.0, 1.2, 1.7, 2.386}) {
-        const QImage ganz = BrettInBaendern(m, 1);
-        ASSERT_EQ(ganz.width(), Skaliert(BrettGroesse, m));
-        for (const int baender : {2, 3, 7}) {
-            const QImage teile = BrettInBaendern(m, baender);
-            EXPECT_TRUE(teile == ganz) << "scale " << m << ", " << baender << " bands";
-        }
-    }
-}
-
 // The pixels a field's name may take: its cell and, on an action field beside the strip ring, the strip.
 QRect Feldflaeche(int f, double m) {
     const bool ecke = f == 1 || f == 11 || f == 20 || f == 30;
