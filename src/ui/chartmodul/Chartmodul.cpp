@@ -17,6 +17,9 @@ public:
         Sicht->setRenderHint(QPainter::Antialiasing);
         Sicht->setFrameShape(QFrame::NoFrame);
     }
+    // The view belongs to the widget it was made for.
+    Chartansicht(const Chartansicht&) = delete;
+    Chartansicht& operator=(const Chartansicht&) = delete;
 
     QWidget* Ansicht() const override { return Sicht; }
     QChart* Chart() const override { return Sicht->chart(); }
