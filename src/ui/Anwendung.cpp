@@ -19,10 +19,43 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 #include <chrono>
+
+namespace {
+// The program's icon, set once the main window's board has painted its first frame: drawing the icon's
+// sizes for the window system would hold that frame back. Any other window shown before gets it at once.
+class SymbolNachDemErstenBild : public QObject {
+public:
+    using QObject::QObject;
+    QPointer<QWidget> Brett; // the board's surface of the main window, when there is one
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint && o == Brett && Brett) {
+            Brett = nullptr;
+            QTimer::singleShot(0, this, [this] { Setzen(); });
+        } else if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow() &&
+                   (!Brett || o != Brett->window())) {
+            Setzen();
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    void Setzen() {
+        if (Gesetzt) return;
+        Gesetzt = true;
+        QCoreApplication::instance()->removeEventFilter(this);
+        QApplication::setWindowIcon(Programmsymbol());
+        deleteLater();
+    }
+    bool Gesetzt = false;
+};
+} // namespace
 
 Anwendung::Anwendung(QtPlattform& plattform) : Plattform(plattform) {}
 
@@ -36,7 +69,8 @@ void Anwendung::Starten(QSize bildschirm, const QRect& fensterflaeche) {
     if (Uebersetzung.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&Uebersetzung);
     // One icon for every window; the main window takes the application's.
-    QApplication::setWindowIcon(Programmsymbol());
+    auto* symbol = new SymbolNachDemErstenBild(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(symbol);
     AllesAnschliessen(Plattform);
     // The strong computer's own chance, independent of the game's dice.
     VorausschauSaeen(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -50,6 +84,7 @@ void Anwendung::Starten(QSize bildschirm, const QRect& fensterflaeche) {
     Haupt->NetzBeitreten = [this] { NetzspielBeitreten(*Haupt); };
     Plattform.FensterSetzen(Haupt.get());
     Haupt->Platzieren(fensterflaeche, FensterzustandLesen());
+    symbol->Brett = Haupt->Flaeche();
     Haupt->Zeigen();
     Haupt->Flaeche()->repaint();
     HauptfensterErzeugt();

@@ -23,6 +23,8 @@
 #include <QPixmap>
 #include <QRadialGradient>
 #include <QStringList>
+#include <QThread>
+#include <QTimer>
 
 #include <array>
 #include <cmath>
@@ -582,11 +584,14 @@ public:
 
     QImage Malen() {
         bild.fill(Schwarz); // every line of the grid is what no region covers
-        QPainter p(&bild);
-        Rahmen(p);
-        for (int f = 1; f <= AnzahlFelder; ++f) Feld(p, f);
-        Mitte(p);
-        return bild;
+        {
+            QPainter p(&bild);
+            Rahmen(p);
+            for (int f = 1; f <= AnzahlFelder; ++f) Feld(p, f);
+            Mitte(p);
+        }
+        // Handed over once painted: a picture copied while a painter is on it is copied pixel by pixel.
+        return std::move(bild);
     }
 
 private:
@@ -1093,9 +1098,15 @@ QImage Gemerkt(const QString& name, double m, QSize groesse, const std::function
     QImage bild = Gespeichert(datei, groesse);
     if (!bild.isNull()) return bild;
     bild = malen().convertToFormat(QImage::Format_RGB32);
-    if (bild.size() == groesse && bild.bytesPerLine() == qsizetype{4} * groesse.width() &&
-        BilddateiSchreiben(datei, groesse, bild.constBits()))
-        Aufraeumen(ordner, stempel);
+    if (bild.size() != groesse || bild.bytesPerLine() != qsizetype{4} * groesse.width()) return bild;
+    const auto merken = [ordner, datei, groesse, bild] {
+        if (BilddateiSchreiben(datei, groesse, bild.constBits())) Aufraeumen(ordner, stempel);
+    };
+    // In the running program the file is written after the frame that waits for the picture.
+    if (QCoreApplication::instance() && QThread::currentThread()->loopLevel() > 0)
+        QTimer::singleShot(0, QCoreApplication::instance(), merken);
+    else
+        merken();
     return bild;
 }
 } // namespace

@@ -209,6 +209,13 @@ void Brettansicht::Malen(QPainter& maler, const QRegion& region, const Darstellu
     teil(Wuerfelflaeche(d), f.Wuerfelgroesse(), [&](const QRect& r) { f.WuerfelMalen(maler, r, Zustand); });
     for (const QRect& r : gruen) maler.fillRect(r, QColor(Fenstergruen));
     maler.restore();
+    // The overlays lie in the players' areas and on a lit field: a piece's step elsewhere leaves them be.
+    QRect ueberlagert;
+    for (int s = 1; s <= AnzahlSpieler; ++s) ueberlagert |= Rahmenflaeche(s);
+    if (Leuchtfeld != 0) ueberlagert |= Feldflaeche(Leuchtfeld).translated(-BrettUrsprung, -BrettUrsprung);
+    if (!geraet.intersects(
+            d.Geraet(ueberlagert.translated(BrettUrsprung, BrettUrsprung)).adjusted(-2, -2, 2, 2)))
+        return;
     maler.save();
     // The highlights and frames stay under a panel kept in view.
     if (d.Wuerfelversatz() != QPoint()) maler.setClipRegion(region - d.Client(Wuerfelflaeche(d)));

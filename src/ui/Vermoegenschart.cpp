@@ -1,21 +1,19 @@
-// The fortune chart drawn with Qt Charts from the chronicle's fortunes, and the window at a game's end.
+// The fortune chart, drawn by its module from the chronicle's fortunes, and the window at a game's end.
 #include "ui/Vermoegenschart.h"
 
 #include "chronik/Chronik.h"
 #include "model/Spielstand.h"
 #include "model/Vermoegen.h"
 #include "ui/Bilder.h"
+#include "ui/Chartzeichner.h"
 
-#include <QChart>
-#include <QChartView>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLineSeries>
-#include <QScatterSeries>
+#include <QLibrary>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 
@@ -109,7 +107,11 @@ std::vector<Vermoegenslinie> Vermoegenslinien() {
     return linien;
 }
 
-Vermoegenschart::Vermoegenschart(QWidget* eltern) : QWidget(eltern) {
+QString Chartmodul() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/kaufrado_verlauf");
+}
+
+Vermoegenschart::Vermoegenschart(QWidget* eltern, QString modul) : QWidget(eltern), Modul(std::move(modul)) {
     setMinimumSize(200, 200);
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(0, 0, 0, 0);
@@ -126,20 +128,38 @@ Vermoegenschart::Vermoegenschart(QWidget* eltern) : QWidget(eltern) {
     Spalte = spalte;
 }
 
-QChartView* Vermoegenschart::Sicht() const {
-    // Made when first shown or asked for: a chart view costs the window's start-up a tenth of its time.
-    if (!Ansicht) {
-        Ansicht = new QChartView(const_cast<Vermoegenschart*>(this));
-        Ansicht->setRenderHint(QPainter::Antialiasing);
-        Ansicht->setFrameShape(QFrame::NoFrame);
-        Spalte->addWidget(Ansicht, 1);
-        const_cast<Vermoegenschart*>(this)->Aktualisieren();
+// The drawer goes before its view, which the widget's children take with them.
+Vermoegenschart::~Vermoegenschart() = default;
+
+Chartzeichner* Vermoegenschart::Sicht() const {
+    // Made when first shown or asked for: a chart view costs the window's start-up a tenth of its time, and
+    // Qt Charts more than that.
+    if (!Versucht) {
+        Versucht = true;
+        auto* selbst = const_cast<Vermoegenschart*>(this);
+        // The module stays loaded to the program's end, as long as its views may live.
+        QLibrary bibliothek(Modul);
+        const auto erzeugen =
+            reinterpret_cast<ChartzeichnerErzeugen>(bibliothek.resolve(ChartzeichnerEinstieg));
+        if (erzeugen) Zeichner.reset(erzeugen(selbst));
+        if (Zeichner) {
+            Spalte->addWidget(Zeichner->Ansicht(), 1);
+        } else {
+            auto* hinweis = new QLabel(
+                QString::fromUtf8("Der Vermögensverlauf kann hier leider nicht gezeichnet werden."), selbst);
+            hinweis->setObjectName(QStringLiteral("OhneSchaubild"));
+            hinweis->setAlignment(Qt::AlignCenter);
+            hinweis->setWordWrap(true);
+            Spalte->addWidget(hinweis, 1);
+        }
+        selbst->Aktualisieren();
     }
-    return Ansicht;
+    return Zeichner.get();
 }
 
 QChart* Vermoegenschart::chart() const {
-    return Sicht()->chart();
+    Chartzeichner* z = Sicht();
+    return z ? z->Chart() : nullptr;
 }
 
 void Vermoegenschart::showEvent(QShowEvent* e) {
@@ -148,97 +168,56 @@ void Vermoegenschart::showEvent(QShowEvent* e) {
 }
 
 void Vermoegenschart::Aktualisieren() {
-    if (!Ansicht) {
+    if (!Versucht) {
         Sicht();
         return;
     }
-    auto* neu = new QChart;
-    // The seats' bright colours, as on the board, stand out best on a dark ground.
-    neu->setTheme(QChart::ChartThemeDark);
-    neu->setBackgroundBrush(Grund);
-    neu->setBackgroundRoundness(0);
-    neu->setMargins(QMargins(2, 2, 8, 2));
-    neu->legend()->hide();
-    neu->setTitle(Titel);
-    // Qt Charts 6.4 draws no labels for "%d" with localized numbers; "%.0f" gives "30.000".
-    neu->setLocalizeNumbers(true);
-    neu->setLocale(QLocale(QLocale::German));
-
-    auto* x = new QValueAxis;
-    auto* y = new QValueAxis;
-    x->setTitleText(QStringLiteral("Runde"));
-    y->setTitleText(QStringLiteral("Taler"));
-    x->setLabelFormat(QStringLiteral("%.0f"));
-    y->setLabelFormat(QStringLiteral("%.0f"));
-    neu->addAxis(x, Qt::AlignBottom);
-    neu->addAxis(y, Qt::AlignLeft);
-
     const std::vector<Vermoegenslinie> linien = Vermoegenslinien();
-    int letzteRunde = 1;
+    Chartbild bild;
+    bild.Titel = Titel;
     qint64 tief = 0, hoch = 0;
     bool erster = true;
     QString legende = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\">");
     int platz = 0;
     for (const Vermoegenslinie& l : linien) {
-        auto* linie = new QLineSeries;
+        Chartlinie linie;
         for (auto [runde, v] : l.Punkte) {
-            linie->append(runde, static_cast<qreal>(v));
-            letzteRunde = std::max(letzteRunde, runde);
+            linie.Punkte.emplace_back(runde, static_cast<qreal>(v));
+            bild.LetzteRunde = std::max(bild.LetzteRunde, runde);
             tief = erster ? v : std::min(tief, v);
             hoch = erster ? v : std::max(hoch, v);
             erster = false;
         }
         const QString name = Spiel.Spielername[l.Sitz].isEmpty() ? QStringLiteral("Spieler %1").arg(l.Sitz)
                                                                  : Spiel.Spielername[l.Sitz];
-        linie->setName(l.Ausgeschieden ? name + QStringLiteral(" (ausgeschieden)")
-                                       : name + QStringLiteral(": ") + Taler(l.Punkte.back().second));
-        neu->addSeries(linie);
-        linie->attachAxis(x);
-        linie->attachAxis(y);
-        const QColor farbe = QColor::fromRgb(Besitzerfarbe(l.Sitz));
+        linie.Name = l.Ausgeschieden ? name + QStringLiteral(" (ausgeschieden)")
+                                     : name + QStringLiteral(": ") + Taler(l.Punkte.back().second);
+        linie.Farbe = QColor::fromRgb(Besitzerfarbe(l.Sitz));
         // The leader's line is the boldest; every line shows its rounds while they are few.
-        QPen stift(farbe, &l == &linien.front() ? 4.0 : 2.5);
-        stift.setCapStyle(Qt::RoundCap);
-        linie->setPen(stift);
-        linie->setPointsVisible(l.Punkte.size() <= 30);
+        linie.Breite = &l == &linien.front() ? 4.0 : 2.5;
+        linie.PunkteSichtbar = l.Punkte.size() <= 30;
+        linie.Endmarke = l.Ausgeschieden;
         legende +=
             QStringLiteral("<tr><td style=\"color:%1\">&#9632;&nbsp;</td><td>%2&nbsp;</td>"
                            "<td><b>%3</b>&nbsp;&nbsp;</td><td align=\"right\">%4</td></tr>")
-                .arg(farbe.name(), l.Ausgeschieden ? QString() : QStringLiteral("%1.").arg(++platz),
+                .arg(linie.Farbe.name(), l.Ausgeschieden ? QString() : QStringLiteral("%1.").arg(++platz),
                      name.toHtmlEscaped(),
                      l.Ausgeschieden ? QStringLiteral("ausgeschieden") : Taler(l.Punkte.back().second));
-        if (l.Ausgeschieden) {
-            auto* ende = new QScatterSeries;
-            ende->append(l.Punkte.back().first, static_cast<qreal>(l.Punkte.back().second));
-            ende->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
-            ende->setMarkerSize(11);
-            ende->setColor(farbe);
-            ende->setBorderColor(Qt::white);
-            neu->addSeries(ende);
-            ende->attachAxis(x);
-            ende->attachAxis(y);
-        }
+        bild.Linien.push_back(std::move(linie));
     }
     Legende->setText(legende + QStringLiteral("</table>"));
-    x->setRange(0, letzteRunde);
-    x->setTickType(QValueAxis::TicksDynamic);
-    x->setTickAnchor(0);
-    x->setTickInterval(std::max(1.0, std::ceil(letzteRunde / 8.0)));
+    bild.RundenSchritt = std::max(1.0, std::ceil(bild.LetzteRunde / 8.0));
     const qreal rand = std::max<qreal>(500, static_cast<qreal>(hoch - tief) * 0.08);
     // No room below zero unless someone is in debt.
-    const qreal unten =
+    bild.Unten =
         tief >= 0 ? std::max<qreal>(0, static_cast<qreal>(tief) - rand) : static_cast<qreal>(tief) - rand;
-    y->setRange(unten, static_cast<qreal>(hoch) + rand);
-    y->applyNiceNumbers();
-
-    QChart* alt = Ansicht->chart();
-    Ansicht->setChart(neu);
-    delete alt;
+    bild.Oben = static_cast<qreal>(hoch) + rand;
+    if (Zeichner) Zeichner->Zeichnen(bild);
 }
 
 void Vermoegenschart::TitelSetzen(const QString& titel) {
     Titel = titel;
-    chart()->setTitle(titel);
+    if (Zeichner) Zeichner->TitelSetzen(titel);
 }
 
 Endstand::Endstand(QWidget* eltern)

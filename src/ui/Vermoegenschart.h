@@ -3,10 +3,11 @@
 
 #include <QString>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
+class Chartzeichner;
 class QChart;
-class QChartView;
 class QLabel;
 class QVBoxLayout;
 
@@ -32,14 +33,20 @@ struct Herkunft {
 };
 std::vector<Herkunft> HerkunftVon(int sitz);
 
+// Where the chart's module lies: beside the program.
+QString Chartmodul();
+
 class Vermoegenschart : public QWidget {
     Q_OBJECT
 public:
-    explicit Vermoegenschart(QWidget* eltern = nullptr);
+    // The chart is drawn by the module at modul; where it cannot be opened a short note stands instead.
+    explicit Vermoegenschart(QWidget* eltern = nullptr, QString modul = Chartmodul());
+    ~Vermoegenschart() override;
 
     // Draws the chart afresh from the chronicle and the game.
     void Aktualisieren();
     void TitelSetzen(const QString& titel);
+    // Null where the module could not be opened.
     QChart* chart() const;
     QLabel* Rangfolge() const {
         Sicht();
@@ -50,9 +57,12 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    QChartView* Sicht() const;
+    // The drawer, made at the first call; null without the module.
+    Chartzeichner* Sicht() const;
 
-    mutable QChartView* Ansicht = nullptr;
+    QString Modul;
+    mutable bool Versucht = false;
+    mutable std::unique_ptr<Chartzeichner> Zeichner;
     QVBoxLayout* Spalte = nullptr;
     QLabel* Legende = nullptr;
     QString Titel;

@@ -97,7 +97,11 @@ QPoint Q(Punkt p) {
 } // namespace
 
 TEST_F(FensterTest, StartZeigtTitelFesteGroesseUndDasGanzeMenue) {
+    // The program's icon comes with the start (once the board is painted), not from an earlier test.
+    QApplication::setWindowIcon(QIcon());
     Starten();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !F().windowIcon().isNull(); }, 2000));
+    EXPECT_EQ(F().windowIcon().availableSizes(), Programmsymbol().availableSizes());
     EXPECT_EQ(F().windowTitle(), QStringLiteral("Kaufrado  1.02"));
     EXPECT_FALSE(F().windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(F().windowFlags() & Qt::WindowMinimizeButtonHint);

@@ -23,6 +23,7 @@
 #include <QLineSeries>
 #include <QListView>
 #include <QMenuBar>
+#include <QScatterSeries>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTabWidget>
@@ -351,6 +352,27 @@ TEST_F(SpielverlaufTest, VermoegenJeRundeEineLinieJeSitzInSeinerFarbe) {
         EXPECT_TRUE(reihen[i]->name().startsWith(Spiel.Spielername[l.Sitz]));
     }
     EXPECT_TRUE(reihen.back()->name().endsWith(QStringLiteral("(ausgeschieden)")));
+
+    // The seat that left ends in a square mark where its line ends; the others in none.
+    QList<QScatterSeries*> marken;
+    for (QAbstractSeries* s : V().Schaubild()->chart()->series())
+        if (auto* m = qobject_cast<QScatterSeries*>(s)) marken << m;
+    ASSERT_EQ(marken.size(), 1);
+    EXPECT_EQ(marken.front()->count(), 1);
+    EXPECT_EQ(marken.front()->at(0), reihen.back()->at(reihen.back()->count() - 1));
+
+    // Without its module the panel says so in a word; the seats' order above it stays.
+    Vermoegenschart ohne(nullptr, QStringLiteral("/nirgends/kaufrado_verlauf"));
+    ohne.TitelSetzen(QStringLiteral("Ohne Modul"));
+    ohne.show();
+    EXPECT_EQ(ohne.chart(), nullptr);
+    const auto* hinweis = ohne.findChild<QLabel*>(QStringLiteral("OhneSchaubild"));
+    ASSERT_NE(hinweis, nullptr);
+    EXPECT_TRUE(Abwarten([hinweis] { return hinweis->isVisible(); }, 500));
+    ohne.Aktualisieren();
+    const QString rang = ohne.Rangfolge()->text();
+    EXPECT_LT(rang.indexOf(Spiel.Spielername[linien.front().Sitz]),
+              rang.indexOf(QStringLiteral("ausgeschieden")));
 
     // The palette for colour-blind eyes reaches the open chart at once, and leaves it as it was.
     for (Farbpalette palette : {Farbpalette::Farbenblind, Farbpalette::Klassisch}) {
