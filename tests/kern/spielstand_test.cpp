@@ -3,6 +3,9 @@
 
 #include "model/Hilfen.h"
 
+#include <limits>
+#include <vector>
+
 using SpielstandTest = KernTest;
 
 TEST_F(SpielstandTest, BrettHatDreissigGeschaefteInElfKetten) {
@@ -104,4 +107,16 @@ TEST(Hilfen, RundenHalbeVonNullWeg) {
     EXPECT_EQ(Runden(12.49), 12);
     EXPECT_EQ(Runden(1050.0 * 0.7), 735);
     EXPECT_EQ(Runden(262.5), 263);
+}
+
+// The integer hundredths round exactly as the rent did through a double: every value near zero, each half
+// and its neighbours, and the ends of the range.
+TEST(Hilfen, HundertstelRundenWieRundenDesQuotienten) {
+    std::vector<int32_t> werte;
+    for (int32_t n = -30000; n <= 30000; ++n) werte.push_back(n);
+    for (const int32_t k : {1000, 123456, 9999999, 21474835, -1000, -123456, -9999999, -21474835})
+        for (int32_t d = -2; d <= 2; ++d) werte.push_back(k * 100 + 50 + d);
+    for (const int32_t n : {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min() + 1})
+        werte.push_back(n);
+    for (const int32_t n : werte) ASSERT_EQ(HundertstelRunden(n), Runden(n / 100.0)) << n;
 }
