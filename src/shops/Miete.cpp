@@ -53,6 +53,12 @@ int32_t Miete(int f, const Kettenlage& ketten) {
     return MieteBei(f, ketten.Komplett(f, besitzer));
 }
 
+Reihe<int32_t, AnzahlFelder> AlleMieten(const Kettenlage& ketten) {
+    Reihe<int32_t, AnzahlFelder> m;
+    for (int f = 1; f <= AnzahlFelder; ++f) m[f] = Miete(f, ketten);
+    return m;
+}
+
 int32_t HoechsteMieteAusser(int p) {
     // Here beside the formula, so that the loop over the board keeps it inline.
     const Kettenlage ketten = KettenErmitteln();
