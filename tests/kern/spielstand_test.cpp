@@ -120,3 +120,30 @@ TEST(Hilfen, HundertstelRundenWieRundenDesQuotienten) {
         werte.push_back(n);
     for (const int32_t n : werte) ASSERT_EQ(HundertstelRunden(n), Runden(n / 100.0)) << n;
 }
+
+// A message joined from its pieces and cut: the cut falls inside a piece, at a boundary, before the first,
+// after the last or nowhere, with empty pieces among them.
+TEST(Hilfen, TextFuegtZusammenUndSchneidetAb) {
+    const QStringView a = u"Hallo ", b = u"", c = u"Kunigunde", d = u", Miete: 1.500 Taler";
+    const struct {
+        int Laenge;
+        const char16_t* Erwartet;
+    } faelle[] = {
+        {0, u""},
+        {3, u"Hal"},
+        {6, u"Hallo "},
+        {7, u"Hallo K"},
+        {15, u"Hallo Kunigunde"},
+        {16, u"Hallo Kunigunde,"},
+        {35, u"Hallo Kunigunde, Miete: 1.500 Taler"},
+        {36, u"Hallo Kunigunde, Miete: 1.500 Taler"},
+        {Ungekuerzt, u"Hallo Kunigunde, Miete: 1.500 Taler"},
+    };
+    for (const auto& f : faelle) {
+        const QString t = Text({a, b, c, b, d}, f.Laenge);
+        EXPECT_EQ(t, QString::fromUtf16(f.Erwartet)) << f.Laenge;
+        EXPECT_EQ(t, Kuerzen(a.toString() + c.toString() + d.toString(), f.Laenge)) << f.Laenge;
+    }
+    EXPECT_EQ(Text({}), QString());
+    EXPECT_EQ(Text({b, b}, 4), QString());
+}
