@@ -12,11 +12,7 @@ constexpr int Blockierer = 2;        // is blocked by this many other owners
 } // namespace
 
 int32_t HoechsteFremdeMiete() {
-    const Kettenlage ketten = KettenErmitteln();
-    int32_t m = 0;
-    for (int i = 1; i <= AnzahlFelder; ++i)
-        if (Spiel.Feld[i].Besitzer != Spiel.AmZug) m = std::max(m, Miete(i, ketten));
-    return m;
+    return HoechsteMieteAusser(Spiel.AmZug);
 }
 
 int SchwaechstesKettenfeld() {

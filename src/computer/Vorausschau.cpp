@@ -85,7 +85,7 @@ struct Brettlage {
 
 Brettlage BrettLesen() {
     Brettlage b{KettenErmitteln(), {}};
-    for (int f = 1; f <= AnzahlFelder; ++f) b.Mieten[f] = Miete(f, b.Ketten);
+    b.Mieten = AlleMieten(b.Ketten);
     return b;
 }
 
@@ -207,11 +207,13 @@ std::vector<Aussicht> Vorausschauen(int p, const std::vector<std::function<void(
     const int horizont = std::max(1, Mass.Horizont);
     int verbraucht = 0;
     // Round by round every candidate meets the same dice; a round begins only while the budget holds.
+    // Seeded once a round and copied to each candidate: the same sequence without seeding it again.
+    std::mt19937_64 gesaet;
     for (uint64_t runde = 0; runde == 0 || verbraucht < wuerfe; ++runde) {
-        const uint64_t saat = Mischen(basis ^ Mischen(runde));
+        gesaet.seed(Mischen(basis ^ Mischen(runde)));
         for (std::size_t k = 0; k < kandidaten.size(); ++k) {
             gedanken.Anfangen();
-            quelle.seed(saat);
+            quelle = gesaet;
             kandidaten[k]();
             int n = 0;
             if (!Spiel.SpielEnde) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 // The kinds of events; their names are the runner's ART words.
@@ -66,7 +67,8 @@ struct Chronikstand {
     int Fassung = 0;        // counts the program's starts, so that a reader notices a chronicle begun anew
     std::size_t Beginn = 0; // the first entry of the game under way (a new game's or a load's)
     Geldaenderung Anfang;   // the balances when it began: its entries' money adds up to the change since
-    std::vector<Chronikeintrag> Eintraege;
+    // Grows for the whole evening: a deque adds entries without moving the ones before to new memory.
+    std::deque<Chronikeintrag> Eintraege;
     std::vector<Rundenstand> Verlauf;
     int Runde = 1;
     int LetzterSitz = 0; // the seat of the last throw, for the start of a new round

@@ -1,6 +1,7 @@
 // Rounding, cutting and joining.
 #include "model/Hilfen.h"
 
+#include <algorithm>
 #include <cmath>
 
 int32_t Runden(double v) {
@@ -18,7 +19,16 @@ QString Tausender(int64_t v) {
 }
 
 QString Text(std::initializer_list<QStringView> teile, int laenge) {
+    // Sized once and cut while joining, instead of growing piece by piece and cutting a copy: the
+    // computers' messages are built on every turn.
+    qsizetype summe = 0;
+    for (const QStringView teil : teile) summe += teil.size();
+    const qsizetype n = laenge < 0 ? summe : std::min<qsizetype>(summe, laenge);
     QString text;
-    for (const QStringView teil : teile) text += teil;
-    return Kuerzen(text, laenge);
+    text.reserve(n);
+    for (const QStringView teil : teile) {
+        if (text.size() == n) break;
+        text += teil.left(n - text.size());
+    }
+    return text;
 }

@@ -9,6 +9,12 @@
 
 // To the nearest integer, halves away from zero.
 int32_t Runden(double v);
+// Runden(n / 100.0) in integers, for the rents the computers ask for all the time: n / 100 is exact at a
+// half, and elsewhere at least a hundredth away from one, far beyond the division's error.
+constexpr int32_t HundertstelRunden(int32_t n) {
+    const int64_t m = n;
+    return static_cast<int32_t>(m >= 0 ? (m + 50) / 100 : -((50 - m) / 100));
+}
 
 // The first n characters of a text.
 QString Kuerzen(const QString& text, int n);

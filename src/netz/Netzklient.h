@@ -25,7 +25,7 @@ class QObject;
 struct Spielkopie {
     Spielstand Spiel;
     int Fassung = -1;
-    std::vector<Chronikeintrag> Chronik;
+    decltype(Chronikstand::Eintraege) Chronik;
     QJsonObject Bereit; // the last "bereit" while the game waits for a command; empty while it does not
     bool Ende = false;
     qint64 LetzteAbsicht = -1;

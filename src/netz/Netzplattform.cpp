@@ -66,10 +66,14 @@ Antwort Netzplattform::Meldung(Adressat an, const QString& text, const QString& 
     f[QStringLiteral("text")] = text;
     f[QStringLiteral("symbol")] = SymbolName(symbol);
     static const QStringList janein = {QStringLiteral("Ja"), QStringLiteral("Nein")};
-    const auto worte = Wirt.Fragen(p, f, [](const QStringList& w) {
-        if (w.size() != 1) return QString::fromUtf8("Auf eine Ja/Nein-Frage gehört ein Wort: Ja oder Nein.");
-        return NurErlaubte(QStringLiteral("einer Ja/Nein-Frage"), w, janein);
-    });
+    const auto worte =
+        Wirt.Fragen(p, f,
+                    [](const QStringList& w) {
+                        if (w.size() != 1)
+                            return QString::fromUtf8("Auf eine Ja/Nein-Frage gehört ein Wort: Ja oder Nein.");
+                        return NurErlaubte(QStringLiteral("einer Ja/Nein-Frage"), w, janein);
+                    },
+                    {});
     if (!worte) {
         if (Wirt.Entscheidet(p)) throw SitzUebernommen(p);
         return Antwort::Nein;
@@ -83,23 +87,27 @@ void Netzplattform::Piepen(Adressat an, Ton ton) {
     Wirt.Senden(Empfaenger(an) == 0 ? AnAlle : AnSitz(Empfaenger(an)), m);
 }
 
-std::optional<QStringList> Netzplattform::DialogFragen(Adressat an, const Dialogbild& bild,
-                                                       const QStringList& erlaubt) {
+std::optional<QStringList>
+Netzplattform::DialogFragen(Adressat an, const Dialogbild& bild, const QStringList& erlaubt,
+                            const std::function<bool(const QStringList&)>& schliesst) {
     const int p = Empfaenger(an);
     if (p == 0) return std::nullopt;
     QJsonObject f = DialogbildAlsJson(bild);
     f[QStringLiteral("typ")] = QStringLiteral("frage");
     f[QStringLiteral("art")] = QStringLiteral("dialog");
     const QString name = bild.Name;
-    auto worte = Wirt.Fragen(p, f, [&name, &erlaubt](const QStringList& w) {
-        if (name == QStringLiteral("EinsatzDialog") || name == QStringLiteral("AbkaufDialog")) {
-            if (w == QStringList{QStringLiteral("Abbrechen")} ||
-                (w.value(0) == QStringLiteral("OK") && w.size() >= 2))
-                return QString();
-            return QString::fromUtf8("%1 erwartet «OK TEXT» oder «Abbrechen».").arg(name);
-        }
-        return NurErlaubte(name, w, erlaubt);
-    });
+    auto worte = Wirt.Fragen(
+        p, f,
+        [&name, &erlaubt](const QStringList& w) {
+            if (name == QStringLiteral("EinsatzDialog") || name == QStringLiteral("AbkaufDialog")) {
+                if (w == QStringList{QStringLiteral("Abbrechen")} ||
+                    (w.value(0) == QStringLiteral("OK") && w.size() >= 2))
+                    return QString();
+                return QString::fromUtf8("%1 erwartet «OK TEXT» oder «Abbrechen».").arg(name);
+            }
+            return NurErlaubte(name, w, erlaubt);
+        },
+        schliesst);
     if (!worte && Wirt.Entscheidet(p)) throw SitzUebernommen(p);
     return worte;
 }
@@ -128,15 +136,12 @@ KaufWahl Netzplattform::KaufDialog(Adressat an, const KaufDialogDaten& daten,
 void Netzplattform::MietDialog(Adressat an, const MietDialogDaten& daten,
                                const std::function<void()>& zahlen) {
     static const QStringList erlaubt = {QStringLiteral("Zahlen"), QStringLiteral("Abbrechen")};
-    // Only the button closes it: the cancel key changes nothing. Nobody there to press it, the rent is paid
-    // all the same, as every visitor's rent is.
-    for (;;) {
-        const auto worte = DialogFragen(an, MietDialogbild(daten), erlaubt);
-        if (!worte || worte->contains(QStringLiteral("Zahlen"))) {
-            zahlen();
-            return;
-        }
-    }
+    // Only the button closes it: the cancel key changes nothing, and the dialog stays open at the seat
+    // rather than being asked again. Nobody there to press it, the rent is paid all the same, as every
+    // visitor's rent is.
+    DialogFragen(an, MietDialogbild(daten), erlaubt,
+                 [](const QStringList& w) { return w.contains(QStringLiteral("Zahlen")); });
+    zahlen();
 }
 
 void Netzplattform::GeschaeftInfoDialog(Adressat an, const GeschaeftsDaten& daten) {
@@ -195,7 +200,8 @@ KasinoBefehl Netzplattform::BefehlHolen() {
         [](const QStringList& w) {
             if (w.size() != 1) return QString::fromUtf8("Am Kasinotisch gilt ein Wort je Zug.");
             return NurErlaubte(QStringLiteral("dem Kasinotisch"), w, namen);
-        });
+        },
+        {});
     if (!worte) {
         if (Wirt.Entscheidet(p)) throw SitzUebernommen(p);
         return KasinoBefehl::Abbruch;

@@ -20,8 +20,11 @@ public:
     virtual void Senden(Adressat an, const QJsonObject& nachricht) = 0;
     // Asks seat p and waits for words that pruefen passes (it returns why not, or nothing); std::nullopt
     // when nobody at the seat can answer: it is not played from afar, or the computer has taken it over.
+    // Where schliesst is given, passed words it refuses change nothing: the question stays open as it was,
+    // not asked anew, and the seat answers it again.
     virtual std::optional<QStringList> Fragen(int p, QJsonObject frage,
-                                              const std::function<QString(const QStringList&)>& pruefen) = 0;
+                                              const std::function<QString(const QStringList&)>& pruefen,
+                                              const std::function<bool(const QStringList&)>& schliesst) = 0;
     // The seat whose command runs; 0 while the server plays by itself.
     virtual int Befehlsgeber() const = 0;
     // The game or its chronicle may have changed: the clients get what is new before anything else.
@@ -108,6 +111,7 @@ private:
     void Mitteilen(Adressat an, const QJsonObject& nachricht);
     // Asks a dialog of seat an until its words close it; what closes it is turned into the answer by
     // schliesst (true when the words closed it).
-    std::optional<QStringList> DialogFragen(Adressat an, const Dialogbild& bild, const QStringList& erlaubt);
+    std::optional<QStringList> DialogFragen(Adressat an, const Dialogbild& bild, const QStringList& erlaubt,
+                                            const std::function<bool(const QStringList&)>& schliesst = {});
     void Kasinomeldung(QJsonObject nachricht);
 };

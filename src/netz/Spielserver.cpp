@@ -652,7 +652,8 @@ bool Spielserver::Entscheidet(int p) const {
 }
 
 std::optional<QStringList> Spielserver::Fragen(int p, QJsonObject frage,
-                                               const std::function<QString(const QStringList&)>& pruefen) {
+                                               const std::function<QString(const QStringList&)>& pruefen,
+                                               const std::function<bool(const QStringList&)>& schliesst) {
     Platz& pl = Plaetze[static_cast<std::size_t>(p - 1)];
     if (pl.Art != Platzart::Fern || pl.Uebernommen || Abgebrochen) return std::nullopt;
     Abgleichen();
@@ -662,6 +663,7 @@ std::optional<QStringList> Spielserver::Fragen(int p, QJsonObject frage,
     frage[QStringLiteral("id")] = o.Id;
     o.Frage = frage;
     o.Pruefen = pruefen;
+    o.Schliesst = schliesst;
     OffeneFrage* vorher = Offen;
     Offen = &o;
     Senden(AnSitz(p), frage);
@@ -691,6 +693,7 @@ void Spielserver::Beantworten(int nr, const Antwortnachricht& a) {
         Fehler(v, warum, false);
         return;
     }
+    if (Offen->Schliesst && !Offen->Schliesst(a.Worte)) return;
     Offen->Worte = a.Worte;
     Offen->Schleife->quit();
 }

@@ -74,7 +74,8 @@ public:
 
     void Senden(Adressat an, const QJsonObject& nachricht) override;
     std::optional<QStringList> Fragen(int p, QJsonObject frage,
-                                      const std::function<QString(const QStringList&)>& pruefen) override;
+                                      const std::function<QString(const QStringList&)>& pruefen,
+                                      const std::function<bool(const QStringList&)>& schliesst) override;
     int Befehlsgeber() const override { return Geber; }
     void Abgleichen() override;
     bool Entscheidet(int p) const override;
@@ -110,6 +111,7 @@ private:
         int Sitz = 0;
         QJsonObject Frage;
         std::function<QString(const QStringList&)> Pruefen;
+        std::function<bool(const QStringList&)> Schliesst;
         std::optional<QStringList> Worte;
         bool Aufgegeben = false;
         class QEventLoop* Schleife = nullptr;

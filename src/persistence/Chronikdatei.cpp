@@ -331,7 +331,7 @@ std::optional<Geldaenderung> ChronikAnfangLesen(const QString& zeile) {
 void ChronikFortsetzen(Chronikstand neu) {
     // The load's entry, just made, begins the game again; the game's own story follows it, without the
     // entry that once began it.
-    std::vector<Chronikeintrag>& alt = neu.Eintraege;
+    auto& alt = neu.Eintraege;
     if (!alt.empty() && (alt.front().Art == Ereignis::Laden || alt.front().Art == Ereignis::NeuesSpiel))
         alt.erase(alt.begin());
     Chronik.Eintraege.insert(Chronik.Eintraege.end(), alt.begin(), alt.end());

@@ -10,6 +10,7 @@
 #include "platform/Port.h"
 #include "sitze/Entscheider.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace {
@@ -29,12 +30,12 @@ constexpr QStringView BesuchSchluss = u" Talern "
 namespace {
 int32_t MieteBei(int f, bool ketteKomplett) {
     const Feld& feld = Spiel.Feld[f];
-    int32_t s = feld.Erloes;
-    // Level by level side by side and without a branch, as often as the computers ask.
-    const int32_t* erloes = feld.AusbauErloes.begin();
-    for (const bool stufe : feld.Ausbau) s += static_cast<int32_t>(stufe) * *erloes++;
+    // The five levels written out, side by side and without a branch: the computers ask this all the time.
+    static_assert(AnzahlStufen == 5);
+    const auto stufe = [&feld](int k) { return static_cast<int32_t>(feld.Ausbau[k]) * feld.AusbauErloes[k]; };
+    int32_t s = feld.Erloes + ((stufe(1) + stufe(2)) + (stufe(3) + stufe(4))) + stufe(5);
     if (ketteKomplett) s *= KettenFaktor;
-    if (feld.Aufschlag != 0) s += Runden(static_cast<int32_t>(s * feld.Aufschlag) / 100.0);
+    if (feld.Aufschlag != 0) s += HundertstelRunden(static_cast<int32_t>(s * feld.Aufschlag));
     return s;
 }
 } // namespace
@@ -50,6 +51,23 @@ int32_t Miete(int f, const Kettenlage& ketten) {
            "the chains read from another board");
 #endif
     return MieteBei(f, ketten.Komplett(f, besitzer));
+}
+
+Reihe<int32_t, AnzahlFelder> AlleMieten(const Kettenlage& ketten) {
+    Reihe<int32_t, AnzahlFelder> m;
+    for (int f = 1; f <= AnzahlFelder; ++f) m[f] = Miete(f, ketten);
+    return m;
+}
+
+int32_t HoechsteMieteAusser(int p) {
+    // Here beside the formula, so that the loop over the board keeps it inline.
+    const Kettenlage ketten = KettenErmitteln();
+    int32_t m = 0;
+    for (int f = 1; f <= AnzahlFelder; ++f) {
+        const int besitzer = Spiel.Feld[f].Besitzer;
+        if (besitzer != p) m = std::max(m, MieteBei(f, ketten.Komplett(f, besitzer)));
+    }
+    return m;
 }
 
 void MieteErlassen() {

@@ -74,7 +74,7 @@ protected:
         return g ? g->Zeilen : QStringList{};
     }
     // The entries of the game under way, as the store must hold them.
-    static std::vector<Chronikeintrag> Eintraege() {
+    static decltype(Chronikstand::Eintraege) Eintraege() {
         return {Chronik.Eintraege.begin() + static_cast<std::ptrdiff_t>(Chronik.Beginn),
                 Chronik.Eintraege.end()};
     }
@@ -86,12 +86,12 @@ protected:
         sqlite3_close(db);
     }
     // A game's entries as a resumed game continues them: the entry that began it gives way to the load's.
-    static std::vector<Chronikeintrag> Fortgesetzt(std::vector<Chronikeintrag> e) {
+    static decltype(Chronikstand::Eintraege) Fortgesetzt(decltype(Chronikstand::Eintraege) e) {
         if (!e.empty() && (e.front().Art == Ereignis::Laden || e.front().Art == Ereignis::NeuesSpiel))
             e.erase(e.begin());
         return e;
     }
-    static std::vector<Chronikeintrag> NachDemLaden() {
+    static decltype(Chronikstand::Eintraege) NachDemLaden() {
         auto e = Eintraege();
         EXPECT_TRUE(!e.empty() && e.front().Art == Ereignis::Laden);
         if (!e.empty()) e.erase(e.begin());

@@ -3,6 +3,9 @@
 
 #include "model/Hilfen.h"
 
+#include <limits>
+#include <vector>
+
 using SpielstandTest = KernTest;
 
 TEST_F(SpielstandTest, BrettHatDreissigGeschaefteInElfKetten) {
@@ -104,4 +107,43 @@ TEST(Hilfen, RundenHalbeVonNullWeg) {
     EXPECT_EQ(Runden(12.49), 12);
     EXPECT_EQ(Runden(1050.0 * 0.7), 735);
     EXPECT_EQ(Runden(262.5), 263);
+}
+
+// The integer hundredths round exactly as the rent did through a double: every value near zero, each half
+// and its neighbours, and the ends of the range.
+TEST(Hilfen, HundertstelRundenWieRundenDesQuotienten) {
+    std::vector<int32_t> werte;
+    for (int32_t n = -30000; n <= 30000; ++n) werte.push_back(n);
+    for (const int32_t k : {1000, 123456, 9999999, 21474835, -1000, -123456, -9999999, -21474835})
+        for (int32_t d = -2; d <= 2; ++d) werte.push_back(k * 100 + 50 + d);
+    for (const int32_t n : {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min() + 1})
+        werte.push_back(n);
+    for (const int32_t n : werte) ASSERT_EQ(HundertstelRunden(n), Runden(n / 100.0)) << n;
+}
+
+// A message joined from its pieces and cut: the cut falls inside a piece, at a boundary, before the first,
+// after the last or nowhere, with empty pieces among them.
+TEST(Hilfen, TextFuegtZusammenUndSchneidetAb) {
+    const QStringView a = u"Hallo ", b = u"", c = u"Kunigunde", d = u", Miete: 1.500 Taler";
+    const struct {
+        int Laenge;
+        const char16_t* Erwartet;
+    } faelle[] = {
+        {0, u""},
+        {3, u"Hal"},
+        {6, u"Hallo "},
+        {7, u"Hallo K"},
+        {15, u"Hallo Kunigunde"},
+        {16, u"Hallo Kunigunde,"},
+        {35, u"Hallo Kunigunde, Miete: 1.500 Taler"},
+        {36, u"Hallo Kunigunde, Miete: 1.500 Taler"},
+        {Ungekuerzt, u"Hallo Kunigunde, Miete: 1.500 Taler"},
+    };
+    for (const auto& f : faelle) {
+        const QString t = Text({a, b, c, b, d}, f.Laenge);
+        EXPECT_EQ(t, QString::fromUtf16(f.Erwartet)) << f.Laenge;
+        EXPECT_EQ(t, Kuerzen(a.toString() + c.toString() + d.toString(), f.Laenge)) << f.Laenge;
+    }
+    EXPECT_EQ(Text({}), QString());
+    EXPECT_EQ(Text({b, b}, 4), QString());
 }

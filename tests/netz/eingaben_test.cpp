@@ -531,6 +531,49 @@ TEST_F(EingabenTest, WiederkehrMitSchluesselBeantwortetDieOffeneFrage) {
     Laufen();
 }
 
+// The rent dialog closes only by its button: the cancel key, pressed again and again, leaves the one
+// question open (it is not asked anew, which would close and open the dialog) and pays nothing; the button
+// then answers that same question and pays.
+TEST_F(EingabenTest, AbbrechenLaesstDenMietdialogOffen) {
+    Spiel.Feld[6].Besitzer = 2;
+    Klient& eins = Sitzen(1);
+    Sitzen(2);
+    WartenAufBereit(eins, 1);
+    qint64 frage = 0;
+    Kaufdialog(eins, frage);
+    const auto mietdialoge = [&eins] {
+        int n = 0;
+        for (const QJsonObject& m : eins.Eingang)
+            n += m.value(QStringLiteral("typ")) == QStringLiteral("frage") &&
+                 m.value(QStringLiteral("name")) == QStringLiteral("MietDialog");
+        return n;
+    };
+    auto taler = std::make_shared<std::pair<int, int>>();
+    Plan.Tun([&, taler] {
+        *taler = {Spiel.Spieler[1].Taler, Spiel.Spieler[2].Taler};
+        for (int i = 0; i < 3; ++i)
+            eins.Schicken({{"typ", "antwort"}, {"frage", frage}, {"worte", QJsonArray{"Abbrechen"}}});
+    });
+    Bedient(eins);
+    Plan.Tun([&, taler] {
+        EXPECT_EQ(mietdialoge(), 1);
+        EXPECT_EQ(eins.Suchen(QStringLiteral("fehler")), nullptr);
+        EXPECT_EQ(eins.Suchen(QStringLiteral("fertig")), nullptr);
+        EXPECT_EQ(Spiel.Spieler[1].Taler, taler->first);
+        eins.Schicken({{"typ", "antwort"}, {"frage", frage}, {"worte", QJsonArray{"Zahlen"}}});
+    });
+    Plan.Wenn(
+        "fertig", [&eins] { return eins.Suchen(QStringLiteral("fertig")) != nullptr; },
+        [&, taler] {
+            EXPECT_EQ(mietdialoge(), 1);
+            EXPECT_EQ(eins.Suchen(QStringLiteral("fehler")), nullptr);
+            const int miete = taler->first - Spiel.Spieler[1].Taler;
+            EXPECT_GT(miete, 0);
+            EXPECT_EQ(Spiel.Spieler[2].Taler, taler->second + miete);
+        });
+    Laufen();
+}
+
 class AbwesenheitTest : public EingabenTest {
 protected:
     int Wartezeit() const override { return 1; }

@@ -320,6 +320,9 @@ private:
         const QStringList worte = q.front();
         q.pop_front();
         Antworten(id, QJsonArray::fromStringList(worte));
+        // As at home: the server keeps this dialog open until its button, and no later line would answer.
+        if (d.Name == QStringLiteral("MietDialog") && !worte.contains(QStringLiteral("Zahlen")))
+            throw DrehbuchFehler(QStringLiteral("MietDialog bleibt offen: nur «Zahlen» schließt ihn"));
     }
 };
 } // namespace
