@@ -68,6 +68,7 @@ public:
         EndgueltigMachen();
         return StarkAbkaufAntwort();
     }
+    bool RechnerhandelDulden(int a, int b) override { return StarkRechnerhandelDulden(a, b); }
 };
 
 Klassisch KlassischerRechner;
