@@ -143,7 +143,9 @@ void Handeln(int a, Entscheidung& entscheidung) {
     moeglich.push_back({});
     const std::vector<Aussicht> aussichten =
         entscheidung.Schauen(Spiel.AmZug, Durchspiele(moeglich), Fortsetzung::NachHandel, 0.5);
-    const std::size_t beste = BesteAussicht(aussichten, 0);
+    // The default is what the classic computer does: its trade, listed first, or none.
+    const bool klassisch = moeglich.front().Art != Weg::Abkaufangebot && moeglich.front().Art != Weg::Keiner;
+    const std::size_t beste = BesteAussicht(aussichten, klassisch ? 0 : moeglich.size() - 1);
     if (IstRechner(Spiel.Feld[a].Besitzer)) {
         MitRechnerHandeln(moeglich[beste]);
         return;
