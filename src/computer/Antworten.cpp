@@ -6,6 +6,7 @@
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
+#include "sitze/OffeneFrage.h"
 
 #include <cassert>
 
@@ -103,6 +104,7 @@ bool ZuzahlungVerlangen(int W, int O, int64_t D) {
     const QString frage = Text({AufpreisAnfang, Spiel.Spielername[H], AufpreisMitte,
                                 Kuerzen(Zahl(D), BetragLaenge), AufpreisSchluss},
                                MeldungLaenge);
+    const FrageOffen offen({Frageart::Zuzahlung, H, W, O, D});
     if (!Sitz(H).VorschlagAnnehmen(frage, N)) return false;
     Buchen(TalerVon(H), -D);
     Buchen(TalerVon(K), D);

@@ -25,9 +25,9 @@ std::vector<Aussicht> Entscheidung::Schauen(int p, const Kandidaten& kandidaten,
     Gedacht = true;
     const int wuerfe = std::max(1, static_cast<int>(static_cast<double>(Rest) * anteil));
     const int64_t vorher = GespielteVorausschauWuerfe();
-    std::vector<Aussicht> aussichten = Vorausschauen(p, kandidaten, weiter, wuerfe);
+    Gesehen = Vorausschauen(p, kandidaten, weiter, wuerfe);
     Rest = std::max<int64_t>(0, Rest - (GespielteVorausschauWuerfe() - vorher));
-    return aussichten;
+    return Gesehen;
 }
 
 std::size_t Entscheidung::Waehlen(int p, const Kandidaten& kandidaten, std::size_t vorgabe,

@@ -24,10 +24,14 @@ public:
     std::size_t Waehlen(int p, const Kandidaten& kandidaten, std::size_t vorgabe, Fortsetzung weiter,
                         double anteil);
 
+    // What the last look-ahead saw, candidate by candidate.
+    const std::vector<Aussicht>& Zuletzt() const { return Gesehen; }
+
 private:
     double Anfang;
     int64_t Rest;
     bool Gedacht = false;
+    std::vector<Aussicht> Gesehen;
 };
 
 // The strong computer's trades at the start of its turn, within the decision's budget.

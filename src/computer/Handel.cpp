@@ -10,6 +10,7 @@
 #include "model/Spielstand.h"
 #include "platform/Port.h"
 #include "sitze/Entscheider.h"
+#include "sitze/OffeneFrage.h"
 #include "trading/Abkauf.h"
 #include "trading/Tausch.h"
 
@@ -154,6 +155,7 @@ bool TauschVorschlag(int a, int b) {
                : Text({Hallo, partner, AufpreisAnfang, KurzerName(b), AufpreisGegen, KurzerName(a),
                        AufpreisBetrag, Kuerzen(Zahl(S), BetragLaenge), AufpreisSchluss},
                       TauschVorschlagLaenge);
+    const FrageOffen offen({Frageart::TauschVorschlag, E, a, b, S});
     const bool ja = Sitz(E).VorschlagAnnehmen(text, Spiel.Spielername[p]);
     if (ja) {
         Buchen(TalerVon(p), S);
@@ -209,6 +211,7 @@ void ComputerKauftAb(int a, bool Zwang) {
 bool KaufVorschlag(int a) {
     const int E = Spiel.Feld[a].Besitzer;
     MarkierungUmschalten(a);
+    const FrageOffen offen({Frageart::KaufVorschlag, E, a, 0, Spiel.Handelspreis});
     const bool ja = Sitz(E).VorschlagAnnehmen(Text({Hallo, Spiel.Spielername[E], KaufAnfang, KurzerName(a),
                                                     KaufBetrag, Zahl(Spiel.Handelspreis), KaufSchluss},
                                                    KaufVorschlagLaenge),

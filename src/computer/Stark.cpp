@@ -3,6 +3,7 @@
 #include "computer/Abfragen.h"
 #include "computer/Computer.h"
 #include "computer/Entscheidung.h"
+#include "computer/Starkwahl.h"
 #include "computer/Vorausschau.h"
 #include "model/Geld.h"
 #include "model/Hilfen.h"
@@ -108,10 +109,15 @@ int KlassischeVerkaeufe() {
     return verkaeufe;
 }
 
-void VerkaufenOderBauen(Entscheidung& entscheidung) {
+void Ausfuehren(int schritte) {
+    if (schritte > 0) StufenKaufen(schritte);
+    if (schritte < 0) Verkaufen(-schritte);
+}
+
+std::optional<Starkwahl> BauplanWaehlen(Entscheidung& entscheidung) {
     const int p = Spiel.AmZug;
     const int f = Aktiver().Position;
-    if (!IstGeschaeft(f) || Spiel.Feld[f].Besitzer != p) return;
+    if (!IstGeschaeft(f) || Spiel.Feld[f].Besitzer != p) return std::nullopt;
     const bool verkaufen = HoechsteFremdeMiete() > Notfaktor * Kredit(p);
     // Each entry: levels to buy (positive) or sales (negative); the first is what the classic rules do.
     std::vector<int> plan;
@@ -128,14 +134,17 @@ void VerkaufenOderBauen(Entscheidung& entscheidung) {
     }
     for (int schritte : andere)
         if (plan.empty() || schritte != plan.front()) plan.push_back(schritte);
-    if (plan.empty()) return;
-    auto ausfuehren = [](int schritte) {
-        if (schritte > 0) StufenKaufen(schritte);
-        if (schritte < 0) Verkaufen(-schritte);
-    };
+    if (plan.empty()) return std::nullopt;
     Kandidaten kandidaten;
-    for (int schritte : plan) kandidaten.emplace_back([schritte, ausfuehren] { ausfuehren(schritte); });
-    ausfuehren(plan[entscheidung.Waehlen(p, kandidaten, 0, Fortsetzung::NachZugBeginn, 1.0)]);
+    for (int schritte : plan) kandidaten.emplace_back([schritte] { Ausfuehren(schritte); });
+    const std::size_t gewaehlt = entscheidung.Waehlen(p, kandidaten, 0, Fortsetzung::NachZugBeginn, 1.0);
+    return Starkwahl{plan, gewaehlt,
+                     kandidaten.size() < 2 ? std::vector<Aussicht>{} : entscheidung.Zuletzt()};
+}
+
+void VerkaufenOderBauen(Entscheidung& entscheidung) {
+    if (const std::optional<Starkwahl> wahl = BauplanWaehlen(entscheidung))
+        Ausfuehren(wahl->Plaene[wahl->Gewaehlt]);
 }
 
 } // namespace
@@ -146,16 +155,27 @@ void StarkZugBeginn() {
     VerkaufenOderBauen(entscheidung);
 }
 
-bool StarkKauft() {
+std::optional<Starkwahl> StarkAusbauWaehlen() {
+    Entscheidung entscheidung;
+    return BauplanWaehlen(entscheidung);
+}
+
+std::optional<Starkwahl> StarkKaufWaehlen() {
     const int f = Aktiver().Position;
     const int64_t preis = Spiel.Feld[f].Preis;
-    if (Kredit(Spiel.AmZug) < preis) return false;
+    if (Kredit(Spiel.AmZug) < preis) return std::nullopt;
     Entscheidung entscheidung;
     // The default buys while the credit covers twice the price, blocked chain or not.
     const std::size_t vorgabe = Kredit(Spiel.AmZug) >= Kaufdeckung * preis ? 1 : 0;
     const Kandidaten kandidaten = {[] {}, [] { GeschaeftKaufen(); }};
-    if (entscheidung.Waehlen(Spiel.AmZug, kandidaten, vorgabe, Fortsetzung::NachLandung, 1.0) != 1)
-        return false;
+    const std::size_t gewaehlt =
+        entscheidung.Waehlen(Spiel.AmZug, kandidaten, vorgabe, Fortsetzung::NachLandung, 1.0);
+    return Starkwahl{{0, 1}, gewaehlt, entscheidung.Zuletzt()};
+}
+
+bool StarkKauft() {
+    const std::optional<Starkwahl> wahl = StarkKaufWaehlen();
+    if (!wahl || wahl->Gewaehlt != 1) return false;
     ComputerKaufMelden();
     return true;
 }

@@ -118,7 +118,7 @@ QJsonObject Typ(const char* typ) {
     return {{QStringLiteral("typ"), QLatin1String(typ)}};
 }
 
-constexpr int HostBefehle[] = {101, 102, 103, 104, 106, 501, 502, 503, 504, 521, 522};
+constexpr int HostBefehle[] = {101, 102, 103, 104, 106, 107, 501, 502, 503, 504, 521, 522};
 } // namespace
 
 QString PlatzartName(Platzart a) {

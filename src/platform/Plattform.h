@@ -89,6 +89,10 @@ public:
     virtual void Piepen(Adressat an, Ton ton) = 0;
     virtual void HilfeZeigen(Adressat an) = 0;
     virtual void HilfeFreigeben() = 0;
+    // The strong computer's advice asked for by command: a plain box unless the front end shows it its way.
+    virtual void TippZeigen(Adressat an, const QString& text) {
+        Meldung(an, text, QStringLiteral("Tipp"), Symbol::Information, Knoepfe::OK, Besitzerfenster::Haupt);
+    }
 
     // Buttons that act while the dialog stays open come in as callbacks.
     virtual KaufWahl KaufDialog(Adressat an, const KaufDialogDaten& daten,

@@ -5,6 +5,7 @@
 #include "chronik/Chronik.h"
 #include "computer/Rechnersitze.h"
 #include "computer/Staerke.h"
+#include "computer/Tipp.h"
 #include "fields/Aktionsfelder.h"
 #include "fields/Frage.h"
 #include "model/Schritte.h"
@@ -199,6 +200,7 @@ MenueZustand MenueAnpassen() {
     MenueZustand z = MenueSperren(false);
     z.Setzen(Befehl::Rueckgaengig, SchrittMoeglich());
     z.Setzen(Befehl::SpielverlaufSpeichern, !Chronik.Eintraege.empty());
+    z.Setzen(Befehl::Tipp, TippMoeglich());
     const int p = Aktiver().Position;
     const int m = ErstesMarkiertesFeld();
     auto alleKaufVerkauf = [&z](bool frei) {
@@ -272,6 +274,9 @@ void Menuebefehl(Befehl befehl) {
         break;
     case Befehl::SpielverlaufSpeichern:
         SpielverlaufSpeichern();
+        break;
+    case Befehl::Tipp:
+        Dialoge().TippZeigen(AnSitz(Spiel.AmZug), Tipp());
         break;
     case Befehl::GeschaeftKaufen:
         LeeresGeschaeftKaufen();

@@ -10,6 +10,7 @@ enum class Befehl {
     Beenden = 104,
     Rueckgaengig = 105,
     SpielverlaufSpeichern = 106, // the chronicle as text
+    Tipp = 107,                  // what the strong computer would do for the person on turn
     GeschaeftKaufen = 201,       // the free shop under the piece
     EinrichtungKaufen = 202,
     WarenKaufen = 203,
@@ -67,13 +68,14 @@ constexpr Befehl StufeVerkaufen(int k) {
 }
 
 // The menu "HauptMenu" and the commands beyond it, in the order of their numbers.
-constexpr std::array<Befehl, 38> MenueBefehle = {
+constexpr std::array<Befehl, 39> MenueBefehle = {
     Befehl::SpielLaden,
     Befehl::SpielSpeichern,
     Befehl::NeuesSpiel,
     Befehl::Beenden,
     Befehl::Rueckgaengig,
     Befehl::SpielverlaufSpeichern,
+    Befehl::Tipp,
     Befehl::GeschaeftKaufen,
     Befehl::EinrichtungKaufen,
     Befehl::WarenKaufen,

@@ -4,6 +4,7 @@
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "platform/Port.h"
+#include "sitze/OffeneFrage.h"
 
 #include <array>
 #include <cassert>
@@ -18,6 +19,7 @@ public:
 
     bool Kaufen(int f, const std::function<void()>& genaueres) override {
         Spiel.GewaehltesFeld = static_cast<uint8_t>(f);
+        const FrageOffen offen({Frageart::Kauf, Platz, f, 0, Spiel.Feld[f].Preis});
         const Feld& feld = Spiel.Feld[f];
         const KaufDialogDaten daten{feld.Name, ArtName(f), Zahl(feld.Preis) + QStringLiteral(" Taler"),
                                     Zahl(feld.Erloes) + QStringLiteral(" Taler")};
@@ -47,10 +49,12 @@ public:
     KasinoBefehl KasinoZug() override { return Kasino().BefehlHolen(); }
 
     // The offers of another player carry that player's name as their caption.
-    bool TauschAnnehmen(int, int, const QString& angebot) override {
+    bool TauschAnnehmen(int W, int O, const QString& angebot) override {
+        const FrageOffen offen({Frageart::TauschAngebot, Platz, W, O, 0});
         return FrageJaNein(AnSitz(Platz), angebot, AktiverName());
     }
     bool VerkaufAnnehmen(const QString& angebot) override {
+        const FrageOffen offen({Frageart::Abkauf, Platz, Spiel.GewaehltesFeld, 0, Spiel.Handelspreis});
         return FrageJaNein(AnSitz(Platz), angebot, AktiverName());
     }
     bool VorschlagAnnehmen(const QString& vorschlag, const QString& titel) override {

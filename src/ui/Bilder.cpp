@@ -33,8 +33,13 @@
 #include <vector>
 
 namespace {
-constexpr std::array<QRgb, AnzahlSpieler + 1> Spielerfarben = {Tuerkis, qRgb(0, 255, 255), qRgb(255, 0, 0),
-                                                               qRgb(0, 255, 0), qRgb(255, 255, 0)};
+constexpr std::array<QRgb, AnzahlSpieler + 1> KlassischeFarben = {Tuerkis, qRgb(0, 255, 255), qRgb(255, 0, 0),
+                                                                  qRgb(0, 255, 0), qRgb(255, 255, 0)};
+// Okabe and Ito's sky blue, vermillion, bluish green and yellow: the classic hues' places, and at least
+// 12 CIEDE2000 apart under each of the three simulated dichromacies (kaufrado-farbsicht).
+constexpr std::array<QRgb, AnzahlSpieler + 1> FarbenblindeFarben = {
+    Tuerkis, qRgb(0x56, 0xb4, 0xe9), qRgb(0xd5, 0x5e, 0x00), qRgb(0x00, 0x9e, 0x73), qRgb(0xf0, 0xe4, 0x42)};
+Farbpalette Palette = Farbpalette::Klassisch;
 constexpr std::array<QRgb, AnzahlStufen + 1> Stufenfarben = {
     Hellgrau, qRgb(0, 0, 128), qRgb(128, 128, 0), qRgb(128, 0, 0), qRgb(128, 128, 128), qRgb(128, 0, 128)};
 
@@ -971,8 +976,61 @@ QImage Feldnamenbild(int f, double m) {
     return bild;
 }
 
+void FarbpaletteSetzen(Farbpalette palette) {
+    Palette = palette;
+}
+
+Farbpalette AktuelleFarbpalette() {
+    return Palette;
+}
+
+const std::array<QRgb, 5>& Spielerfarben(Farbpalette palette) {
+    return palette == Farbpalette::Farbenblind ? FarbenblindeFarben : KlassischeFarben;
+}
+
 QRgb Besitzerfarbe(int p) {
-    return Spielerfarben[static_cast<std::size_t>(p >= 0 && p <= AnzahlSpieler ? p : 0)];
+    return Spielerfarben(Palette)[static_cast<std::size_t>(p >= 0 && p <= AnzahlSpieler ? p : 0)];
+}
+
+void SitzmarkeMalen(QPainter& p, const QRectF& platz, int sitz) {
+    const double d = std::min(platz.width(), platz.height());
+    if (d <= 0 || sitz < 1 || sitz > AnzahlSpieler) return;
+    const QRectF scheibe(platz.center() - QPointF(d / 2, d / 2), QSizeF(d, d));
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const double ring = std::max(1.0, d / 10);
+    p.setPen(QPen(Tinte, ring));
+    p.setBrush(Qt::white);
+    p.drawEllipse(scheibe.adjusted(ring / 2, ring / 2, -ring / 2, -ring / 2));
+    QFont f = Schrift(static_cast<int>(std::lround(d * 0.8)), true, false);
+    p.setFont(f);
+    p.setPen(Tinte);
+    p.drawText(scheibe, Qt::AlignCenter, QString::number(sitz));
+    p.restore();
+}
+
+QRect Besitzermarkenplatz(int f, double m) {
+    if (f < 1 || f > AnzahlFelder || IstAktion(f)) return {};
+    const QRect band = ZwischenLinien(BesitzerFleck(f), m);
+    const Punkt saat = BesitzerPunkt(f, m);
+    const bool quer = band.width() >= band.height();
+    const int d = quer ? band.height() : band.width();
+    const int laenge = quer ? band.width() : band.height();
+    const int anfang = quer ? band.left() : band.top();
+    const int s = quer ? saat.x : saat.y;
+    // At the end away from the seed, a pixel in, which leaves the seed and the middle in the band's colour.
+    const bool saatHinten = s - anfang > anfang + laenge - 1 - s;
+    const int von =
+        std::clamp(saatHinten ? anfang + 1 : anfang + laenge - d - 1, anfang, anfang + laenge - d);
+    return quer ? QRect(von, band.top(), d, d) : QRect(band.left(), von, d, d);
+}
+
+QRect Spielermarkenplatz(int p, double m) {
+    if (p < 1 || p > AnzahlSpieler) return {};
+    const Rechteck r = SpielerbereichLage(p).Reiter;
+    const int d = Skaliert(r.Unten - r.Oben - 5, m);
+    return QRect(Skaliert(r.Rechts - 3, m) - d, Skaliert(r.Oben + 3, m), d, d);
 }
 
 QRgb Stufenfarbe(int k) {
@@ -1044,7 +1102,10 @@ QImage Gemerkt(const QString& name, double m, QSize groesse, const std::function
 
 QImage Brettbild(double m) {
     const int kante = Skaliert(BrettGroesse, m);
-    return Gemerkt(QStringLiteral("Brett"), m, {kante, kante}, [m] { return Brettmaler(m).Malen(); });
+    // The player areas show the seats' colours: each palette keeps its own pictures.
+    const QString name =
+        Palette == Farbpalette::Farbenblind ? QStringLiteral("Brettfb") : QStringLiteral("Brett");
+    return Gemerkt(name, m, {kante, kante}, [m] { return Brettmaler(m).Malen(); });
 }
 
 QImage Bild(const QString& name, double faktor) {

@@ -9,6 +9,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
+class QPainter;
+class QRectF;
+
 // "Spielfeld", "Spielfeld2", "Wuerfelfeld", "Statusfeld", "Urlaub", "Figur1".."Figur4",
 // "Verlierer1".."Verlierer4", "Wuerfel0".."Wuerfel6", "Kaufrado"; a null picture for any other name.
 QImage Bild(const QString& name);
@@ -44,7 +49,22 @@ constexpr QRgb Fenstergruen = qRgb(0, 128, 0);
 constexpr QRgb Markierungsfarbe = qRgb(255, 0, 255);
 // The field names' type size in pixels of the 420 layout, before they shrink to fit their field.
 constexpr int FeldnamenPixel = 7;
-// Player 1..4; 0 (no owner) teal.
+// The seats' colours: the board's own, or a set whose four stay apart under protanopia, deuteranopia and
+// tritanopia (from Okabe and Ito's palette). Only the painting changes; the pictures drawn before are stale.
+enum class Farbpalette { Klassisch, Farbenblind };
+void FarbpaletteSetzen(Farbpalette palette);
+Farbpalette AktuelleFarbpalette();
+// Seat 1..4 in a palette, index 0 teal (no owner).
+const std::array<QRgb, 5>& Spielerfarben(Farbpalette palette);
+// Player 1..4 in the current palette; 0 (no owner) teal. Every seat colour on the screen comes from here.
 QRgb Besitzerfarbe(int p);
+// The seat's number in a light disc with a dark ring, centred in platz (the painter's pixels), as large as
+// platz's shorter side: the owner needs no colour to be read.
+void SitzmarkeMalen(QPainter& p, const QRectF& platz, int sitz);
+// Where shop f's owner mark lies in the board picture for scale m: a square as wide as the owner strip, at
+// the strip's end away from the spot's seed point, so that the seed and the middle keep the owner's colour.
+QRect Besitzermarkenplatz(int f, double m);
+// Where player p's mark lies in the board picture for scale m: at the right end of the area's tab.
+QRect Spielermarkenplatz(int p, double m);
 // By the highest level present, 0..5; 0 light grey.
 QRgb Stufenfarbe(int k);

@@ -90,7 +90,6 @@ QRect Brettansicht::FigurFeld(QPoint ort) const {
 void Brettansicht::InhaltZuruecksetzen() {
     Zustand = Brettinhalt();
     for (int f = 1; f <= AnzahlFelder; ++f) {
-        Zustand.Besitzer[static_cast<std::size_t>(f)] = Tuerkis;
         Zustand.Ausbau[static_cast<std::size_t>(f)] = Hellgrau;
     }
 }
@@ -123,6 +122,14 @@ void Brettansicht::SpielfeldFreigeben() {
     Offen = QRegion();
     Leuchtfeld = 0;
     Leuchtuhr.stop();
+}
+
+void Brettansicht::FarbenErneuern() {
+    if (!Erzeugt()) return;
+    Grundbilder.reset();
+    Schirmbilder.reset();
+    Geaendert(QRect(QPoint(0, 0), BrettRechteck().size()));
+    Spaeter();
 }
 
 void Brettansicht::SpielfeldZusammensetzen() {
@@ -426,7 +433,7 @@ void Brettansicht::BesitzerAnzeigen(int f, bool loeschen) {
     // The spots beside the action fields are never filled.
     if (!Erzeugt() || !IstGeschaeft(f)) return;
     const int b = Spiel.Feld[f].Besitzer;
-    Zustand.Besitzer[static_cast<std::size_t>(f)] = loeschen || b == 0 ? Tuerkis : Besitzerfarbe(b);
+    Zustand.Besitzer[static_cast<std::size_t>(f)] = loeschen ? 0 : b;
     Geaendert(Umriss(BesitzerFleck(f)));
     Sofort();
 }
@@ -607,7 +614,7 @@ void Brettansicht::AusDemSpielstand() {
         const auto i = static_cast<std::size_t>(f);
         const Feld& feld = Spiel.Feld[f];
         if (IstGeschaeft(f)) {
-            if (feld.Besitzer != 0) Zustand.Besitzer[i] = Besitzerfarbe(feld.Besitzer);
+            Zustand.Besitzer[i] = feld.Besitzer;
             if (feld.Ausbau[1]) Zustand.Ausbau[i] = Stufenfarbe(HoechsteStufe(f));
         }
         Zustand.Markiert[i] = feld.Markiert && LageVon(f).HatMarkierung;

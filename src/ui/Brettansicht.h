@@ -37,7 +37,7 @@ struct Brettinhalt {
         QRgb Hintergrund;
         QRect Flaeche; // its background: the cell and the ink beyond it
     };
-    std::array<QRgb, AnzahlFelder + 1> Besitzer{}; // the spots' colours, by field
+    std::array<int, AnzahlFelder + 1> Besitzer{}; // the spots' owners by field, 0 for none
     std::array<QRgb, AnzahlFelder + 1> Ausbau{};
     std::array<bool, AnzahlFelder + 1> Markiert{};     // the mark rectangle is inverted
     std::vector<Text> Texte;                           // in the order of their last writing
@@ -66,6 +66,8 @@ public:
     void SpielfeldErzeugen(QSize bildschirm);
     void SpielfeldFreigeben();
     bool Erzeugt() const { return Bereit; }
+    // The seats' palette changed: every picture is drawn afresh in it.
+    void FarbenErneuern();
 
     // Board, legend and dice panel into the back buffer.
     void SpielfeldZusammensetzen();

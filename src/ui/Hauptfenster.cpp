@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QListView>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -157,6 +158,7 @@ Hauptfenster::Hauptfenster(QSize bildschirm)
     TempoSetzen(vorlieben.Gangart);
     StaerkeSetzen(vorlieben.Computer);
     MeldungenImVerlaufSetzen(vorlieben.MeldungenImVerlauf);
+    FarbpaletteSetzen(vorlieben.Farbenblind ? Farbpalette::Farbenblind : Farbpalette::Klassisch);
     Klaenge.Einschalten(vorlieben.Klaenge);
 
     BrettAnsicht.SpielfeldErzeugen(bildschirm);
@@ -236,6 +238,8 @@ void Hauptfenster::MenuepunkteAnlegen(QMenu* menue, const std::vector<Menueeintr
         connect(a, &QAction::triggered, this, [this, befehl, a] {
             if (befehl == BefehlKlaenge)
                 KlaengeUmschalten();
+            else if (befehl == BefehlFarbenblind)
+                FarbenblindUmschalten();
             else if (befehl == BefehlNetzAnbieten || befehl == BefehlNetzBeitreten)
                 AusDerHauptschleife([this, befehl] {
                     const auto& dialog = befehl == BefehlNetzAnbieten ? NetzAnbieten : NetzBeitreten;
@@ -311,6 +315,7 @@ void Hauptfenster::MenueVorbereiten() {
     MenueHaekchen(Nummer(Befehl::Stark), z.Staerke == Staerke::Stark);
     MenueHaekchen(Nummer(Befehl::MeldungenImVerlauf), z.MeldungenImVerlauf);
     MenueHaekchen(BefehlKlaenge, Klaenge.Eingeschaltet());
+    MenueHaekchen(BefehlFarbenblind, AktuelleFarbpalette() == Farbpalette::Farbenblind);
     MenueHaekchen(Nummer(Befehl::AnFensterAnpassen), !GewaehlterZoom.has_value());
     MenueHaekchen(Nummer(Befehl::Vollbild), isFullScreen());
 }
@@ -318,6 +323,16 @@ void Hauptfenster::MenueVorbereiten() {
 void Hauptfenster::KlaengeUmschalten() {
     Klaenge.Einschalten(!Klaenge.Eingeschaltet());
     KlaengeSpeichern(Klaenge.Eingeschaltet());
+}
+
+void Hauptfenster::FarbenblindUmschalten() {
+    const bool an = AktuelleFarbpalette() != Farbpalette::Farbenblind;
+    FarbpaletteSetzen(an ? Farbpalette::Farbenblind : Farbpalette::Klassisch);
+    FarbenblindSpeichern(an);
+    BrettAnsicht.FarbenErneuern();
+    Statusanzeige->Aktualisieren();
+    Verlaufsfenster->ChronikGeaendert();
+    Verlaufsfenster->Liste()->viewport()->update();
 }
 
 void Hauptfenster::TempoMerken(Tempo t) {

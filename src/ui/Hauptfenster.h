@@ -27,6 +27,8 @@ struct Menueeintrag;
 
 // "Klänge" (M): a command of the window alone, which neither the game nor its scripts see.
 constexpr int BefehlKlaenge = 531;
+// "Farbenblind-freundlich": the seats' palette, the window's alone too.
+constexpr int BefehlFarbenblind = 532;
 // The network game's commands, the window's alone too.
 constexpr int BefehlNetzAnbieten = 111;
 constexpr int BefehlNetzBeitreten = 112;
@@ -141,6 +143,8 @@ private:
     void AnsichtsmenueAufbauen();
     void MenueVorbereiten();
     void KlaengeUmschalten();
+    // The seats' palette switched and kept; everything that shows a seat's colour is drawn afresh.
+    void FarbenblindUmschalten();
     // A key during a turn: a computer seat that moves hurries for the rest of its turn.
     void Eilen();
     // Runs a command of the user; counted so that no key or button starts another meanwhile.

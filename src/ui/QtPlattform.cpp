@@ -9,6 +9,7 @@
 #include "ui/Hauptfenster.h"
 #include "ui/Kasinofenster.h"
 #include "ui/Pause.h"
+#include "ui/Tippknopf.h"
 #include "ui/Titelleiste.h"
 
 #include <QApplication>
@@ -115,6 +116,7 @@ Antwort QtPlattform::Meldung(Adressat, const QString& text, const QString& titel
     BildzeichenVergroessern(box, box.font().pointSizeF() / QApplication::font().pointSizeF());
     box.setWindowModality(Qt::ApplicationModal);
     box.setDefaultButton(frage ? QMessageBox::Yes : QMessageBox::Ok);
+    if (frage) TippknopfAnbringen(box);
     const int r = box.exec();
     if (ProgrammEndet()) return frage ? Antwort::Nein : Antwort::OK;
     if (!frage) return Antwort::OK;
@@ -176,6 +178,7 @@ KaufWahl QtPlattform::KaufDialog(Adressat, const KaufDialogDaten& daten,
         else if (id == Id(Steuerelement::Kaufen) || id == Id(Steuerelement::NichtKaufen))
             d.done(id);
     };
+    TippknopfAnbringen(d);
     switch (Oeffnen(d)) {
     case Id(Steuerelement::Kaufen):
         return KaufWahl::Kaufen;

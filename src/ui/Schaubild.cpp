@@ -96,9 +96,12 @@ void Schaubild::Schichten(QPainter& p, const QRect& clip, const Brettinhalt& inh
     for (int f = 1; f <= AnzahlFelder; ++f) {
         if (!IstGeschaeft(f)) continue;
         const auto i = static_cast<std::size_t>(f);
-        if (inhalt.Besitzer[i] != Tuerkis) {
+        if (const int sitz = inhalt.Besitzer[i]; sitz != 0) {
             const QRect r = Fleckgebiet(BesitzerFleck(f), m);
-            if (r.intersects(clip)) p.fillRect(r, QColor(inhalt.Besitzer[i]));
+            if (r.intersects(clip)) {
+                p.fillRect(r, QColor(Besitzerfarbe(sitz)));
+                SitzmarkeMalen(p, Besitzermarkenplatz(f, m), sitz);
+            }
         }
         if (inhalt.Ausbau[i] != Hellgrau) {
             const QRect r = Fleckgebiet(AusbauFleck(f), m);
@@ -133,6 +136,9 @@ void Schaubild::Schichten(QPainter& p, const QRect& clip, const Brettinhalt& inh
         p.drawText(t.Ort + QPoint(0, oben), t.Inhalt);
     }
     if (skaliert) p.restore();
+    // Over the tab's texts, so that the seat reads without its colour as on the owner strips.
+    for (int s = 1; s <= AnzahlSpieler; ++s)
+        if (const QRect r = Spielermarkenplatz(s, m); r.intersects(clip)) SitzmarkeMalen(p, r, s);
     for (int s = 1; s <= AnzahlSpieler; ++s) {
         const QPoint platz = AlsQPoint(Skaliert(SpielerbereichLage(s).Bildplatz));
         const QPoint ort(Geraetelaenge(platz.x()), Geraetelaenge(platz.y()));

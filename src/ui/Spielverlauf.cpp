@@ -43,9 +43,11 @@ QString Schluessel(const char* name) {
 }
 
 const QImage& FigurBild(int p, int groesse) {
-    static std::array<QImage, AnzahlSpieler + 1> gross, klein;
-    QImage& b =
-        groesse == Figurgroesse ? gross[static_cast<std::size_t>(p)] : klein[static_cast<std::size_t>(p)];
+    // By palette, which the player may switch while the panel is open.
+    static std::array<std::array<QImage, AnzahlSpieler + 1>, 2> gross, klein;
+    const auto palette = static_cast<std::size_t>(AktuelleFarbpalette() == Farbpalette::Farbenblind);
+    QImage& b = groesse == Figurgroesse ? gross[palette][static_cast<std::size_t>(p)]
+                                        : klein[palette][static_cast<std::size_t>(p)];
     if (b.isNull()) b = Bild(QStringLiteral("Figur%1").arg(p), QSize(groesse, groesse));
     return b;
 }

@@ -12,6 +12,7 @@ const QString TempoSchluessel = QStringLiteral("Tempo");
 const QString KlaengeSchluessel = QStringLiteral("Klaenge");
 const QString StaerkeSchluessel = QStringLiteral("Computerstaerke");
 const QString MeldungenSchluessel = QStringLiteral("MeldungenImVerlauf");
+const QString FarbenblindSchluessel = QStringLiteral("Farbenblind");
 
 QString TempoName(Tempo t) {
     switch (t) {
@@ -48,6 +49,7 @@ Vorliebenwerte VorliebenLesen() {
     w.Klaenge = d->value(KlaengeSchluessel, true).toBool();
     if (d->value(StaerkeSchluessel).toString() == QStringLiteral("Stark")) w.Computer = Staerke::Stark;
     w.MeldungenImVerlauf = d->value(MeldungenSchluessel).toString() == QStringLiteral("true");
+    w.Farbenblind = d->value(FarbenblindSchluessel).toString() == QStringLiteral("true");
     return w;
 }
 
@@ -65,4 +67,8 @@ void StaerkeSpeichern(Staerke s) {
 
 void MeldungenSpeichern(bool imVerlauf) {
     Merken(MeldungenSchluessel, imVerlauf ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+void FarbenblindSpeichern(bool an) {
+    Merken(FarbenblindSchluessel, an ? QStringLiteral("true") : QStringLiteral("false"));
 }

@@ -12,6 +12,7 @@ struct Vorliebenwerte {
     bool Klaenge = true;
     Staerke Computer = Staerke::Klassisch;
     bool MeldungenImVerlauf = false; // reports that only tell go to the status bar and the chronicle
+    bool Farbenblind = false;        // the seats in the palette for colour-blind eyes
 };
 
 // The file, which the window's state and the history panel share; null when something other than a
@@ -24,3 +25,4 @@ void TempoSpeichern(Tempo t);
 void KlaengeSpeichern(bool an);
 void StaerkeSpeichern(Staerke s);
 void MeldungenSpeichern(bool imVerlauf);
+void FarbenblindSpeichern(bool an);

@@ -1,6 +1,7 @@
 // The strong computer: its look-ahead leaves the visible game as it was, it keeps the rules of the classic
 // computer at every decision, its choice of strength is kept among the preferences outside the runner only.
 #include "computer_plattform.h"
+#include "welt.h"
 
 #include "casino/Blackjack.h"
 #include "chronik/Chronik.h"
@@ -25,28 +26,6 @@
 #include <stdexcept>
 
 namespace {
-// The running game, what else of the program a rule could write, and the attached world.
-struct Welt {
-    Partie Spiel = LaufendePartie;
-    Reihe<RangEintrag, RangPlaetze> Liste = Rangliste;
-    Ansichtszustand Anzeige = Ansicht();
-    std::array<Staerke, AnzahlSpieler + 1> Staerken{Staerke::Klassisch, Sitzstaerke(1), Sitzstaerke(2),
-                                                    Sitzstaerke(3), Sitzstaerke(4)};
-    double Skala = Massstab;
-    Anschluesse Angeschlossen = AktuelleAnschluesse();
-};
-
-void ErwarteGleich(const Welt& jetzt, const Welt& vorher) {
-    EXPECT_TRUE(jetzt.Spiel == vorher.Spiel);
-    EXPECT_TRUE(jetzt.Spiel.Spiel == vorher.Spiel.Spiel);
-    EXPECT_TRUE(jetzt.Spiel.Chronik == vorher.Spiel.Chronik);
-    EXPECT_TRUE(jetzt.Liste == vorher.Liste);
-    EXPECT_TRUE(jetzt.Anzeige == vorher.Anzeige);
-    EXPECT_EQ(jetzt.Staerken, vorher.Staerken);
-    EXPECT_EQ(jetzt.Skala, vorher.Skala);
-    EXPECT_TRUE(jetzt.Angeschlossen == vorher.Angeschlossen);
-}
-
 // Records the strengths handed to the preferences, and who is told of the chronicle.
 class MerkPlattform : public AnzeigePlattform, public Chronikport, public Vorliebenport {
 public:

@@ -70,6 +70,10 @@ void SkriptPlattform::HilfeZeigen(Adressat) {
     Zeile(QStringLiteral("HILFE"));
 }
 
+void SkriptPlattform::TippZeigen(Adressat, const QString& text) {
+    Zeile(QStringLiteral("TIPP «%1»").arg(text));
+}
+
 void SkriptPlattform::Verbraucht(const QString& was, int sitz) const {
     if (Spur) Spur(QStringLiteral("%1 %2").arg(was).arg(sitz));
 }

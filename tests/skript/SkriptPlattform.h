@@ -43,6 +43,7 @@ public:
     void Piepen(Adressat an, Ton ton) override;
     void HilfeZeigen(Adressat an) override;
     void HilfeFreigeben() override {}
+    void TippZeigen(Adressat an, const QString& text) override;
 
     void Warten(int) override {}
     void ZufallSaeen() override {}

@@ -178,7 +178,8 @@ TEST(DarstellungTest, BrettBeiFaktorEinsWieMitDenZeichenoperationenDesLayouts) {
 
         QImage soll = a.SauberesBrett().copy();
         const auto punkt = [](Punkt p) { return QPoint(p.x, p.y); };
-        for (int f : {2, 6, 27, 33}) Fuellen(soll, punkt(BesitzerPunkt(f)), a.Inhalt().Besitzer[f]);
+        for (int f : {2, 6, 27, 33})
+            Fuellen(soll, punkt(BesitzerPunkt(f)), Besitzerfarbe(a.Inhalt().Besitzer[f]));
         for (int f : {2, 33}) Fuellen(soll, punkt(AusbauPunkt(f)), a.Inhalt().Ausbau[f]);
         {
             QPainter p(&soll);
@@ -188,6 +189,9 @@ TEST(DarstellungTest, BrettBeiFaktorEinsWieMitDenZeichenoperationenDesLayouts) {
                 p.fillRect(t.Flaeche, QColor::fromRgb(t.Hintergrund));
                 p.drawText(t.Ort + QPoint(0, QFontMetrics(schrift).ascent()), t.Inhalt);
             }
+            for (int f : {2, 6, 27, 33})
+                SitzmarkeMalen(p, Besitzermarkenplatz(f, massstab), a.Inhalt().Besitzer[f]);
+            for (int s = 1; s <= AnzahlSpieler; ++s) SitzmarkeMalen(p, Spielermarkenplatz(s, massstab), s);
             const QSize bild(Skaliert(BildBreite), Skaliert(BildHoehe));
             const auto bildplatz = [&punkt](int s) {
                 return punkt(Skaliert(SpielerbereichLage(s).Bildplatz));

@@ -46,8 +46,9 @@ std::vector<QPoint> Unterschiede(const QImage& a, const QImage& b) {
 // Every pixel that a fill changed has the fill colour, and each of its neighbours was changed too or is
 // black: the fill stayed inside a black border. The changed pixels also lie inside the spot's outline
 // (scaled black lines, with one pixel of room for the rounding of the larger board) and hold the seed.
+// The pixels of marke (the owner's number on its strip) may take other colours than the spot's.
 void PruefeFleck(const QImage& vorher, const QImage& nachher, const Rechteck& linien, QPoint saat, QRgb farbe,
-                 const std::string& wo) {
+                 const std::string& wo, const QRect& marke = QRect()) {
     const std::vector<QPoint> d = Unterschiede(vorher, nachher);
     ASSERT_GT(d.size(), 20u) << wo;
     std::set<std::pair<int, int>> geaendert;
@@ -57,7 +58,7 @@ void PruefeFleck(const QImage& vorher, const QImage& nachher, const Rechteck& li
                        QPoint(Skaliert(linien.Rechts) + 1, Skaliert(linien.Unten) + 1));
     int fehler = 0;
     for (QPoint p : d) {
-        if (nachher.pixel(p) != farbe || !umriss.contains(p)) ++fehler;
+        if ((nachher.pixel(p) != farbe && !marke.contains(p)) || !umriss.contains(p)) ++fehler;
         for (QPoint n : {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)}) {
             if (!vorher.rect().contains(n) || geaendert.count({n.x(), n.y()})) continue;
             if (vorher.pixel(n) != Schwarz) ++fehler;
@@ -83,7 +84,7 @@ TEST_P(BeideMassstaebe, BesitzerUndStufenFleckenBleibenInIhremRand) {
         QImage vorher = v.a.Brettbild().copy();
         v.a.BesitzerAnzeigen(f, false);
         PruefeFleck(vorher, v.a.Brettbild(), BesitzerFleck(f), AlsQPoint(BesitzerPunkt(f)), Besitzerfarbe(p),
-                    Wo(GetParam(), f, "owner"));
+                    Wo(GetParam(), f, "owner"), Besitzermarkenplatz(f, GetParam()));
         const int k = 1 + f % AnzahlStufen;
         vorher = v.a.Brettbild().copy();
         v.a.AusbauAnzeigen(k, f);

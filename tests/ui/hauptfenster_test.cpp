@@ -68,9 +68,10 @@ const std::vector<Erwartet> HauptMenuSoll = {
       {0, ""},
       {-1, "&Tempo"},
       {531, "&Klänge"},
+      {532, "Farben&blind-freundlich"},
       {0, ""},
       {505, "&Rangliste zeigen"}}},
-    {"&Hilfe", {{601, "&Handbuch lesen"}}},
+    {"&Hilfe", {{107, "&Was würde der Computer tun?"}, {0, ""}, {601, "&Handbuch lesen"}}},
 };
 
 QAction* Tastenaktion(Hauptfenster& f, const QKeySequence& k) {
@@ -127,8 +128,8 @@ TEST_F(FensterTest, StartZeigtTitelFesteGroesseUndDasGanzeMenue) {
                 continue;
             }
             EXPECT_EQ(a->data().toInt(), befehl);
-            EXPECT_EQ(a->isCheckable(),
-                      (befehl >= 502 && befehl <= 504) || befehl == 541 || befehl == BefehlKlaenge)
+            EXPECT_EQ(a->isCheckable(), (befehl >= 502 && befehl <= 504) || befehl == 541 ||
+                                            befehl == BefehlKlaenge || befehl == BefehlFarbenblind)
                 << befehl;
         }
     }

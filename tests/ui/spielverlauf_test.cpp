@@ -351,6 +351,19 @@ TEST_F(SpielverlaufTest, VermoegenJeRundeEineLinieJeSitzInSeinerFarbe) {
         EXPECT_TRUE(reihen[i]->name().startsWith(Spiel.Spielername[l.Sitz]));
     }
     EXPECT_TRUE(reihen.back()->name().endsWith(QStringLiteral("(ausgeschieden)")));
+
+    // The palette for colour-blind eyes reaches the open chart at once, and leaves it as it was.
+    for (Farbpalette palette : {Farbpalette::Farbenblind, Farbpalette::Klassisch}) {
+        F().Menuepunkt(BefehlFarbenblind)->trigger();
+        ASSERT_EQ(AktuelleFarbpalette(), palette);
+        QTest::qWait(20);
+        std::vector<QRgb> farben;
+        for (QAbstractSeries* s : V().Schaubild()->chart()->series())
+            if (auto* l = qobject_cast<QLineSeries*>(s)) farben.push_back(l->pen().color().rgb());
+        ASSERT_EQ(farben.size(), linien.size());
+        for (std::size_t i = 0; i < farben.size(); ++i)
+            EXPECT_EQ(farben[i], Spielerfarben(palette)[static_cast<std::size_t>(linien[i].Sitz)]) << i;
+    }
 }
 
 // Pictures for review: the panel during a game of a person and three computers, and the chart beside the

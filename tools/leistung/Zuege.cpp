@@ -1,8 +1,10 @@
 // Timing loop of the engine: whole turns of one scripted person and three computer seats, with the autosave
-// off and on, the cost of one autosave, and the cost of one ComputerZugBeginn on a crowded board. A plain
-// program, not a test.
+// off and on, the cost of one autosave, the cost of one ComputerZugBeginn on a crowded board, and (with
+// --tipp) the cost of the advice for a person. A plain program, not a test.
 #include "chronik/Chronik.h"
 #include "computer/Computer.h"
+#include "computer/Tipp.h"
+#include "computer/Vorausschau.h"
 #include "model/Spielstand.h"
 #include "persistence/Spielspeicher.h"
 #include "persistence/Spielstanddatei.h"
@@ -17,6 +19,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -246,9 +249,109 @@ void ZugBeginnAufVollemBrett(std::mt19937_64& rng, int bretter, int wiederholung
         "ComputerZugBeginn auf vollem Brett (%d Bretter): Mittel %.2f µs, Median %.2f µs, Maximum %.2f µs\n",
         bretter, mittel, zeiten[zeiten.size() / 2], zeiten.back());
 }
+
+double Prozessorzeit() {
+    timespec zeit{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &zeit);
+    return static_cast<double>(zeit.tv_sec) * 1e3 + static_cast<double>(zeit.tv_nsec) * 1e-6;
+}
+
+// The advice for the person at seat 1 on crowded boards, at every kind of question: the processor time of
+// each (milliseconds), by kind and in all. Each advice must leave the game exactly as it was and play games
+// ahead, or the measure says so and fails.
+bool TippAufVollemBrett(std::mt19937_64& rng, int bretter) {
+    struct Art {
+        const char* Name;
+        Frageart Frage;
+        std::vector<double> Zeiten;
+    };
+    std::vector<Art> arten = {{"vor dem Wurf", Frageart::Keine, {}},
+                              {"Kaufdialog", Frageart::Kauf, {}},
+                              {"Tauschangebot", Frageart::TauschAngebot, {}},
+                              {"Abkaufangebot", Frageart::Abkauf, {}},
+                              {"Tauschvorschlag", Frageart::TauschVorschlag, {}},
+                              {"Kaufvorschlag", Frageart::KaufVorschlag, {}},
+                              {"Zuzahlung", Frageart::Zuzahlung, {}}};
+    bool gut = true;
+    for (int b = 0; b < bretter; ++b) {
+        VollesBrett(rng);
+        // A shop of a complete chain of the person, a bare shop of the person and one of seat 2, a free shop.
+        int eigenes = 0, fremdes = 0, kette = 0;
+        for (int f = 1; f <= AnzahlFelder; ++f) {
+            if (Spiel.Feld[f].Besitzer == 1 && KetteKomplett(f, 1)) kette = f;
+            if (Spiel.Feld[f].Besitzer == 1 && !Spiel.Feld[f].Ausbau[1]) eigenes = f;
+            if (Spiel.Feld[f].Besitzer == 2 && !Spiel.Feld[f].Ausbau[1]) fremdes = f;
+        }
+        if (eigenes == 0 || fremdes == 0) continue;
+        const int frei = eigenes == 2 ? 4 : 2;
+        Spiel.Feld[frei].Besitzer = 0;
+        AusbauSetzen(frei, 0);
+        for (Art& art : arten) {
+            const bool amZug = art.Frage == Frageart::Keine || art.Frage == Frageart::Kauf ||
+                               art.Frage == Frageart::Zuzahlung;
+            Spiel.AmZug = amZug ? 1 : 2;
+            // Before the throw on a complete chain of its own, where there is most to weigh.
+            const int stand = art.Frage == Frageart::Kauf             ? frei
+                              : art.Frage == Frageart::Keine && kette ? kette
+                                                                      : eigenes;
+            Spiel.Spieler[1].Position = static_cast<uint8_t>(stand);
+            const bool zuzahlen = art.Frage == Frageart::Zuzahlung;
+            const OffeneFrage frage{art.Frage, 1, zuzahlen ? fremdes : eigenes, zuzahlen ? eigenes : fremdes,
+                                    1500};
+            Spiel.GewaehltesFeld = static_cast<uint8_t>(frage.W);
+            Spiel.Handelspreis = 1500;
+            const Partie vorher = LaufendePartie;
+            const int64_t gespielt = GespielteVorausschauWuerfe();
+            const double t0 = Prozessorzeit();
+            const QString tipp = TippZurFrage(frage);
+            art.Zeiten.push_back(Prozessorzeit() - t0);
+            if (!(LaufendePartie == vorher) || tipp.isEmpty()) {
+                std::printf("FEHLER: der Tipp (%s) hat das Spiel verändert oder nichts gesagt\n", art.Name);
+                gut = false;
+            }
+            // Before the throw a piece on a shop of its own may have nothing to weigh; the questions always
+            // do.
+            if (art.Frage != Frageart::Keine && GespielteVorausschauWuerfe() == gespielt) {
+                std::printf("FEHLER: der Tipp (%s) hat nicht vorausgespielt\n", art.Name);
+                gut = false;
+            }
+        }
+    }
+    std::vector<double> alle;
+    auto zeile = [](const char* name, std::vector<double> z) {
+        std::sort(z.begin(), z.end());
+        if (z.empty()) return;
+        std::printf("Tipp %-16s %5zu Mal: Median %6.1f ms, p99 %6.1f ms, Maximum %6.1f ms\n", name, z.size(),
+                    z[z.size() / 2], z[std::min(z.size() - 1, z.size() * 99 / 100)], z.back());
+    };
+    for (const Art& art : arten) {
+        zeile(art.Name, art.Zeiten);
+        alle.insert(alle.end(), art.Zeiten.begin(), art.Zeiten.end());
+    }
+    zeile("alle", alle);
+    if (alle.empty()) {
+        std::printf("FEHLER: kein Brett für einen Tipp\n");
+        gut = false;
+    }
+    return gut;
+}
 } // namespace
 
 int main(int argc, char** argv) {
+    // "--tipp [BRETTER]": the advice for a person on crowded boards, at the look-ahead's own budget.
+    if (argc > 1 && QByteArray(argv[1]) == "--tipp") {
+        const int bretter = argc > 2 ? std::max(1, std::atoi(argv[2])) : 300;
+        QTemporaryDir ordner(QDir::tempPath() + QStringLiteral("/kaufrado-XXXXXX"));
+        if (!ordner.isValid() || !QDir::setCurrent(ordner.path())) return 1;
+        std::mt19937_64 rng(20261228);
+        Zaehlplattform plattform;
+        AllesAnschliessen(plattform);
+        ProgrammStarten(800);
+        VorausschauSaeen(28);
+        const bool gut = TippAufVollemBrett(rng, bretter);
+        AllesTrennen();
+        return gut ? 0 : 1;
+    }
     // "--speicher [BEFEHLE]": the autosave per command alone, in the working directory as it is (the disk
     // under test).
     if (argc > 1 && QByteArray(argv[1]) == "--speicher") {

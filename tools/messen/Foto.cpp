@@ -1,6 +1,6 @@
 // A picture of the whole screen with the game in the middle of a game, for review under Xvfb:
-// kaufrado-foto FILE.png [kasino] [zoom=Z]. Starts in a fresh game folder, so it remembers nothing; without
-// a zoom the board fits the window.
+// kaufrado-foto FILE.png [kasino] [zoom=Z] [farbenblind]. Starts in a fresh game folder, so it remembers
+// nothing; without a zoom the board fits the window.
 #include "ende/Spielende.h"
 #include "model/Spielstand.h"
 #include "persistence/Einstellungen.h"
@@ -11,6 +11,7 @@
 #include "ui/Hauptfenster.h"
 #include "ui/Kasinofenster.h"
 #include "ui/QtPlattform.h"
+#include "ui/Vorlieben.h"
 
 #include <QApplication>
 #include <QDir>
@@ -65,21 +66,23 @@ void SpielImGang() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "Aufruf: kaufrado-foto DATEI.png [kasino] [zoom=Z]\n");
+        std::fprintf(stderr, "Aufruf: kaufrado-foto DATEI.png [kasino] [zoom=Z] [farbenblind]\n");
         return 2;
     }
     const QString datei = QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1]));
-    bool kasino = false;
+    bool kasino = false, farbenblind = false;
     std::optional<double> zoom;
     for (int i = 2; i < argc; ++i) {
         const QByteArray a(argv[i]);
         if (a == "kasino") kasino = true;
+        if (a == "farbenblind") farbenblind = true;
         if (a.startsWith("zoom=")) zoom = a.mid(5).toDouble();
     }
     QTemporaryDir ordner;
     if (!ordner.isValid() || !QDir::setCurrent(ordner.path())) return 1;
     SpielZuruecksetzen(true);
     if (!EinstellungenSchreiben()) return 1;
+    if (farbenblind) FarbenblindSpeichern(true);
 
     QtPlattform plattform;
     Anwendung anwendung(plattform);
