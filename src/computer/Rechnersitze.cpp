@@ -4,6 +4,8 @@
 #include "computer/Abfragen.h"
 #include "computer/Computer.h"
 #include "computer/Staerke.h"
+#include "computer/StarkerHandel.h"
+#include "computer/Tipp.h"
 #include "model/Geld.h"
 #include "model/Schritte.h"
 #include "model/Spielstand.h"
@@ -82,4 +84,5 @@ Entscheider& Rechnerentscheider(int p) {
 
 void RechnerSitzeAnmelden() {
     RechnerAnmelden(&Rechnerentscheider);
+    HandelsratAnmelden(&StarkerHandelsrat);
 }

@@ -2,14 +2,18 @@
 // as advice for any seat on turn, and its answer when another computer would take one of its shops.
 #include "computer/StarkerHandel.h"
 
+#include "chronik/Chronik.h"
 #include "computer/Abfragen.h"
 #include "computer/Computer.h"
 #include "computer/Entscheidung.h"
 #include "model/Geld.h"
+#include "model/Hilfen.h"
 #include "model/Spielstand.h"
 #include "sitze/Entscheider.h"
 #include "trading/Abkauf.h"
 #include "trading/Tausch.h"
+
+#include <cmath>
 
 namespace {
 // How a shop a of another owner may change hands; each the way its rules book it.
@@ -218,4 +222,24 @@ std::optional<Handelsvorschlag> StarkerHandelsvorschlag(int p) {
                             h.Betrag,
                             aussichten[beste].MittlererSieg(),
                             aussichten[keiner].MittlererSieg()};
+}
+
+std::optional<QString> StarkerHandelsrat() {
+    const std::optional<Handelsvorschlag> v = StarkerHandelsvorschlag(Spiel.AmZug);
+    if (!v) return std::nullopt;
+    const QString& partner = Spiel.Spielername[Spiel.Feld[v->Gewuenscht].Besitzer];
+    QString rat;
+    if (v->Art == Handelsangebot::Abkauf) {
+        rat = QStringLiteral("Abkaufen: %1 von %2 für %3 Taler")
+                  .arg(FeldZitat(v->Gewuenscht), partner, Tausender(v->Betrag));
+    } else {
+        rat = QStringLiteral("Tauschen: %1 von %2 gegen %3")
+                  .arg(FeldZitat(v->Gewuenscht), partner, FeldZitat(v->Angeboten));
+        if (v->Betrag > 0) rat += QStringLiteral(", mit %1 Taler Aufpreis").arg(Tausender(v->Betrag));
+        if (v->Betrag < 0) rat += QStringLiteral(", und %1 Taler dazu").arg(Tausender(-v->Betrag));
+    }
+    return QStringLiteral("%1: Gewinnchance %2 % statt %3 % ohne Handel")
+        .arg(rat)
+        .arg(std::lround(100 * v->Gewinnchance))
+        .arg(std::lround(100 * v->GewinnchanceOhne));
 }

@@ -1,6 +1,7 @@
 // The trade that the strong computer finds worth offering for a seat: decided by playing ahead, not made.
 #pragma once
 
+#include <QString>
 #include <cstdint>
 #include <optional>
 
@@ -18,3 +19,7 @@ struct Handelsvorschlag {
 // For the seat p on turn: the swap or buy-out its look-ahead finds clearly better than trading nothing, or
 // nothing. Changes nothing of the game and draws no chance from the game's source (the look-ahead's own).
 std::optional<Handelsvorschlag> StarkerHandelsvorschlag(int p);
+
+// The same for the seat on turn in one line of advice ("Tauschen: …: Gewinnchance 31 % statt 27 % ohne
+// Handel"); nothing when no trade is worth it.
+std::optional<QString> StarkerHandelsrat();

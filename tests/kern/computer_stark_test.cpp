@@ -455,6 +455,7 @@ TEST_F(StarkTest, HandelsvorschlagRaetOhneZuHandeln) {
         Transkript.clear();
         Entscheidungen.clear();
         const Welt vorher;
+        VorausschauSaeen(21);
         const std::optional<Handelsvorschlag> v = StarkerHandelsvorschlag(1);
         ErwarteGleich(Welt{}, vorher);
         EXPECT_TRUE(Transkript.isEmpty());
@@ -470,6 +471,17 @@ TEST_F(StarkTest, HandelsvorschlagRaetOhneZuHandeln) {
         }
         EXPECT_LE(v->Betrag, Kredit(1));
         EXPECT_GT(v->Gewinnchance, v->GewinnchanceOhne);
+        // The advice's line says the same, on the same dice ahead.
+        VorausschauSaeen(21);
+        const QString rat = StarkerHandelsrat().value_or(QString());
+        EXPECT_TRUE(rat.startsWith(QString::fromUtf8(v->Art == Handelsangebot::Tausch
+                                                         ? "Tauschen: „Protzki - Edelautos“ von Sam gegen "
+                                                         : "Abkaufen: „Protzki - Edelautos“ von Sam für ")))
+            << rat.toStdString();
+        EXPECT_TRUE(rat.endsWith(QStringLiteral("Gewinnchance %1 % statt %2 % ohne Handel")
+                                     .arg(std::lround(100 * v->Gewinnchance))
+                                     .arg(std::lround(100 * v->GewinnchanceOhne))))
+            << rat.toStdString();
         // Only the seat on turn trades.
         EXPECT_FALSE(StarkerHandelsvorschlag(2).has_value());
     }
