@@ -10,6 +10,9 @@ constexpr int Kaufdeckung = 2;          // and buys while its credit covers this
 constexpr int AbkaufFaktor = 3;         // a buy-out pays this many times the shop's price
 constexpr int AbkaufDeckung = 3;        // and needs a credit above this many times that payment
 constexpr int ZwangFreieGeschaefte = 5; // a forced sale only while fewer shops are free
+constexpr int KleinsterPreisfaktor = 3; // asked for a shop: 3 to 6 times its price, drawn anew each time
+constexpr int GroessterPreisfaktor = 6;
+constexpr int KettenErloese = 5; // a chain that the purchase completes costs this many takings more
 
 // The largest takings of any field that is not AmZug's; 0 if none is larger.
 int32_t HoechsteFremdeMiete();

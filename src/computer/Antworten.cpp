@@ -11,10 +11,6 @@
 #include <cassert>
 
 namespace {
-constexpr int KleinsterPreisfaktor = 3; // the price the computer asks: 3 to 6 times the shop's price
-constexpr int GroessterPreisfaktor = 6;
-constexpr int KettenErloese = 5; // a chain that the purchase completes costs this many takings more
-
 constexpr int MeldungLaenge = 255;
 constexpr int BetragLaenge = 8;
 
@@ -70,19 +66,26 @@ bool KlassischeTauschAntwort(int W, int O, const QString& N) {
     return true;
 }
 
-bool TauschBewerten(int W, int O) {
+int64_t KlassischeTauschforderung(int W, int O) {
     const int K = Spiel.Feld[W].Besitzer;
     const int H = Spiel.Feld[O].Besitzer;
-    const QString& N = Spiel.Spielername[K];
     const int aH = KettenAnteil(W, H);
     const int aK = KettenAnteil(O, K);
     const int32_t wW = Ausbauwert(W);
     const int32_t wO = Ausbauwert(O);
-    if (wO > wW) return true;
-    if (aH < aK) return true;
-    assert(wO > 0); // every shop's levels bring takings
+    if (wO > wW) return 0;
+    if (aH < aK) return 0;
+    assert(wO > 0); // every shop's levels bring takings, so a demand is never 0
     int64_t D = (wW / wO + 2) * static_cast<int64_t>(wO);
     if (aH > aK) D += 2 * static_cast<int64_t>(wO);
+    return D;
+}
+
+bool TauschBewerten(int W, int O) {
+    const int H = Spiel.Feld[O].Besitzer;
+    const QString& N = Spiel.Spielername[Spiel.Feld[W].Besitzer];
+    const int64_t D = KlassischeTauschforderung(W, O);
+    if (D == 0) return true;
     if (Kredit(H) < D) {
         UngleicherTausch(H, N);
         return false;

@@ -31,6 +31,9 @@ bool ComputerVerkauftGeschaeft();
 void ComputerHandel();
 // Swap with the computer owner of a that completes a chain for both; true when swapped.
 bool ComputerTausch(int a);
+// The computer owner of a is asked whether AmZug may take a for b; on consent the swap is announced and made,
+// else the chronicle hears of the refusal. True when swapped.
+bool RechnerTauschen(int a, int b);
 // The swap of the wanted a for the computer's own b with the computer owner of a, announced.
 void ComputerTauschMit(int a, int b);
 // A shop of AmZug that could go to the owner E of a for a: it gives E its last missing shop, and breaks
@@ -42,7 +45,8 @@ bool TauschAnbieten(int a);
 bool TauschVorschlag(int a, int b);
 // The extra payment that the proposal of a for b asks of the owner of a.
 int64_t Zuzahlung(int a, int b);
-// Purchase of a for three times its price, offered (Zwang false) or forced (Zwang true).
+// Purchase of a for three times its price, offered (Zwang false) or forced (Zwang true); a forced sale asks
+// the computer owner first.
 void ComputerKauftAb(int a, bool Zwang);
 // The purchase offer to the person owning a; true on Yes.
 bool KaufVorschlag(int a);
@@ -53,6 +57,9 @@ bool ComputerTauschAntwort(int W, int O);
 // The classic answer to that offer; N is the computer's name.
 bool KlassischeTauschAntwort(int W, int O, const QString& N);
 bool TauschBewerten(int W, int O);
+// The extra payment the classic computer asks besides O for its W, once the offer is considered; 0 when it
+// swaps for nothing.
+int64_t KlassischeTauschforderung(int W, int O);
 void TauschAntwortZeigen(const QString& N, bool Zusage);
 // The owner H of O lacks the credit for the demand; N is the computer's name.
 void UngleicherTausch(int H, const QString& N);
@@ -73,3 +80,5 @@ void StarkZugBeginn();
 bool StarkKauft();
 bool StarkTauschAntwort(int W, int O, const QString& N);
 bool StarkAbkaufAntwort();
+// Another computer on turn would take this strong seat's a for its b, or by force (b = 0): true to let it.
+bool StarkRechnerhandelDulden(int a, int b);

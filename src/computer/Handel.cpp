@@ -4,6 +4,7 @@
 
 #include "chronik/Chronik.h"
 #include "computer/Computer.h"
+#include "computer/Rechnersitze.h"
 #include "model/Geld.h"
 #include "model/Hilfen.h"
 #include "model/Spielstand.h"
@@ -58,6 +59,20 @@ QString KurzerName(int f) {
 QString KurzerSpielername(int p) {
     return Kuerzen(Spiel.Spielername[p], NamenLaenge);
 }
+
+// The chronicle hears when the owner E of a would not swap it for b, or not sell it for Handelspreis (b = 0).
+void AbsageEintragen(int E, int a, int b) {
+    if (b != 0)
+        ChronikEintragen(Ereignis::Angebot, b, [&] {
+            return QStringLiteral("%1 will %2 nicht gegen %3 tauschen.")
+                .arg(Spiel.Spielername[E], FeldZitat(a), FeldZitat(b));
+        });
+    else
+        ChronikEintragen(Ereignis::Angebot, a, [&] {
+            return QStringLiteral("%1 will %2 nicht für %3 Taler verkaufen.")
+                .arg(Spiel.Spielername[E], FeldZitat(a), Tausender(Spiel.Handelspreis));
+        });
+}
 } // namespace
 
 bool Tauschkandidat(int b, int a, int E) {
@@ -84,12 +99,20 @@ void ComputerHandel() {
 
 bool ComputerTausch(int a) {
     const int E = Spiel.Feld[a].Besitzer;
-    for (int b = 1; b <= AnzahlFelder; ++b) {
-        if (!Tauschkandidat(b, a, E)) continue;
-        ComputerTauschMit(a, b);
-        return true; // a is AmZug's now, so no later b can qualify
-    }
+    for (int b = 1; b <= AnzahlFelder; ++b)
+        if (Tauschkandidat(b, a, E) && RechnerTauschen(a, b))
+            return true; // a is AmZug's now, so no later b can qualify
     return false;
+}
+
+bool RechnerTauschen(int a, int b) {
+    const int E = Spiel.Feld[a].Besitzer;
+    if (!Rechnerentscheider(E).RechnerhandelDulden(a, b)) {
+        AbsageEintragen(E, a, b);
+        return false;
+    }
+    ComputerTauschMit(a, b);
+    return true;
 }
 
 void ComputerTauschMit(int a, int b) {
@@ -139,10 +162,7 @@ bool TauschVorschlag(int a, int b) {
         Buchen(TalerVon(E), -S);
     } else {
         Spiel.Feld[a].AnfrageErlaubt = false;
-        ChronikEintragen(Ereignis::Angebot, b, [&] {
-            return QStringLiteral("%1 will %2 nicht gegen %3 tauschen.")
-                .arg(partner, FeldZitat(a), FeldZitat(b));
-        });
+        AbsageEintragen(E, a, b);
     }
     MarkierungUmschalten(a);
     MarkierungUmschalten(b);
@@ -173,6 +193,10 @@ void ComputerKauftAb(int a, bool Zwang) {
         if (!KaufVorschlag(a)) return;
     } else {
         if (FreieGeschaefte() >= ZwangFreieGeschaefte) return;
+        if (!Rechnerentscheider(E).RechnerhandelDulden(a, 0)) {
+            AbsageEintragen(E, a, 0);
+            return;
+        }
         MarkierungUmschalten(a);
         Mitteilung(AnAlle,
                    Text({ZwangAnfang, Spiel.Spielername[E], ZwangGeschaeft, KurzerName(a), ZwangAn,
@@ -194,10 +218,7 @@ bool KaufVorschlag(int a) {
                                               AktiverName());
     if (!ja) {
         Spiel.Feld[a].AnfrageErlaubt = false;
-        ChronikEintragen(Ereignis::Angebot, a, [&] {
-            return QStringLiteral("%1 will %2 nicht für %3 Taler verkaufen.")
-                .arg(Spiel.Spielername[E], FeldZitat(a), Tausender(Spiel.Handelspreis));
-        });
+        AbsageEintragen(E, a, 0);
     }
     MarkierungUmschalten(a);
     return ja;

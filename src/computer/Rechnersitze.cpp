@@ -4,6 +4,8 @@
 #include "computer/Abfragen.h"
 #include "computer/Computer.h"
 #include "computer/Staerke.h"
+#include "computer/StarkerHandel.h"
+#include "computer/Tipp.h"
 #include "model/Geld.h"
 #include "model/Schritte.h"
 #include "model/Spielstand.h"
@@ -68,6 +70,7 @@ public:
         EndgueltigMachen();
         return StarkAbkaufAntwort();
     }
+    bool RechnerhandelDulden(int a, int b) override { return StarkRechnerhandelDulden(a, b); }
 };
 
 Klassisch KlassischerRechner;
@@ -81,4 +84,5 @@ Entscheider& Rechnerentscheider(int p) {
 
 void RechnerSitzeAnmelden() {
     RechnerAnmelden(&Rechnerentscheider);
+    HandelsratAnmelden(&StarkerHandelsrat);
 }

@@ -2,6 +2,7 @@
 // plays the game ahead for each and does what promises most, with the classic rules' own messages.
 #include "computer/Abfragen.h"
 #include "computer/Computer.h"
+#include "computer/Entscheidung.h"
 #include "computer/Starkwahl.h"
 #include "computer/Vorausschau.h"
 #include "model/Geld.h"
@@ -15,58 +16,10 @@
 #include "trading/Tausch.h"
 
 #include <algorithm>
-#include <ctime>
 #include <set>
 
-std::function<void(double)> NachEntscheidung;
-
 namespace {
-using Kandidaten = std::vector<std::function<void()>>;
-
 constexpr int Forderungsstufe = 100; // an extra payment asked is a multiple of this
-
-double Prozessorzeit() {
-    timespec zeit{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &zeit);
-    return static_cast<double>(zeit.tv_sec) * 1e3 + static_cast<double>(zeit.tv_nsec) * 1e-6;
-}
-
-// One decision: its budget of throws, shared by the look-aheads it needs, and its time.
-class Entscheidung {
-public:
-    Entscheidung() : Anfang(Prozessorzeit()), Rest(VorausschauMass().Wuerfe) {}
-    ~Entscheidung() {
-        if (Gedacht && NachEntscheidung) NachEntscheidung(Prozessorzeit() - Anfang);
-    }
-    Entscheidung(const Entscheidung&) = delete;
-    Entscheidung& operator=(const Entscheidung&) = delete;
-
-    // The games played ahead for the candidates; anteil is the part of the budget left that they may use.
-    std::vector<Aussicht> Schauen(int p, const Kandidaten& kandidaten, Fortsetzung weiter, double anteil) {
-        Gedacht = true;
-        const int wuerfe = std::max(1, static_cast<int>(static_cast<double>(Rest) * anteil));
-        const int64_t vorher = GespielteVorausschauWuerfe();
-        Gesehen = Vorausschauen(p, kandidaten, weiter, wuerfe);
-        Rest = std::max<int64_t>(0, Rest - (GespielteVorausschauWuerfe() - vorher));
-        return Gesehen;
-    }
-
-    // The candidate to take: the default `vorgabe` unless another is clearly better.
-    std::size_t Waehlen(int p, const Kandidaten& kandidaten, std::size_t vorgabe, Fortsetzung weiter,
-                        double anteil) {
-        if (kandidaten.size() < 2) return vorgabe;
-        return BesteAussicht(Schauen(p, kandidaten, weiter, anteil), vorgabe);
-    }
-
-    // What the last look-ahead saw, candidate by candidate.
-    const std::vector<Aussicht>& Zuletzt() const { return Gesehen; }
-
-private:
-    double Anfang;
-    int64_t Rest;
-    bool Gedacht = false;
-    std::vector<Aussicht> Gesehen;
-};
 
 // ---- Developing and selling at the start of the turn ----
 
@@ -194,108 +147,11 @@ void VerkaufenOderBauen(Entscheidung& entscheidung) {
         Ausfuehren(wahl->Plaene[wahl->Gewaehlt]);
 }
 
-// ---- Trade initiatives ----
-
-enum class Handelsart { Keiner, Tausch, Zwangskauf, Vorschlag, Kaufangebot };
-struct Handel {
-    Handelsart Art = Handelsart::Keiner;
-    int b = 0; // the own shop given in a swap
-};
-
-// What the trade brings (a person's Yes assumed), booked as the classic rules book it.
-void Durchspielen(int a, const Handel& handel) {
-    switch (handel.Art) {
-    case Handelsart::Keiner:
-        break;
-    case Handelsart::Tausch:
-        ComputerTauschMit(a, handel.b);
-        break;
-    case Handelsart::Zwangskauf:
-        ComputerKauftAb(a, true);
-        break;
-    case Handelsart::Vorschlag: {
-        const int64_t S = Zuzahlung(a, handel.b);
-        Buchen(TalerVon(Spiel.AmZug), S);
-        Buchen(TalerVon(Spiel.Feld[a].Besitzer), -S);
-        TauschVollziehen(a, handel.b, Tauschart::Vorschlag);
-        break;
-    }
-    case Handelsart::Kaufangebot:
-        Spiel.Handelspreis = AbkaufFaktor * Spiel.Feld[a].Preis;
-        GeschaeftUebergeben(a, Spiel.AmZug, false);
-        break;
-    }
-}
-
-// The trades the classic initiative could make for a, the classic one first.
-std::vector<Handel> HandelFuer(int a) {
-    const int p = Spiel.AmZug;
-    const int E = Spiel.Feld[a].Besitzer;
-    const bool person = !IstRechner(E);
-    std::vector<Handel> moeglich;
-    for (int b = 1; b <= AnzahlFelder; ++b)
-        if (Tauschkandidat(b, a, E))
-            moeglich.push_back({person ? Handelsart::Vorschlag : Handelsart::Tausch, b});
-    const bool kredit = Kredit(p) > int64_t{AbkaufDeckung} * AbkaufFaktor * Spiel.Feld[a].Preis;
-    if (person && kredit) moeglich.push_back({Handelsart::Kaufangebot});
-    // Between computers a sale is forced only where no swap would do, as the classic rules force it.
-    if (!person && moeglich.empty() && kredit && FreieGeschaefte() < ZwangFreieGeschaefte)
-        moeglich.push_back({Handelsart::Zwangskauf});
-    moeglich.push_back({Handelsart::Keiner});
-    return moeglich;
-}
-
-void Handeln(int a, Entscheidung& entscheidung) {
-    const std::vector<Handel> moeglich = HandelFuer(a);
-    if (moeglich.size() < 2) return;
-    Kandidaten kandidaten;
-    for (const Handel& handel : moeglich) kandidaten.emplace_back([a, handel] { Durchspielen(a, handel); });
-    const std::vector<Aussicht> aussichten =
-        entscheidung.Schauen(Spiel.AmZug, kandidaten, Fortsetzung::NachHandel, 0.5);
-    const std::size_t beste = BesteAussicht(aussichten, 0);
-    const int E = Spiel.Feld[a].Besitzer;
-    if (IstRechner(E)) {
-        Durchspielen(a, moeglich[beste]);
-        return;
-    }
-    // A person may say No: the chosen trade is put first, then every other that is not clearly worse than
-    // none, in the classic order.
-    const std::size_t keiner = moeglich.size() - 1;
-    std::vector<std::size_t> folge = {beste};
-    for (std::size_t nummer = 0; nummer < keiner; ++nummer)
-        if (nummer != beste && Vergleich(aussichten[nummer], aussichten[keiner]) >= 0)
-            folge.push_back(nummer);
-    for (std::size_t nummer : folge) {
-        const Handel& handel = moeglich[nummer];
-        if (handel.Art == Handelsart::Vorschlag) {
-            if (TauschVorschlag(a, handel.b)) {
-                TauschVollziehen(a, handel.b, Tauschart::Vorschlag);
-                return;
-            }
-        } else if (handel.Art == Handelsart::Kaufangebot) {
-            ComputerKauftAb(a, false);
-            if (Spiel.Feld[a].Besitzer == Spiel.AmZug) return;
-        } else {
-            return;
-        }
-    }
-}
-
-void HandelsInitiativen(Entscheidung& entscheidung) {
-    const int p = Spiel.AmZug;
-    std::array<uint8_t, 256> fremde = NichtEigeneJeKette(p);
-    for (int a = 1; a <= AnzahlFelder; ++a) {
-        const Feld& fa = Spiel.Feld[a];
-        if (fa.Besitzer == p || fa.Besitzer == 0 || !fa.AnfrageErlaubt || fremde[fa.Kette] != 1) continue;
-        Handeln(a, entscheidung);
-        fremde = NichtEigeneJeKette(p); // a trade moves owners
-    }
-}
 } // namespace
 
 void StarkZugBeginn() {
     Entscheidung entscheidung;
-    HandelsInitiativen(entscheidung);
+    StarkHandeln(entscheidung);
     VerkaufenOderBauen(entscheidung);
 }
 

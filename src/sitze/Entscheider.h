@@ -44,6 +44,14 @@ public:
     // A proposal that a computer seat makes to this seat (a swap, a purchase, an extra payment), with its
     // caption: true for Yes. The computer seats settle among themselves without proposals.
     virtual bool VorschlagAnnehmen(const QString& vorschlag, const QString& titel) = 0;
+    // The computer on turn takes this computer seat's shop a without a proposal: in exchange for its own
+    // shop b, or (b = 0) by force for Handelspreis. True to let it happen; the classic computers hold
+    // together and never refuse, and no person is asked so.
+    virtual bool RechnerhandelDulden(int a, int b) {
+        (void)a;
+        (void)b;
+        return true;
+    }
 };
 
 // What plays a seat: a person, or the computer.

@@ -8,6 +8,7 @@
 #include "computer/Abfragen.h"
 #include "computer/Computer.h"
 #include "computer/Staerke.h"
+#include "computer/StarkerHandel.h"
 #include "computer/Vorausschau.h"
 #include "ende/Spielende.h"
 #include "fields/Frage.h"
@@ -374,6 +375,118 @@ TEST_F(StarkTest, HandeltNurUmDasLetzteGeschaeftEinerKette) {
     EXPECT_EQ(Meldungen(QString::fromUtf8("Geschäfts-Verkauf")), 0);
 }
 
+// Computer 3 lacks only "Protzki - Edelautos" of the car chain, which the poor computer 2 holds; 3 is rich
+// enough to build the whole chain at once. By the classic rules 2 hands the shop over without being asked:
+// by a swap that completes 2's cheap chemists' chain, or by force where no swap would do and few shops are
+// free. A strong 2 is asked and keeps it.
+TEST_F(StarkTest, StarkerPartnerLehntAbWasDerKlassischeHinnimmt) {
+    VorausschauMass() = {4000, 12};
+    for (const bool tausch : {false, true}) {
+        for (const Staerke partner : {Staerke::Klassisch, Staerke::Stark}) {
+            SCOPED_TRACE(tausch ? "Tausch" : "Zwangsverkauf");
+            SCOPED_TRACE(partner == Staerke::Stark ? "stark" : "klassisch");
+            SpielZuruecksetzen(false);
+            Besitzer({17, 18}, 3);
+            Besitzer({19}, 2);
+            if (tausch) {
+                Besitzer({2, 5}, 2);
+                Besitzer({4}, 3);
+            } else {
+                // Two free shops are left; no shop of 2 completes a chain of 3, so no swap would do.
+                int frei = 2;
+                for (int f = 1; f <= AnzahlFelder; ++f)
+                    if (IstGeschaeft(f) && Spiel.Feld[f].Besitzer == 0 && frei-- <= 0)
+                        Spiel.Feld[f].Besitzer = static_cast<uint8_t>(f % 2 == 0 ? 1 : 4);
+            }
+            Rechner(3, 17, 200000, 0);
+            Spiel.Spieler[2].Taler = 3000;
+            for (int p = 1; p <= AnzahlSpieler; ++p) SitzstaerkeSetzen(p, Staerke::Klassisch);
+            SitzstaerkeSetzen(2, partner);
+            const int64_t taler2 = Spiel.Spieler[2].Taler, limit2 = Spiel.Spieler[2].Limit;
+            const int64_t taler3 = Spiel.Spieler[3].Taler;
+            ChronikBeginnen(Ereignis::NeuesSpiel, QStringLiteral("Ein neues Spiel beginnt."));
+            Transkript.clear();
+            Entscheidungen.clear();
+            ComputerZugBeginn();
+            EXPECT_EQ(SpielstandFehler(), QString());
+            const bool genommen = Spiel.Feld[19].Besitzer == 3;
+            EXPECT_EQ(genommen, partner == Staerke::Klassisch);
+            EXPECT_EQ(Meldungen(QString::fromUtf8(tausch ? "Geschäfts-Tausch" : "Geschäfts-Verkauf")),
+                      genommen ? 1 : 0);
+            // Only the strong partner thinks, once; the classic one is not even asked.
+            EXPECT_EQ(Entscheidungen.size(), partner == Staerke::Stark ? 1u : 0u);
+            if (genommen) continue;
+            EXPECT_EQ(Spiel.Spieler[2].Taler, taler2);
+            EXPECT_EQ(Spiel.Spieler[2].Limit, limit2);
+            EXPECT_EQ(Spiel.Spieler[3].Taler, taler3);
+            EXPECT_EQ(Spiel.Feld[4].Besitzer, tausch ? 3 : Spiel.Feld[4].Besitzer);
+            EXPECT_TRUE(Spiel.Feld[19].AnfrageErlaubt); // a computer's No bars nobody
+            EXPECT_TRUE(
+                std::any_of(Chronik.Eintraege.begin(), Chronik.Eintraege.end(), [](const Chronikeintrag& e) {
+                    return e.Art == Ereignis::Angebot && e.Sitz == 3 &&
+                           e.Text.startsWith(
+                               QString::fromUtf8("Kunigunde will „Protzki - Edelautos“ nicht "));
+                }));
+        }
+    }
+}
+
+// The advice for the seat on turn: a trade for the last shop of a chain when one is clearly worth it, nothing
+// where no trade is possible; either way the game, its chance and the world stay as they were.
+TEST_F(StarkTest, HandelsvorschlagRaetOhneZuHandeln) {
+    VorausschauMass() = {4000, 12};
+    struct Fall {
+        const char* Name;
+        bool Moeglich;
+    };
+    for (const Fall& fall : {Fall{"Protzki fehlt", true}, Fall{"nichts fehlt", false}}) {
+        SCOPED_TRACE(fall.Name);
+        SpielZuruecksetzen(false);
+        // Person 1 lacks "Protzki - Edelautos" of person 3, who has no money and lacks 1's
+        // "Seehofer-Apotheke".
+        Besitzer({17, 18, 4}, 1);
+        Besitzer({2, 5}, 3);
+        if (fall.Moeglich) Besitzer({19}, 3);
+        Rechner(2, 20, 20000, 0);
+        Spiel.Spieler[3].Automatisch = false;
+        Spiel.Spieler[3].Taler = 0;
+        Spiel.AmZug = 1;
+        Plattform.Zufallszahlen = {4, 2};
+        Transkript.clear();
+        Entscheidungen.clear();
+        const Welt vorher;
+        VorausschauSaeen(21);
+        const std::optional<Handelsvorschlag> v = StarkerHandelsvorschlag(1);
+        ErwarteGleich(Welt{}, vorher);
+        EXPECT_TRUE(Transkript.isEmpty());
+        EXPECT_EQ(Plattform.Zufallszahlen, (std::deque<int>{4, 2}));
+        EXPECT_EQ(v.has_value(), fall.Moeglich);
+        EXPECT_EQ(Entscheidungen.size(), fall.Moeglich ? 1u : 0u);
+        if (!v) continue;
+        EXPECT_EQ(v->Gewuenscht, 19);
+        EXPECT_EQ(v->Art == Handelsangebot::Tausch, v->Angeboten == 4);
+        if (v->Art == Handelsangebot::Abkauf) {
+            EXPECT_EQ(v->Angeboten, 0);
+            EXPECT_GT(v->Betrag, 0);
+        }
+        EXPECT_LE(v->Betrag, Kredit(1));
+        EXPECT_GT(v->Gewinnchance, v->GewinnchanceOhne);
+        // The advice's line says the same, on the same dice ahead.
+        VorausschauSaeen(21);
+        const QString rat = StarkerHandelsrat().value_or(QString());
+        EXPECT_TRUE(rat.startsWith(QString::fromUtf8(v->Art == Handelsangebot::Tausch
+                                                         ? "Tauschen: „Protzki - Edelautos“ von Sam gegen "
+                                                         : "Abkaufen: „Protzki - Edelautos“ von Sam für ")))
+            << rat.toStdString();
+        EXPECT_TRUE(rat.endsWith(QStringLiteral("Gewinnchance %1 % statt %2 % ohne Handel")
+                                     .arg(std::lround(100 * v->Gewinnchance))
+                                     .arg(std::lround(100 * v->GewinnchanceOhne))))
+            << rat.toStdString();
+        // Only the seat on turn trades.
+        EXPECT_FALSE(StarkerHandelsvorschlag(2).has_value());
+    }
+}
+
 TEST_F(StarkTest, AntwortetMitDenKlassischenTexten) {
     const QString zusage = QStringLiteral("Nun ja, ich bin einverstanden ! Lassen Sie uns tauschen.");
     const QString absage = QString::fromUtf8("Von einem solchen Tausch halte ich nicht das Geringste.");
@@ -392,7 +505,7 @@ TEST_F(StarkTest, AntwortetMitDenKlassischenTexten) {
         Transkript.clear();
         Spiel.GewaehltesFeld = 36;
         Spiel.Handelspreis = angebot;
-        Spiel.Spieler[1].Taler = 6000000;
+        Spiel.Spieler[1].Taler = 90000;
         const bool verkauft = AbkaufAntwort();
         EXPECT_EQ(verkauft, angebot > 1) << angebot;
         ASSERT_EQ(Transkript.size(), 1);
