@@ -402,8 +402,10 @@ TEST_F(SicherungTest, KillSchleife) {
             },
             warten);
         ASSERT_FALSE(kind.Rechtzeitig) << "the game stopped before the kill";
-        // A store the kill left behind is always a sound one: it is offered, never set aside.
-        const bool da = QFileInfo::exists(Auto);
+        // A store the kill left behind is always a sound one: it is offered, never set aside. A kill before
+        // the store's first commit (a busy machine gives the child only a few ms) leaves a file without
+        // tables, which the start removes without a word.
+        const bool da = QFileInfo::exists(Auto) && !SpielspeicherLeer(Auto);
         Plattform.Antworten = {true};
         Starten();
         Plattform.Antworten.clear();
