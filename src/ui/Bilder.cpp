@@ -26,6 +26,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -871,6 +872,29 @@ QImage Wuerfelfeld(double f) {
     return bild;
 }
 
+} // namespace
+
+int PassendeSchrift(QFont schrift, const QStringList& texte, double breite, int groesste, int kleinste) {
+    const auto breitester = [&](int pixel) {
+        schrift.setPixelSize(pixel);
+        const QFontMetricsF fm(schrift);
+        double b = 0;
+        for (const QString& t : texte) b = std::max(b, fm.horizontalAdvance(t));
+        return b;
+    };
+    if (groesste <= kleinste) return groesste;
+    // Each size measured loads the font anew: the widths grow with the size, so the largest size's width
+    // tells where the answer lies, and a step or two on either side settles it.
+    const double b = breitester(groesste);
+    if (b <= breite) return groesste;
+    int pixel = std::clamp(static_cast<int>(groesste * breite / b), kleinste, groesste - 1);
+    while (pixel + 1 < groesste && breitester(pixel + 1) <= breite) ++pixel;
+    while (pixel > kleinste && breitester(pixel) > breite) --pixel;
+    return pixel;
+}
+
+namespace {
+
 QSize Statusfeldgroesse(double f) {
     const Raster r{f};
     return {r.Laenge(LegendeBreite), r.Laenge(LegendeHoehe)};
@@ -891,15 +915,11 @@ QImage Statusfeld(double f) {
     p.drawText(kopf, Qt::AlignCenter, QStringLiteral("Ausbaustufen"));
     // One size for all five names, the largest at which the longest fits.
     const int textBreite = r.Kasten(54, 0, LegendeBreite - 58, 22).width();
-    QFont namen = Schrift(r.Pixel(14), false, true);
-    const auto passt = [&]() {
-        for (int k = 1; k <= AnzahlStufen; ++k)
-            if (QFontMetricsF(namen).horizontalAdvance(
-                    QString::fromUtf8(Ausbaustufe[static_cast<std::size_t>(k)])) > textBreite)
-                return false;
-        return true;
-    };
-    while (namen.pixelSize() > r.Pixel(8) && !passt()) namen.setPixelSize(namen.pixelSize() - 1);
+    QStringList stufen;
+    for (int k = 1; k <= AnzahlStufen; ++k)
+        stufen << QString::fromUtf8(Ausbaustufe[static_cast<std::size_t>(k)]);
+    const QFont namen = Schrift(
+        PassendeSchrift(Schrift(1, false, true), stufen, textBreite, r.Pixel(14), r.Pixel(8)), false, true);
     for (int k = 1; k <= AnzahlStufen; ++k) {
         const int y = 40 + (k - 1) * 34;
         p.setPen(Tinte);

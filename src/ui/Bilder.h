@@ -1,6 +1,7 @@
 // The game's pictures, drawn by code and addressed by their resource names, and the board's colours.
 #pragma once
 
+#include <QFont>
 #include <QIcon>
 #include <QImage>
 #include <QRect>
@@ -35,6 +36,9 @@ QRect Fleckgebiet(const Rechteck& linien, double m);
 // the whole program.
 QIcon Programmsymbol();
 
+// The largest pixel size from groesste down to kleinste at which every text in schrift fits breite;
+// kleinste when none does.
+int PassendeSchrift(QFont schrift, const QStringList& texte, double breite, int groesste, int kleinste);
 // The lines in which field f's name is written on the board at scale m; empty if it does not fit.
 QStringList Feldnamenzeilen(int f, double m);
 // Field f's name alone, drawn in its place and colour as on the board at scale m, but unclipped, on a

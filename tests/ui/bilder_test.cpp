@@ -7,6 +7,7 @@
 #include "ui/Kartenbilder.h"
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
@@ -102,6 +103,46 @@ TEST(BilderTest, GroessenStimmen) {
     EXPECT_EQ(Bild(QStringLiteral("Wuerfel3"), {64, 64}).size(), QSize(64, 64));
     EXPECT_EQ(Bild(QStringLiteral("Verlierer2"), {130, 96}).size(), QSize(130, 96));
     EXPECT_FALSE(Programmsymbol().availableSizes().isEmpty());
+}
+
+// The search that measures few sizes finds what trying every size from the largest down finds.
+TEST(BilderTest, PassendeSchriftIstDieGroessteDiePasst) {
+    const auto jedeGroesse = [](QFont f, const QStringList& texte, double breite, int groesste,
+                                int kleinste) {
+        const auto passt = [&] {
+            for (const QString& t : texte)
+                if (QFontMetricsF(f).horizontalAdvance(t) > breite) return false;
+            return true;
+        };
+        f.setPixelSize(groesste);
+        while (f.pixelSize() > kleinste && !passt()) f.setPixelSize(f.pixelSize() - 1);
+        return f.pixelSize();
+    };
+    QStringList stufen;
+    for (int k = 1; k <= AnzahlStufen; ++k)
+        stufen << QString::fromUtf8(Ausbaustufe[static_cast<std::size_t>(k)]);
+    QFont schmal(QStringLiteral("DejaVu Sans Condensed"));
+    schmal.setHintingPreference(QFont::PreferFullHinting);
+    QFont fett(QStringLiteral("DejaVu Serif"));
+    fett.setBold(true);
+    struct Fall {
+        QFont schrift;
+        QStringList texte;
+        int groesste, kleinste;
+    };
+    const std::vector<Fall> faelle = {{schmal, stufen, 14, 8},
+                                      {schmal, stufen, 28, 16},
+                                      {schmal, stufen, 7, 4},
+                                      {fett, {QStringLiteral("Kaufrado")}, 40, 6},
+                                      {schmal, stufen, 8, 8},
+                                      {schmal, stufen, 5, 9},
+                                      {fett, {QStringLiteral("i"), QStringLiteral("WWWW")}, 30, 1}};
+    for (const Fall& f : faelle)
+        for (double breite = 0; breite <= 260; breite += 1.5)
+            EXPECT_EQ(PassendeSchrift(f.schrift, f.texte, breite, f.groesste, f.kleinste),
+                      jedeGroesse(f.schrift, f.texte, breite, f.groesste, f.kleinste))
+                << f.texte.join(u',').toStdString() << " " << f.groesste << ".." << f.kleinste << " in "
+                << breite;
 }
 
 TEST(BilderTest, FarbenDerSpielerUndStufen) {
