@@ -165,7 +165,7 @@ QString KaufTipp() {
 QString TippVorDemWurf() {
     if (Aktiver().Position == 0)
         return QString::fromUtf8("Würfeln: Vor dem ersten Wurf ist nichts zu entscheiden");
-    const QString ausbau = AusbauTipp();
+    QString ausbau = AusbauTipp();
     if (Handelsratgeber)
         if (const std::optional<QString> handel = Handelsratgeber())
             return *handel + QStringLiteral("; dann ") + ausbau;

@@ -458,7 +458,7 @@ QString EigeneTaste(const QString& text) {
 } // namespace
 
 QString Spieldialog::OhneTaste(const QWidget* w) {
-    const QString gezeigt = Beschriftung(w);
+    QString gezeigt = Beschriftung(w);
     if (w->property(MitTaste).toString() == gezeigt && !gezeigt.isEmpty())
         return w->property(OhneTasteText).toString();
     return gezeigt;
